@@ -1,0 +1,81 @@
+// The study file (".sdr"): bracketed sections of key=value lines, in
+// Windows-1252 with CR LF line ends. Reading, the untitled defaults, the
+// conformity checks and writing; the windows apply what these return.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/etude.h"
+
+namespace solidor {
+
+// Value of `cle` in section `section` of a file's text (already UTF-8):
+// the first matching line of the first "[section]" line's section, all that
+// follows its first "="; "" when the section or the key is missing.
+std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle);
+
+// Whole bytes of a file; false when it cannot be read.
+bool Lit_Octets(const std::string& chemin, std::string& octets);
+
+// Lit_Cle on the file at `chemin` ("" when it cannot be read).
+std::string Lit_Cle_Fichier(const std::string& chemin, std::string_view section, std::string_view cle);
+
+// Settings that a new study takes.
+struct Defauts_Etude {
+    std::string Unites_Defaut = "N;mm";
+    long Precision_Defaut = 2;
+    std::string Repertoire_Initial;  // ends with the folder separator
+};
+
+// A new untitled study in place.
+void NewFile(Etude& etude, const Defauts_Etude& defauts);
+
+enum class Issue_Ouverture {
+    Ouverte,         // loaded
+    Non_Conforme,    // "Le fichier n'est pas conforme." shown, loading stopped part-way
+    Erreur_Lecture,  // the file cannot be read or holds what the study cannot take
+};
+
+enum class Option_Probleme { Inchangee, Plan, Spatial, Aucune };
+
+// What the main window does after OpenFile.
+struct Resultat_Ouverture {
+    Issue_Ouverture issue = Issue_Ouverture::Ouverte;
+    std::string message;               // the message to show for Non_Conforme
+    bool legende_chemin_court = false; // caption "Solidor - " + shortened path (step 2)
+    std::string volet_unites;          // status pane 0, when reached
+    std::string volet_precision;       // status pane 1, when reached
+    std::string boite_nom;             // the name box
+    std::string boite_nb;              // the number-of-actions box
+    Option_Probleme option = Option_Probleme::Inchangee;
+    std::string legende_plan;          // "Plan (X,Y)"..., or "Plan..." for Aucune
+    bool recenser = false;             // recompute the unknowns (action 2 is filled)
+    bool valider = false;              // validate the set-up; else disable the actions menu
+    bool nommee = false;               // a named study: recent files, menus enabled
+};
+
+inline const std::string MSG_NON_CONFORME = "Le fichier n'est pas conforme.";
+
+// Loads the study of `chemin` (or the defaults for an untitled path).
+Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defauts_Etude& defauts);
+// The same from a file's text (UTF-8) already read.
+Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const std::string& chemin,
+                                 const Defauts_Etude& defauts);
+
+// The whole text of the study file (UTF-8, CR LF line ends). `nom_systeme`
+// is the text of the main window's name box.
+std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme);
+// The name box as the study holds it: field 1 of sys_isol.
+std::string Nom_Systeme(const Etude& etude);
+
+// Writes the study to `chemin`: the previous file is replaced only once the
+// new one is completely written. Returns false on any failure.
+bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme);
+bool CloseFile(const Etude& etude, const std::string& chemin);
+
+// Writes `octets` to `chemin` through a temporary file renamed over it.
+bool Ecrit_Atomique(const std::string& chemin, std::string_view octets);
+
+}  // namespace solidor

@@ -1,0 +1,15 @@
+// Solidor: with no argument or a study path, the window; with options
+// ("--resoudre", "--aide"), a run without any display.
+#include <QApplication>
+
+#include <iostream>
+
+#include "app/fenetre_principale.h"
+#include "solver/ligne_commande.h"
+
+int main(int argc, char** argv) {
+    if (solidor::Sans_Fenetre(argc, argv))
+        return solidor::Execute_Ligne_Commande(argc, argv, std::cout, std::cerr);
+    QApplication app(argc, argv);
+    return solidor::Lance_Programme(app);
+}

@@ -1,0 +1,100 @@
+// The study: the isolated system, its set-up, its mechanical actions and
+// its supplementary equations. Every value is held as text in the encodings
+// of the study file (UTF-8 in memory).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solidor {
+
+// A text field of fixed width (in characters): padded with spaces when
+// assigned, cut at the width, and full of NUL characters until assigned.
+class Champ_Fixe {
+public:
+    explicit Champ_Fixe(std::size_t largeur) : largeur_(largeur), valeur_(largeur, '\0') {}
+
+    void Affecte(std::string_view texte);
+    void Efface() { valeur_.assign(largeur_, '\0'); }  // back to "never assigned"
+    const std::string& Brut() const { return valeur_; }
+    std::string Texte() const;  // Texte_Fixe of the field
+    std::size_t Largeur() const { return largeur_; }
+
+    bool operator==(const Champ_Fixe&) const = default;
+
+private:
+    std::size_t largeur_;
+    std::string valeur_;
+};
+
+struct Param_Etude {
+    Champ_Fixe unite{10};      // force unit ; length unit ;
+    Champ_Fixe precision{10};  // precision code ;
+    Champ_Fixe sys_isol{15};   // name of the isolated system ;
+    Champ_Fixe nb_AM{3};       // number of actions ;
+    Champ_Fixe type{10};       // Type_Pb ; Type_Plan ;
+
+    bool operator==(const Param_Etude&) const = default;
+};
+
+// One mechanical action.
+struct AM_Rec {
+    Champ_Fixe sol{15};       // solid's name ;  (one NUL then ";" when unnamed)
+    std::string pt;           // point ; x ; y ; z ;
+    std::string resultante;   // X ; Y ; Z ;
+    std::string moment;       // L ; M ; N ;
+    std::string info;         // Ind_Type | Ind_Menu ; description ; [Text_Cde]
+
+    void Efface();
+    bool operator==(const AM_Rec&) const = default;
+};
+
+// The one value not yet entered.
+inline const std::string NUL_SAISIE(1, '\0');
+
+// Largest number of actions: the upper bound of Tab_AM.
+inline constexpr int NB_AM_MAX = 12;
+
+// Torsor components 1 to 6 (X, Y, Z, L, M, N); index 0 unused.
+using Torseur = std::array<std::string, 7>;
+
+struct Etude {
+    Param_Etude Param;
+    std::array<AM_Rec, NB_AM_MAX + 1> Tab_AM{};  // entries 1 to Nbre_AM
+    std::int16_t Nbre_AM = 0;
+    std::vector<std::string> Tab_EqSup;          // Nb_EqSup entries
+    std::int16_t Nb_EqSup = 0;
+    std::int16_t Toutes_EqSup = 0;
+    std::int16_t Nb_Inconnues = 0;
+    std::string Fichier_Courant;
+    std::int16_t Compteur_Modif = 0;
+    std::int16_t Limite_AM = 0;
+
+    // The study's variables that the main window carries.
+    std::string Type_Pb;              // "Plan", "Spatial" or ""
+    std::int16_t Type_Plan = 0;       // 0 (X,Y), 1 (Y,Z), 2 (Z,X), 3 spatial
+    std::int16_t Numero_AM = 0;
+    std::string Action_AM;            // "ok", "aj", "mod", "om"
+    std::string Unit_Force = "N";
+    std::string Unit_Longueur = "mm";
+    std::string Precis_Affichage = "2";
+    std::int16_t Aff_Visual = 0, Aff_Eq = 0, Aff_Eqsup = 0;
+    std::int16_t CreMat = 0;
+
+    void Reset_Actions();  // every entry of Tab_AM back to its blank state
+};
+
+// The untitled name of a study never saved.
+inline constexpr std::string_view NOM_SANS_TITRE = "Sans titre.sdr";
+
+// True when the path names a saved study (it does not end with the
+// untitled name, compared in capitals).
+bool Etude_Nommee(std::string_view chemin);
+
+// Builds the torsor of an action from its two fields.
+Torseur Torseur_De(const AM_Rec& am);
+
+}  // namespace solidor

@@ -1,0 +1,37 @@
+// Decimal formatting of numbers as the program displays them: "," as
+// separator whatever the process locale, exact decimal rounding.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solidor {
+
+// An exact decimal value: (-1)^negatif x chiffres x 10^exposant.
+struct Decimal {
+    bool negatif = false;
+    std::string chiffres;  // decimal digits, no leading zeros ("" = zero)
+    int exposant = 0;
+
+    static std::optional<Decimal> Depuis_Texte(std::string_view texte);  // "," separator
+    // The shortest decimal text that reads back as the same double.
+    static Decimal Depuis_Double(double valeur);
+
+    bool Est_Zero() const { return chiffres.empty(); }
+    // Rounded to `decimales` digits after the separator, halves away from zero.
+    Decimal Arrondi(int decimales) const;
+    // Rounded to a multiple of 10^puissance (puissance >= 0), halves to even.
+    Decimal Arrondi_Pair(int puissance) const;
+    // Fixed notation with `min_dec` to `max_dec` decimals (the value must
+    // already be rounded to max_dec); no separator when no decimal is left.
+    std::string Texte_Fixe(int min_dec, int max_dec) const;
+};
+
+// The patterns "#####0.####" (decimales_fixes false) and "#####0.0000"
+// (true) with `decimales` = 4: at most / exactly that many decimals,
+// rounded half away from zero. A "-" is kept only on a non-zero result.
+std::string Format_Motif(const Decimal& valeur, int decimales, bool decimales_fixes);
+std::string Format_Motif(double valeur, int decimales, bool decimales_fixes);
+
+}  // namespace solidor

@@ -1,0 +1,17 @@
+// Display precision codes of the results and their status-bar texts.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace solidor {
+
+// "Résultats : ..." for a precision code, or nothing for an unknown code.
+// Codes: "1000", "100", "10", "Entier"/"0", "Dixième"/"1", "Centième"/"2",
+// "3", and "12" to "19" for 2 to 9 significant digits.
+std::optional<std::string> Texte_Volet_Precision(const std::string& code);
+
+// Status-bar text of the units: "Unités : N et mm".
+std::string Texte_Volet_Unites(const std::string& force, const std::string& longueur);
+
+}  // namespace solidor

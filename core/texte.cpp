@@ -1,0 +1,185 @@
+#include "core/texte.h"
+
+#include <charconv>
+#include <climits>
+#include <vector>
+
+#include "core/nombre.h"
+
+namespace solidor {
+
+std::string Extrait_Champ(std::string_view texte, char delimiteur, int n) {
+    if (texte.empty() || n < 1 || texte.find(delimiteur) == std::string_view::npos) return {};
+    std::size_t debut = 0;
+    for (int i = 1; i < n; ++i) {
+        std::size_t p = texte.find(delimiteur, debut);
+        if (p == std::string_view::npos) return {};
+        debut = p + 1;
+    }
+    std::size_t fin = texte.find(delimiteur, debut);
+    if (fin == std::string_view::npos) fin = texte.size();
+    return std::string(texte.substr(debut, fin - debut));
+}
+
+namespace {
+
+bool Debut_Numerique(const std::string& t) {
+    return !t.empty() && static_cast<unsigned char>(t[0]) < 58;
+}
+
+// A number text through "#####0.####", or "#####0.0000" when more than four
+// digits follow its ","; a text that is not a number is left as it is.
+std::string Format_Nombre(const std::string& t) {
+    const std::size_t virgule = t.find(',');
+    if (virgule == std::string::npos) return t;
+    auto d = Decimal::Depuis_Texte(t);
+    if (!d) return t;
+    const bool fixe = t.size() - virgule - 1 > 4;
+    return Format_Motif(*d, 4, fixe);
+}
+
+}  // namespace
+
+std::string Format_Compo(const std::string& texte) {
+    if (texte.empty() || !Debut_Numerique(texte)) return texte;
+    if (texte.find('.') == std::string::npos) return Format_Nombre(texte);
+    const std::string coef = Extrait_Champ(texte, '.', 1);
+    if (coef.find(',') == std::string::npos) return texte;
+    return Format_Nombre(coef) + "." + Extrait_Champ(texte, '.', 2);
+}
+
+std::string Formate_Equation(const std::string& texte) {
+    auto est_chiffre = [](char c) { return c >= '0' && c <= '9'; };
+    // Positions (0-based) of the signs that separate two terms.
+    std::vector<bool> separe(texte.size(), false);
+    bool signe_apres_premier = false;
+    for (std::size_t i = 1; i < texte.size(); ++i) {
+        if (texte[i] != '+' && texte[i] != '-') continue;
+        signe_apres_premier = true;
+        separe[i] = !(i >= 2 && est_chiffre(texte[i - 2]));
+    }
+    std::size_t nb_points = 0;
+    for (char c : texte) nb_points += (c == '.');
+    if (nb_points <= 1 && !signe_apres_premier) return Format_Compo(texte) + " = 0";
+
+    std::vector<std::string> termes(1);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (separe[i]) {
+            termes.emplace_back();
+            if (texte[i] == '-') termes.back() += '-';
+            continue;
+        }
+        termes.back() += texte[i];
+    }
+    std::string r;
+    for (std::size_t k = 0; k < termes.size(); ++k) {
+        std::string terme = Format_Compo(termes[k]);
+        if (k == 0) {
+            if (!terme.empty() && terme[0] == '+') terme.erase(0, 1);
+            r = terme;
+            continue;
+        }
+        r += ' ';
+        if (terme.empty() || (terme[0] != '+' && terme[0] != '-')) r += '+';
+        r += terme;
+    }
+    return r + " = 0";
+}
+
+std::string Texte_Fixe(std::string_view champ) {
+    const std::size_t nul = champ.find('\0');
+    if (nul != std::string_view::npos) return std::string(champ.substr(0, nul));
+    return Sans_Espaces(champ);
+}
+
+long Valeur_Entiere(std::string_view t) {
+    std::size_t p = 0;
+    while (p < t.size() && (t[p] == ' ' || t[p] == '\t')) ++p;
+    bool neg = false;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) {
+        neg = t[p] == '-';
+        ++p;
+    }
+    long v = 0;
+    for (; p < t.size() && t[p] >= '0' && t[p] <= '9'; ++p) {
+        if (v > (LONG_MAX - 9) / 10) return neg ? LONG_MIN : LONG_MAX;
+        v = v * 10 + (t[p] - '0');
+    }
+    return neg ? -v : v;
+}
+
+std::optional<double> Lire_Nombre(std::string_view texte) {
+    auto d = Decimal::Depuis_Texte(texte);
+    if (!d) return std::nullopt;
+    // Rebuild a C-locale text of the exact decimal for from_chars.
+    std::string t = (d->negatif ? "-" : "") + (d->Est_Zero() ? std::string("0") : d->chiffres) +
+                    "e" + std::to_string(d->exposant);
+    double v = 0;
+    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || fin != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+std::size_t Longueur_Car(std::string_view texte) {
+    std::size_t n = 0;
+    for (unsigned char c : texte) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Debut_Car(std::string_view texte, std::size_t n) {
+    std::size_t compte = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) {
+            if (compte == n) return std::string(texte.substr(0, i));
+            ++compte;
+        }
+    }
+    return std::string(texte);
+}
+
+namespace {
+
+// Applies `change` to ASCII letters and to the two-byte UTF-8 letters of
+// Latin-1 (U+00C0 to U+00FE), where capitals and small letters differ by 0x20.
+template <class F>
+std::string Change_Casse(std::string_view texte, bool vers_majuscules, F ascii) {
+    std::string r(texte);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(r[i]);
+        if (c < 0x80) {
+            r[i] = ascii(r[i]);
+        } else if (c == 0xC3 && i + 1 < r.size()) {
+            unsigned char s = static_cast<unsigned char>(r[i + 1]);
+            // U+00C0..U+00DE <-> U+00E0..U+00FE, except U+00D7 / U+00F7.
+            if (vers_majuscules && s >= 0xA0 && s <= 0xBE && s != 0xB7) r[i + 1] = char(s - 0x20);
+            if (!vers_majuscules && s >= 0x80 && s <= 0x9E && s != 0x97) r[i + 1] = char(s + 0x20);
+            ++i;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string Majuscules(std::string_view texte) {
+    return Change_Casse(texte, true, [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; });
+}
+
+std::string Minuscules(std::string_view texte) {
+    return Change_Casse(texte, false, [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; });
+}
+
+bool Egal_Sans_Casse(std::string_view a, std::string_view b) { return Majuscules(a) == Majuscules(b); }
+
+std::string Sans_Espaces(std::string_view texte) {
+    std::size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return {};
+    std::size_t fin = texte.find_last_not_of(' ');
+    return std::string(texte.substr(debut, fin - debut + 1));
+}
+
+bool Finit_Par(std::string_view texte, std::string_view fin) {
+    return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
+}
+
+}  // namespace solidor

@@ -1,0 +1,1 @@
+// Entry rules of the action editor (filled in by the editor's work).

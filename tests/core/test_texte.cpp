@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/texte.h"
+
+using namespace solidor;
+
+struct CasChamp {
+    const char* texte;
+    char delim;
+    int n;
+    const char* attendu;
+};
+
+class ExtraitChamp : public ::testing::TestWithParam<CasChamp> {};
+
+TEST_P(ExtraitChamp, DonneLeChamp) {
+    const auto& c = GetParam();
+    EXPECT_EQ(Extrait_Champ(c.texte, c.delim, c.n), c.attendu) << c.texte << " n=" << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ExtraitChamp,
+    ::testing::Values(CasChamp{"N;mm;", ';', 1, "N"}, CasChamp{"N;mm;", ';', 2, "mm"},
+                      CasChamp{"N;mm;", ';', 3, ""}, CasChamp{"N;mm;", ';', 4, ""},
+                      CasChamp{"0,3.YB", '.', 2, "YB"}, CasChamp{"0,3.YB", '.', 1, "0,3"},
+                      CasChamp{"", ';', 1, ""}, CasChamp{"abc", ';', 1, ""}, CasChamp{"abc", ';', 2, ""},
+                      CasChamp{";a;b", ';', 1, ""}, CasChamp{";a;b", ';', 2, "a"},
+                      CasChamp{"a;;b", ';', 3, "b"}, CasChamp{"a;b", ';', 0, ""},
+                      CasChamp{"a;b", ';', -1, ""}, CasChamp{"0|2;Pivot d'axe Z;", '|', 1, "0"}));
+
+struct CasFormat {
+    const char* texte;
+    const char* attendu;
+};
+
+class FormatCompo : public ::testing::TestWithParam<CasFormat> {};
+
+TEST_P(FormatCompo, DonneLaFormeAffichee) {
+    EXPECT_EQ(Format_Compo(GetParam().texte), GetParam().attendu) << GetParam().texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FormatCompo,
+    ::testing::Values(CasFormat{"2,50", "2,5"}, CasFormat{"3,0", "3"}, CasFormat{"0,50.YB", "0,5.YB"},
+                      CasFormat{"XA", "XA"}, CasFormat{"5,", "5"}, CasFormat{"-250", "-250"},
+                      CasFormat{"12", "12"}, CasFormat{"", ""}, CasFormat{"1,123456", "1,1235"},
+                      CasFormat{"1,00004", "1,0000"}, CasFormat{"2,00005", "2,0001"},
+                      CasFormat{"-2,00005", "-2,0001"}, CasFormat{"0,12345", "0,1235"},
+                      CasFormat{"0,1234", "0,1234"}, CasFormat{"-0,5.XA", "-0,5.XA"},
+                      CasFormat{"3.XA", "3.XA"}, CasFormat{"1,123456.NB", "1,1235.NB"},
+                      CasFormat{"1,5E+20", "150000000000000000000,0000"}, CasFormat{"12,5abc", "12,5abc"},
+                      CasFormat{"-0,00001", "0,0000"}));
+
+TEST(FormatCompo, LaisseLeNulInchange) {
+    const std::string nul(1, '\0');
+    EXPECT_EQ(Format_Compo(nul), nul);
+}
+
+class FormateEquation : public ::testing::TestWithParam<CasFormat> {};
+
+TEST_P(FormateEquation, DonneLaFormeAffichee) {
+    EXPECT_EQ(Formate_Equation(GetParam().texte), GetParam().attendu) << GetParam().texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FormateEquation,
+    ::testing::Values(CasFormat{"XA-0,50.YB+12,3", "XA -0,5.YB +12,3 = 0"}, CasFormat{"XA+F", "XA +F = 0"},
+                      CasFormat{"XA", "XA = 0"}, CasFormat{"-XA", "-XA = 0"},
+                      CasFormat{"0,3.YA-1.XA", "0,3.YA -1.XA = 0"}, CasFormat{"+XA-YB", "XA -YB = 0"},
+                      CasFormat{"1E-05+XA", "1E-05+XA = 0"}, CasFormat{"XA+1E-05", "XA +1E-05 = 0"}, CasFormat{"2,50", "2,5 = 0"},
+                      CasFormat{"-1,5.XA+YB", "-1,5.XA +YB = 0"},
+                      CasFormat{"0,5.XA+0,25.YB", "0,5.XA +0,25.YB = 0"}));
+
+TEST(TexteFixe, CasDuChampFixe) {
+    EXPECT_EQ(Texte_Fixe(std::string(10, '\0')), "");
+    EXPECT_EQ(Texte_Fixe(std::string("S;") + std::string(3, '\0')), "S;");
+    EXPECT_EQ(Texte_Fixe("  S;   "), "S;");
+    EXPECT_EQ(Texte_Fixe(std::string("\0;            ", 15)), "");
+}
+
+TEST(ValeurEntiere, LitCommeLeProgramme) {
+    EXPECT_EQ(Valeur_Entiere("3"), 3);
+    EXPECT_EQ(Valeur_Entiere(" -12abc"), -12);
+    EXPECT_EQ(Valeur_Entiere(""), 0);
+    EXPECT_EQ(Valeur_Entiere("abc"), 0);
+    EXPECT_EQ(Valeur_Entiere("2,5"), 2);
+}
+
+TEST(LireNombre, VirguleEtExposant) {
+    EXPECT_DOUBLE_EQ(*Lire_Nombre("12,5"), 12.5);
+    EXPECT_DOUBLE_EQ(*Lire_Nombre("-250"), -250);
+    EXPECT_DOUBLE_EQ(*Lire_Nombre("1E-05"), 1e-5);
+    EXPECT_DOUBLE_EQ(*Lire_Nombre("1,5E+20"), 1.5e20);
+    EXPECT_DOUBLE_EQ(*Lire_Nombre(" 0,3 "), 0.3);
+    EXPECT_FALSE(Lire_Nombre("12.5"));
+    EXPECT_FALSE(Lire_Nombre("XA"));
+    EXPECT_FALSE(Lire_Nombre(""));
+    EXPECT_FALSE(Lire_Nombre("-"));
+    EXPECT_FALSE(Lire_Nombre("1E"));
+}
+
+TEST(Casse, LettresAccentuees) {
+    EXPECT_EQ(Majuscules("sans titre.sdr"), "SANS TITRE.SDR");
+    EXPECT_EQ(Majuscules("étude à ça"), "ÉTUDE À ÇA");
+    EXPECT_TRUE(Egal_Sans_Casse("/home/É/a.sdr", "/HOME/é/A.SDR"));
+    EXPECT_FALSE(Egal_Sans_Casse("a.sdr", "b.sdr"));
+}
+
+TEST(Caracteres, CompteEtCoupeSansCasserUnAccent) {
+    EXPECT_EQ(Longueur_Car("Pièce"), 5u);
+    EXPECT_EQ(Debut_Car("Pièce", 3), "Piè");
+    EXPECT_EQ(Debut_Car("ab", 5), "ab");
+}
