@@ -345,3 +345,20 @@ TEST_F(Dossier, SolideSansNomEcritVide) {
     EXPECT_EQ(relue.Tab_AM[3].sol.Brut(), std::string(15, ' '));
     EXPECT_EQ(relue.Tab_AM[3].sol.Texte(), "");
 }
+
+TEST(Exemples, SontEcritsCommeLeProgrammeLesEcrit) {
+    int nb = 0;
+    for (const auto& f : fs::directory_iterator(fs::path(SOLIDOR_SOURCE) / "exemples")) {
+        if (f.path().extension() != ".sdr") continue;
+        ++nb;
+        SCOPED_TRACE(f.path().string());
+        std::string octets;
+        ASSERT_TRUE(Lit_Octets(f.path().string(), octets));
+        Etude e;
+        const auto r = OpenFile(e, f.path().string(), Defauts_Etude{});
+        ASSERT_EQ(r.issue, Issue_Ouverture::Ouverte);
+        EXPECT_TRUE(r.valider);
+        EXPECT_EQ(Utf8_Vers_Cp1252(Texte_Fichier(e, r.boite_nom)), octets);
+    }
+    EXPECT_GE(nb, 3);
+}

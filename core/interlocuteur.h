@@ -1,0 +1,100 @@
+// The one seam through which the windows talk to the user outside their
+// own controls: message boxes, input forms, the choice form, file dialogs,
+// the printer dialog and help requests. The program installs the real
+// dialogs; tests install scripted answers and read the exact texts asked.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class QPrinter;
+
+namespace solidor {
+
+// Buttons codes of Msg_Dialog.
+enum Boutons_Msg : int { MSG_OK = 0, MSG_OK_ANNULER = 1, MSG_OUI_NON = 2, MSG_OUI_NON_ANNULER = 3 };
+// Icon codes of Msg_Dialog.
+enum Icone_Msg : int { ICONE_ATTENTION = 101, ICONE_QUESTION = 102, ICONE_ERREUR = 103, ICONE_INFORMATION = 104 };
+
+struct Demande_Message {
+    QString texte;
+    QString titre;       // "" = the program's name
+    int boutons = 0;     // Boutons_Msg
+    int defaut = 0;      // index of the default button
+    int icone = 0;       // Icone_Msg, any other code: no icon
+    QWidget* proprietaire = nullptr;
+};
+
+struct Demande_Saisie {
+    QString invite;
+    QString defaut;
+    QString titre;
+    int image = 0;       // 105, 106 or 108, any other: none
+    QWidget* proprietaire = nullptr;
+};
+
+struct Demande_Choix {   // the drop-down list form
+    QString invite;
+    QStringList choix;
+    QString titre;
+    int image = 0;
+    QWidget* proprietaire = nullptr;
+};
+
+struct Reponse_Saisie {
+    int bouton = 1;      // 0 "OK", 1 "Annuler"
+    QString texte;       // entered or chosen text ("" on "Annuler")
+    int index = -1;      // chosen index in the list (choice form)
+};
+
+struct Demande_Fichier {
+    QString titre;
+    QString filtre;      // "Fichier solidor (*.sdr)|*.sdr"
+    QString dossier;     // initial folder
+    QString nom;         // proposed name (save)
+    QWidget* proprietaire = nullptr;
+};
+
+class Interlocuteur {
+public:
+    virtual ~Interlocuteur() = default;
+    // Returns the index of the pressed button (0 for the first).
+    virtual int Message(const Demande_Message& d) = 0;
+    virtual Reponse_Saisie Saisie(const Demande_Saisie& d) = 0;
+    virtual Reponse_Saisie Choix(const Demande_Choix& d) = 0;
+    // The chosen full path, or "" when cancelled.
+    virtual QString Fichier_Ouvrir(const Demande_Fichier& d) = 0;
+    virtual QString Fichier_Enregistrer(const Demande_Fichier& d) = 0;
+    // The printer set-up; false when cancelled.
+    virtual bool Imprimante(QPrinter& imprimante, QWidget* proprietaire) = 0;
+    // Shows a help topic (a page of the help, "" = the default topic).
+    virtual void Aide(const QString& fichier_aide, const QString& sujet) = 0;
+    // Closes every help window.
+    virtual void Ferme_Aide() {}
+};
+
+// The installed seam (the real dialogs unless a test installed another).
+Interlocuteur& Interlocuteur_Courant();
+// Installs `i` (not owned); nullptr puts the real dialogs back.
+void Installe_Interlocuteur(Interlocuteur* i);
+// The real dialogs; defined with the program's own dialog window.
+Interlocuteur& Interlocuteur_Reel();
+
+// Results of the last dialog, as the callers read them.
+struct Resultats_Dialogue {
+    int bouton = 0;
+    QString texte;
+    int index = -1;
+};
+Resultats_Dialogue& Dernier_Dialogue();
+
+// The program's message dialog: returns the pressed button's index.
+int Msg_Dialog(const QString& texte, const QString& titre, int boutons, int defaut, int icone,
+               QWidget* proprietaire = nullptr);
+// The input form: returns the button index (0 "OK", 1 "Annuler"); the text
+// is in Dernier_Dialogue().texte.
+int Saisie_Dialog(const QString& invite, const QString& defaut, const QString& titre, int image,
+                  QWidget* proprietaire = nullptr);
+
+}  // namespace solidor
