@@ -1,0 +1,67 @@
+#include "solver/inconnues.h"
+
+#include <algorithm>
+
+#include "core/texte.h"
+#include "core/trace.h"
+
+namespace solidor {
+
+Recensement NbreInconnus(const std::array<AM_Rec, NB_AM_MAX + 1>& tab, int nbre_am) {
+    Trace_Debug("mod_Calcul, NbreInconnus, entrée");
+    Recensement r;
+    std::vector<std::string> noms;
+    const int dernier = std::clamp(nbre_am, 0, NB_AM_MAX);
+    for (int j = 1; j <= dernier; ++j) {
+        for (int k = 1; k <= 3; ++k) {
+            for (const std::string* champ : {&tab[j].resultante, &tab[j].moment}) {
+                const std::string texte = Extrait_Champ(*champ, ';', k);
+                std::string candidat;
+                if (texte.find('.') != std::string::npos) {
+                    candidat = Extrait_Champ(texte, '.', 2);
+                } else if (!texte.empty() && static_cast<unsigned char>(texte[0]) >= 58) {
+                    candidat = texte;
+                } else {
+                    continue;
+                }
+                // An empty name matches the unused entries of the table.
+                if (candidat.empty() || std::find(noms.begin(), noms.end(), candidat) != noms.end()) continue;
+                if (static_cast<int>(noms.size()) >= NB_INC_MAX) {
+                    r.depasse = true;
+                    continue;
+                }
+                noms.push_back(candidat);
+            }
+        }
+    }
+    r.Nb_Inconnues = static_cast<int>(noms.size());
+    r.Inconnues = noms;
+    if (r.Inconnues.size() < 6) r.Inconnues.resize(6);
+    Trace_Debug("NbeInc = " + std::to_string(r.Nb_Inconnues));
+    Trace_Debug("mod_Calcul, NbreInconnus, sortie");
+    return r;
+}
+
+Terme Lit_Terme(const std::string& texte) {
+    Terme t;
+    if (!texte.empty() && static_cast<unsigned char>(texte[0]) >= 58) {
+        t.inconnue = true;
+        t.nom = texte;
+        t.valeur = 1;
+        return t;
+    }
+    if (texte.find('.') != std::string::npos) {
+        t.inconnue = true;
+        t.nom = Extrait_Champ(texte, '.', 2);
+        const auto c = Lire_Nombre(Extrait_Champ(texte, '.', 1));
+        t.lisible = c.has_value();
+        t.valeur = c.value_or(0);
+        return t;
+    }
+    const auto v = Lire_Nombre(texte);
+    t.lisible = v.has_value();
+    t.valeur = v.value_or(0);
+    return t;
+}
+
+}  // namespace solidor
