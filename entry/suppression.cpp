@@ -1,0 +1,26 @@
+#include "entry/suppression.h"
+
+#include <string>
+
+#include "solver/inconnues.h"
+
+namespace solidor {
+
+bool Supprime_AM(Etude& e, int k) {
+    const int n = e.Nbre_AM;
+    if (k < 1 || k > n || n > NB_AM_MAX) return false;
+    e.Param.nb_AM.Affecte(std::to_string(n - 1) + ";");
+    for (int i = k; i < n; ++i) e.Tab_AM[i] = e.Tab_AM[i + 1];
+    e.Nbre_AM = static_cast<std::int16_t>(n - 1);
+    AM_Rec& derniere = e.Tab_AM[n];
+    derniere.sol.Affecte("");
+    derniere.pt.clear();
+    derniere.resultante.clear();
+    derniere.moment.clear();
+    derniere.info.clear();
+    e.Nb_Inconnues = static_cast<std::int16_t>(NbreInconnus(e.Tab_AM, e.Nbre_AM).Nb_Inconnues);
+    e.Limite_AM = 0;
+    return true;
+}
+
+}  // namespace solidor
