@@ -1,1 +1,0 @@
-// Entry rules of the action editor (filled in by the editor's work).

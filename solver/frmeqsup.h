@@ -1,0 +1,115 @@
+// The supplementary-equations window: builds equations from typed numbers
+// and unknown names dragged from a row of labels, lists, orders and deletes
+// them, and writes them into the study on "Terminé".
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/etude.h"
+#include "solver/editeur_eqsup.h"
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace solidor {
+
+// An unknown's name that can be dragged onto the equation box.
+class Etiquette_Inconnue : public QLabel {
+    Q_OBJECT
+public:
+    explicit Etiquette_Inconnue(const QString& nom, QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QPoint depart_;
+};
+
+// The equation box: filtered keys, names dropped from the labels.
+class Boite_Equation : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Boite_Equation(QWidget* parent = nullptr);
+    std::function<void(const QString& nom)> sur_depot;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class frmeqsup : public QDialog {
+    Q_OBJECT
+public:
+    // `etude` is written only by "Terminé".
+    frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int nb_inconnues,
+             QWidget* parent = nullptr);
+    ~frmeqsup() override;
+
+    // What the tests and the calculator reach.
+    Boite_Equation* Texteqsup() const { return texteqsup_; }
+    QListWidget* List1() const { return list1_; }
+    QCheckBox* chkAll() const { return chkall_; }
+    QPushButton* cmdAjout() const { return cmdajout_; }
+    QPushButton* cmdedit() const { return cmdedit_; }
+    QPushButton* cmdsup() const { return cmdsup_; }
+    QPushButton* BtcTermine() const { return btctermine_; }
+    QToolButton* cmdupdown(int i) const { return i == 0 ? cmdhaut_ : cmdbas_; }
+    QToolButton* cmdcalcul() const { return cmdcalcul_; }
+    QLabel* LblCom() const { return lblcom_; }
+    QLabel* Bilan(int i) const { return bilan_[i]; }
+    const std::vector<Etiquette_Inconnue*>& lblinc() const { return lblinc_; }
+    // Drops a name as a drag from its label does.
+    void Depose(const QString& nom);
+
+    // Opens the calculator for the equation box (set by the program once
+    // the calculator exists): it appends its result to the box.
+    static std::function<void(frmeqsup&)> ouvre_calculette;
+    // Shows a help topic (set by the program).
+    static std::function<void(const QString& sujet, QWidget* proprietaire)> aide;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void Ajouter();
+    void Selection();
+    void Deplacer(int sens);
+    void Editer();
+    void Supprimer();
+    void Terminer();
+    void Remplit_Liste(int selection);
+    void Etat_Tout();
+    void Boutons_Liste(bool actifs);
+
+    Etude& etude_;
+    Editeur_EqSup editeur_;
+    bool termine_ = false;
+    QLabel* bilan_[3] = {};
+    std::vector<Etiquette_Inconnue*> lblinc_;
+    Boite_Equation* texteqsup_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QToolButton* cmdhaut_ = nullptr;
+    QToolButton* cmdbas_ = nullptr;
+    QToolButton* cmdcalcul_ = nullptr;
+    QPushButton* cmdajout_ = nullptr;
+    QPushButton* cmdedit_ = nullptr;
+    QPushButton* cmdsup_ = nullptr;
+    QPushButton* btctermine_ = nullptr;
+    QLabel* lblcom_ = nullptr;
+    QCheckBox* chkall_ = nullptr;
+};
+
+}  // namespace solidor

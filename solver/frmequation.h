@@ -1,0 +1,66 @@
+// The window that shows the equations of the fundamental principle of
+// statics and the supplementary equations in use, beside the results. It
+// can stay above the other windows and remembers its place.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "core/etude.h"
+#include "core/reglages.h"
+#include "solver/matrice.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace solidor {
+
+// Height of the window, in twips, for s supplementary equations shown.
+int Hauteur_Fenetre_Equations(int s);
+
+// The value "fen_equat": on top (0 or 1) ";" top ";" left, in twips.
+struct Place_Fenetre {
+    bool dessus = false;
+    int haut = 0, gauche = 0;
+};
+Place_Fenetre Lit_Place_Fenetre(const std::string& valeur);
+std::string Ecrit_Place_Fenetre(const Place_Fenetre& p);
+
+class frmequation : public QWidget {
+    Q_OBJECT
+public:
+    // `aff_eq` is set to 1 while the window is open (the study's Aff_Eq).
+    frmequation(const Etude& etude, const Equations_PFS& equations, const std::string& nom_systeme,
+                const std::string& Nom_Ptcalcul, Magasin_Reglages& magasin, std::int16_t& aff_eq,
+                QWidget* principale = nullptr);
+    ~frmequation() override;
+
+    QLabel* Proj(int i) const { return proj_[i]; }
+    QLabel* Label2() const { return label2_; }
+    QLabel* Label4() const { return label4_; }
+    const std::vector<QLabel*>& Label5() const { return label5_; }
+    QToolButton* Check1() const { return check1_; }
+
+    // Called when the box "stay on top" is unticked, to put the drawing
+    // window back on top when its own box is ticked.
+    static std::function<void()> sur_dessus_libere;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Bascule_Dessus(bool dessus);
+
+    Magasin_Reglages& magasin_;
+    std::int16_t& aff_eq_;
+    QLabel* proj_[6] = {};
+    QLabel* label2_ = nullptr;
+    QLabel* label4_ = nullptr;
+    std::vector<QLabel*> label5_;
+    QToolButton* check1_ = nullptr;
+};
+
+}  // namespace solidor
