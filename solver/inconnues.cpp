@@ -7,6 +7,13 @@
 
 namespace solidor {
 
+int Recensement::Index(const std::string& nom, int limite) const {
+    const int fin = std::min({Nb_Inconnues, limite, static_cast<int>(Inconnues.size())});
+    for (int j = 0; j < fin; ++j)
+        if (Inconnues[j] == nom) return j;
+    return -1;
+}
+
 Recensement NbreInconnus(const std::array<AM_Rec, NB_AM_MAX + 1>& tab, int nbre_am) {
     Trace_Debug("mod_Calcul, NbreInconnus, entrée");
     Recensement r;
@@ -42,6 +49,12 @@ Recensement NbreInconnus(const std::array<AM_Rec, NB_AM_MAX + 1>& tab, int nbre_
     return r;
 }
 
+Message_Solveur Message_Trop_De_Noms() {
+    return {"Impossible à résoudre : plus de " + std::to_string(NB_INC_MAX) + " inconnues différentes." + CRLF +
+                CRLF + "Revoir la modélisation des actions mécaniques inconnues.",
+            0, 0, ICONE_MSG_ATTENTION};
+}
+
 Terme Lit_Terme(const std::string& texte) {
     Terme t;
     if (!texte.empty() && static_cast<unsigned char>(texte[0]) >= 58) {
@@ -62,6 +75,31 @@ Terme Lit_Terme(const std::string& texte) {
     t.lisible = v.has_value();
     t.valeur = v.value_or(0);
     return t;
+}
+
+bool Est_Numerique(const std::string& texte) { return Lire_Nombre(texte).has_value(); }
+
+namespace {
+
+// A value that the board shows as an empty label: never entered (an empty
+// field) or holding the not-entered NUL character.
+bool Non_Defini(const std::string& valeur) { return valeur.empty() || valeur[0] == '\0'; }
+
+}  // namespace
+
+std::optional<Message_Solveur> Val_Calcul(const Etude& etude) {
+    Trace_Debug("FrmSolidor, Val_calcul");
+    const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
+    for (int i = 1; i <= dernier; ++i) {
+        const AM_Rec& am = etude.Tab_AM[i];
+        const Torseur t = Torseur_De(am);
+        for (int k = 1; k <= 6; ++k)
+            if (Non_Defini(t[k])) return Message_Solveur{MSG_ACTION_INCOMPLETE, 0, 0, ICONE_MSG_ATTENTION};
+        for (int k = 1; k <= 4; ++k)
+            if (Non_Defini(Extrait_Champ(am.pt, ';', k)))
+                return Message_Solveur{MSG_POINT_INCOMPLET, 0, 0, ICONE_MSG_ATTENTION};
+    }
+    return std::nullopt;
 }
 
 }  // namespace solidor

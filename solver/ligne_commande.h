@@ -1,6 +1,7 @@
 // Solving from the command line, without any display:
 //   solidor --resoudre FICHIER.sdr [--point K] [--equations]
 //   solidor --aide
+// Runs before any window toolkit exists; uses only the logic library.
 #pragma once
 
 #include <iosfwd>
@@ -11,8 +12,18 @@ namespace solidor {
 // beginning with "--").
 bool Sans_Fenetre(int argc, const char* const* argv);
 
-// Runs the command; returns the exit status (0 solved, 1 refused by the
-// solver, 2 bad command or unreadable file).
+// Runs the command; returns the exit status:
+//   0 solved: the results text on `sortie` (UTF-8, "\n" line ends);
+//   1 refused by the solver: its message on `erreurs`, after the equations
+//     on `sortie` when the program shows them before the refusal;
+//   2 bad command, unknown option, point out of range, or a file that
+//     cannot be read or is not conforming (its message on `erreurs`).
+// "--point K": 0 (default) the origin, 1 to Nbre_AM the point of action K.
+// "--equations": the equations at the top of the results (Aff_Equat = 1,
+// "incleq" = 1); without it Aff_Equat = 0. Tolerance 1E-6.
 int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs);
+
+// The usage text of "--aide".
+extern const char* const AIDE_LIGNE_COMMANDE;
 
 }  // namespace solidor

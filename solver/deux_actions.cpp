@@ -1,0 +1,233 @@
+#include "solver/deux_actions.h"
+
+#include <cmath>
+
+#include "core/texte.h"
+#include "core/trace.h"
+#include "solver/nombres.h"
+
+namespace solidor {
+
+namespace {
+
+constexpr double PI = 3.14159265358979;
+
+double Degres(double radians) { return radians * 360 / (2 * PI); }
+
+// A coordinate as the board shows it, read as a number (0 when it is not one).
+double Coordonnee_Affichee(const AM_Rec& am, int champ) {
+    return Lire_Nombre(Format_Compo(Extrait_Champ(am.pt, ';', champ))).value_or(0);
+}
+
+// Angle in [0, 360) of (u, v) from +u towards +v.
+double Angle_Plan(double u, double v) {
+    if (u > 0 && v >= 0) return Degres(std::atan(v / u));
+    if (u < 0) return 180 + Degres(std::atan(v / u));
+    if (u > 0) return 360 + Degres(std::atan(v / u));
+    if (v > 0) return 90;
+    if (v < 0) return 270;
+    return 0;
+}
+
+double Angle(int Type_Plan, const std::array<double, 3>& d) {
+    double a = 0;
+    switch (Type_Plan) {
+        case 0: a = Angle_Plan(d[0], d[1]); break;
+        case 1: a = Angle_Plan(d[1], d[2]); break;
+        case 2: a = Angle_Plan(d[2], d[0]); break;
+        default: {
+            const double h = std::sqrt(d[0] * d[0] + d[1] * d[1]);
+            // The limit of the formula for a direction along Z.
+            a = h == 0 ? (d[2] != 0 ? 90 : 0) : std::abs(Degres(std::atan(d[2] / h)));
+        }
+    }
+    if (a > 90 && a < 270) a -= 180;
+    if (a > 270) a -= 360;
+    if (a == 270) a -= 180;
+    return a;
+}
+
+void Normalise(std::array<double, 3>& d) {
+    const double l = std::hypot(d[0], d[1], d[2]);
+    if (l == 0) return;
+    for (double& v : d) v /= l;
+}
+
+}  // namespace
+
+double Inclinaison(const Etude& etude, double rx, double ry, double rz, int cas, bool& Meme_Support) {
+    const AM_Rec& a1 = etude.Tab_AM[1];
+    const AM_Rec& a2 = etude.Tab_AM[2];
+    const std::array<double, 3> p1 = {Coordonnee_Affichee(a1, 2), Coordonnee_Affichee(a1, 3), Coordonnee_Affichee(a1, 4)};
+    const std::array<double, 3> p2 = {Coordonnee_Affichee(a2, 2), Coordonnee_Affichee(a2, 3), Coordonnee_Affichee(a2, 4)};
+    if (p1 == p2 && etude.Nbre_AM == 2) return 0;
+    std::array<std::array<double, 3>, 2> d = {{{p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]}, {-rx, -ry, -rz}}};
+    double a[2] = {0, 0};
+    for (int i = 0; i <= cas && i < 2; ++i) {
+        Normalise(d[i]);
+        a[i] = Angle(etude.Type_Plan, d[i]);
+    }
+    if (cas == 1 && std::abs(a[0] - a[1]) >= 0.001) return HORS_SUPPORT;
+    Meme_Support = true;
+    return a[0];
+}
+
+Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec, const std::string& texte,
+                                      bool Meme_Support) {
+    using namespace resultats;
+    Resultat_Deux_Actions r;
+    r.Meme_Support = Meme_Support;
+    const int n = rec.Nb_Inconnues;
+    r.Solution.assign(n, 0.0);
+    r.Res_Resultante.assign(2, {0, 0, 0});
+    r.Res_Moment.assign(2, {0, 0, 0});
+    auto refuse = [&r](const std::string& message) {
+        r.refus = Message_Solveur{message, 0, 0, ICONE_MSG_ATTENTION};
+        r.texte.clear();
+        return r;
+    };
+    // Components 1 to 6 = X, Y, Z, L, M, N: the plane's first and second
+    // axes and the moment normal to it.
+    int premier = 0, second = 0, normal = 0;
+    switch (etude.Type_Plan) {
+        case 0: premier = 1, second = 2, normal = 6; break;
+        case 1: premier = 2, second = 3, normal = 4; break;
+        case 2: premier = 3, second = 1, normal = 5; break;
+        default: return refuse(MSG_CAS_NON_TRAITE);
+    }
+    static const char* const lettres = " XYZLMN";
+
+    // The components as the board shows them.
+    std::string etiquette[2][7];
+    bool connu[2][7] = {};
+    double valeur[2][7] = {};
+    std::string pt[2];
+    for (int a = 0; a < 2; ++a) {
+        const AM_Rec& am = etude.Tab_AM[a + 1];
+        const Torseur t = Torseur_De(am);
+        pt[a] = Extrait_Champ(am.pt, ';', 1);
+        for (int k = 1; k <= 6; ++k) {
+            etiquette[a][k] = Format_Compo(t[k]);
+            const auto v = Lire_Nombre(etiquette[a][k]);
+            connu[a][k] = v.has_value();
+            valeur[a][k] = v.value_or(0);
+        }
+    }
+    auto fixe = [&](int a, int k, double v) {
+        const int j = rec.Index(etiquette[a][k], 6);
+        if (j >= 0) r.Solution[j] = v;
+    };
+    std::string& t = r.texte;
+    t = texte + "Composantes inconnues des actions mécaniques :" + CRLF;
+    auto ligne = [&](int k, int a, double v) {
+        t += lettres[k] + pt[a] + " = " + FormatRsts(v, etude.Precis_Affichage) + CRLF;
+    };
+    auto ligne_opposee = [&](int k) {
+        t += lettres[k] + pt[0] + " = -" + lettres[k] + pt[1] + CRLF;
+    };
+    bool resultante_indeterminee = false, moment_indetermine = false;
+    double theta = 0;
+
+    for (int c = 1; c <= 3; ++c) {
+        if (c != premier && c != second) continue;
+        const int o = c == premier ? second : premier;
+        if (connu[0][c] && connu[1][c]) {
+            if (!(valeur[0][c] == -valeur[1][c])) return refuse(MSG_PAS_EN_EQUILIBRE);
+        } else if (connu[0][c]) {
+            fixe(1, c, -valeur[0][c]);
+            ligne(c, 1, -valeur[0][c]);
+        } else if (connu[1][c]) {
+            fixe(0, c, -valeur[1][c]);
+            ligne(c, 0, -valeur[1][c]);
+        } else if (!connu[0][o] && !connu[1][o]) {
+            ligne_opposee(c);
+            resultante_indeterminee = true;
+        } else {
+            theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
+            // Along the support, (second) = (first) x tan(theta).
+            const bool degenere = c == premier ? theta == 0 : theta == 90;
+            if (degenere) {
+                // The support lies along c: the known perpendicular
+                // components must be zero, and c is not determined.
+                if ((connu[0][o] && valeur[0][o] != 0) || (connu[1][o] && valeur[1][o] != 0))
+                    return refuse(MSG_PAS_EN_EQUILIBRE);
+                ligne_opposee(c);
+                resultante_indeterminee = true;
+                continue;
+            }
+            const double tangente = std::tan(theta * 2 * PI / 360);
+            auto f = [&](double autre) { return c == second ? autre * tangente : autre / tangente; };
+            if (connu[0][o]) {
+                const double v = f(valeur[0][o]);
+                fixe(0, c, v);
+                fixe(1, c, -v);
+                ligne(c, 0, v);
+                ligne(c, 1, -v);
+            }
+            if (connu[1][o]) {
+                const double v = f(valeur[1][o]);
+                fixe(1, c, v);
+                fixe(0, c, -v);
+                ligne(c, 1, v);
+                ligne(c, 0, -v);
+            }
+        }
+    }
+
+    // The moment normal to the plane.
+    if (connu[0][normal] && connu[1][normal]) {
+        if (!(valeur[0][normal] == -valeur[1][normal])) return refuse(MSG_PAS_EN_EQUILIBRE);
+    } else if (connu[0][normal]) {
+        fixe(1, normal, -valeur[0][normal]);
+        ligne(normal, 1, -valeur[0][normal]);
+    } else if (connu[1][normal]) {
+        fixe(0, normal, -valeur[1][normal]);
+        ligne(normal, 0, -valeur[1][normal]);
+    } else {
+        ligne_opposee(normal);
+        moment_indetermine = true;
+    }
+    t += CRLF;
+    for (double v : r.Solution)
+        if (!std::isfinite(v)) return refuse(MSG_PAS_EN_EQUILIBRE);
+
+    // One block per action.
+    std::string blocs;
+    std::array<std::array<double, 6>, 2> c{};
+    for (int a = 0; a < 2; ++a) {
+        c[a] = Composantes_Resolues(etude.Tab_AM[a + 1], rec, r.Solution, 6, r.etape_sautee);
+        const double R = Module(c[a][0], c[a][1], c[a][2]);
+        const double M = Module(c[a][3], c[a][4], c[a][5]);
+        Arrondit_Composantes(etude, c[a], r.Res_Resultante[a], r.Res_Moment[a], r.etape_sautee);
+        blocs += En_Tete(etude, a + 1) + CRLF;
+        if (resultante_indeterminee && moment_indetermine) {
+            theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
+            blocs += std::string("Composantes et modules indéterminées.") + CRLF;
+        } else {
+            if (R != 0 && !resultante_indeterminee) {
+                blocs += Lignes_Resultante(etude, c[a], R);
+                theta = Inclinaison(etude, c[a][0], c[a][1], c[a][2], 1, r.Meme_Support);
+            }
+            if (M != 0 && !moment_indetermine) blocs += Lignes_Moment(etude, c[a], M);
+            if (resultante_indeterminee) {
+                blocs += std::string("Module de la résultante indéterminée.") + CRLF;
+                theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
+            }
+            if (moment_indetermine) blocs += std::string("Module du moment indéterminé.") + CRLF;
+        }
+        blocs += CRLF;
+    }
+    for (int i = 3; i < 6; ++i)
+        if (!(c[0][i] == -c[1][i])) r.Meme_Support = false;
+
+    if (theta != HORS_SUPPORT && r.Meme_Support) {
+        t += resultats::Note_Meme_Support(etude, theta) + CRLF;
+        r.Visualiser = true;
+    } else if (theta == HORS_SUPPORT && moment_indetermine) {
+        return refuse(MSG_CAS_INDETERMINE);
+    }
+    t += blocs + CRLF;
+    return r;
+}
+
+}  // namespace solidor

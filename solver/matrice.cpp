@@ -1,0 +1,300 @@
+#include "solver/matrice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/fichier_sdr.h"
+#include "core/texte.h"
+#include "core/trace.h"
+#include "solver/nombres.h"
+
+namespace solidor {
+
+namespace {
+
+// The last `n` characters of a UTF-8 text.
+std::string Fin_Car(const std::string& texte, std::size_t n) {
+    const std::size_t longueur = Longueur_Car(texte);
+    if (longueur <= n) return texte;
+    const std::string debut = Debut_Car(texte, longueur - n);
+    return texte.substr(debut.size());
+}
+
+double Lit_Coordonnee(const std::string& pt, int champ, bool& lisible) {
+    const auto v = Lire_Nombre(Extrait_Champ(pt, ';', champ));
+    if (!v) lisible = false;
+    return v.value_or(0);
+}
+
+// Relative size below which a sum is taken as the rounding noise of the
+// terms that made it: a few hundred units of the last place of a double,
+// far above the noise of the at most 72 terms of a row, far below any
+// difference that 15-digit data can express.
+constexpr double BRUIT_RELATIF = 1e-13;
+
+}  // namespace
+
+Point_De_Calcul Choisit_Point(const Etude& etude, int Ind_Ptcalcul) {
+    Point_De_Calcul p;
+    if (Ind_Ptcalcul < 0 || Ind_Ptcalcul > std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX)) {
+        p.remplace = Ind_Ptcalcul != 0;
+        return p;
+    }
+    p.Ind_Ptcalcul = Ind_Ptcalcul;
+    if (Ind_Ptcalcul == 0) return p;
+    const std::string& pt = etude.Tab_AM[Ind_Ptcalcul].pt;
+    // The option reads "Point " & name; the name is its last two characters.
+    p.Nom_Ptcalcul = Sans_Espaces(Fin_Car("Point " + Extrait_Champ(pt, ';', 1), 2));
+    p.point = {Lit_Coordonnee(pt, 2, p.lisible), Lit_Coordonnee(pt, 3, p.lisible), Lit_Coordonnee(pt, 4, p.lisible)};
+    return p;
+}
+
+Message_Solveur Message_Equation_Incompatible(const std::string& premier_champ) {
+    return {"L'équation supplémentaire " + premier_champ + CRLF + "contient une donnée ou inconnue incompatible." +
+                CRLF + CRLF + "Solidor ne peut pas poursuivre le calcul.",
+            0, 0, ICONE_MSG_ERREUR};
+}
+
+namespace {
+
+void Trace_Systeme(const Etude& etude, const Recensement& rec, const Systeme& s) {
+    if (!Trace_Programme().Actif()) return;
+    Trace_Debug("");
+    Trace_Debug("Création du système d'équation");
+    Trace_Debug("PFS : 6   Eqs suppls  : " + std::to_string(etude.Nb_EqSup) + " (toutes=1 : " +
+                std::to_string(etude.Toutes_EqSup) + ")");
+    Trace_Debug("Dim Matrice : " + std::to_string(s.Der_Ligne + 1));
+    Trace_Debug("Inconnues : " + std::to_string(s.n));
+    std::string noms;
+    for (int j = 0; j < s.n; ++j) noms += rec.Inconnues[j] + "\t";
+    Trace_Debug(noms);
+    Trace_Debug("");
+    for (int k = 0; k <= s.Der_Ligne; ++k) {
+        std::string ligne;
+        for (int j = 0; j <= s.Der_Ligne; ++j) ligne += Texte_Nombre(s.Coef(k, j)) + "\t";
+        Trace_Debug(ligne + " # " + Texte_Nombre(s.Second_Membre[k]));
+    }
+    Trace_Debug("");
+}
+
+}  // namespace
+
+Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const Point3& P) {
+    Trace_Debug("FrmSolidor, Cre_matrice");
+    Creation_Matrice res;
+    Systeme& s = res.systeme;
+    const int n = rec.Nb_Inconnues;
+    s.n = n;
+    s.colonnes = std::max(n, 6);
+    int dim = std::max(n, 6);
+    s.Matrice.assign(dim, std::vector<double>(s.colonnes, 0.0));
+    s.Second_Membre.assign(dim, 0.0);
+
+    // The six rows. `ampleur` follows the size of the terms summed into each
+    // entry, to tell a true zero from rounding noise.
+    std::array<std::vector<double>, 6> ampleur;
+    for (auto& a : ampleur) a.assign(s.colonnes, 0.0);
+    std::array<double, 6> ampleur_b{};
+    const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
+    for (int i = 1; i <= dernier; ++i) {
+        const AM_Rec& am = etude.Tab_AM[i];
+        bool lisible = true;
+        const double x = Lit_Coordonnee(am.pt, 2, lisible);
+        const double y = Lit_Coordonnee(am.pt, 3, lisible);
+        const double z = Lit_Coordonnee(am.pt, 4, lisible);
+        if (!lisible) {
+            res.erreur = Erreur_Execution{13, "Type incompatible (coordonnées du point " + Extrait_Champ(am.pt, ';', 1) + ")"};
+            res.systeme = Systeme{};
+            return res;
+        }
+        const double d[3] = {x - P.x, y - P.y, z - P.z};
+        const double ad[3] = {std::abs(x) + std::abs(P.x), std::abs(y) + std::abs(P.y), std::abs(z) + std::abs(P.z)};
+        const Torseur t = Torseur_De(am);
+        std::array<Terme, 7> termes;
+        for (int k = 1; k <= 6; ++k) {
+            termes[k] = Lit_Terme(t[k]);
+            if (!termes[k].lisible) {
+                res.erreur = Erreur_Execution{13, "Type incompatible (composante " + t[k] + ")"};
+                res.systeme = Systeme{};
+                return res;
+            }
+        }
+        auto ajoute = [&](int ligne, const Terme& terme, double facteur, double ampleur_facteur) {
+            if (facteur == 0) return;
+            const double a = ampleur_facteur * std::abs(terme.valeur);
+            if (terme.inconnue) {
+                const int j = rec.Index(terme.nom);
+                if (j < 0) return;
+                s.Matrice[ligne][j] += facteur * terme.valeur;
+                ampleur[ligne][j] += a;
+            } else {
+                s.Second_Membre[ligne] += facteur * terme.valeur;
+                ampleur_b[ligne] += a;
+            }
+        };
+        const Terme &X = termes[1], &Y = termes[2], &Z = termes[3];
+        // Resultant components, each with its two transport terms, then the
+        // moment components.
+        ajoute(0, X, 1, 1);
+        ajoute(4, X, d[2], ad[2]);
+        ajoute(5, X, -d[1], ad[1]);
+        ajoute(1, Y, 1, 1);
+        ajoute(5, Y, d[0], ad[0]);
+        ajoute(3, Y, -d[2], ad[2]);
+        ajoute(2, Z, 1, 1);
+        ajoute(3, Z, d[1], ad[1]);
+        ajoute(4, Z, -d[0], ad[0]);
+        ajoute(3, termes[4], 1, 1);
+        ajoute(4, termes[5], 1, 1);
+        ajoute(5, termes[6], 1, 1);
+    }
+    for (int r = 0; r < 6; ++r) {
+        auto nettoie = [](double& v, double ampleur_v) {
+            if (std::isfinite(ampleur_v) && std::abs(v) <= BRUIT_RELATIF * ampleur_v) v = 0;
+        };
+        for (int j = 0; j < s.colonnes; ++j) nettoie(s.Matrice[r][j], ampleur[r][j]);
+        nettoie(s.Second_Membre[r], ampleur_b[r]);
+    }
+    for (double& b : s.Second_Membre) b = -b + 0.0;  // no -0
+    for (int r = 0; r < 6; ++r) {
+        bool fini = std::isfinite(s.Second_Membre[r]);
+        for (double v : s.Matrice[r]) fini = fini && std::isfinite(v);
+        if (!fini) {
+            res.erreur = Erreur_Execution{6, "Dépassement de capacité"};
+            res.systeme = Systeme{};
+            return res;
+        }
+    }
+
+    // Der_Ligne: the six rows, then all the supplementary equations, or as
+    // many as the principle leaves unknowns open.
+    const bool plan = etude.Type_Pb == "Plan";
+    if (etude.Toutes_EqSup == 1) {
+        s.Der_Ligne = etude.Nb_EqSup + 5;
+    } else if (plan) {
+        s.Der_Ligne = n > 3 ? n + 2 : 5;
+    } else {
+        s.Der_Ligne = n > 6 ? n - 1 : 5;
+    }
+    if (s.Der_Ligne > 5 && s.Der_Ligne + 1 > dim) {
+        dim = s.Der_Ligne + 1;
+        s.Matrice.resize(dim, std::vector<double>(s.colonnes, 0.0));
+        s.Second_Membre.resize(dim, 0.0);
+    }
+
+    // Supplementary rows, from their stored form.
+    for (int i = 1; i <= etude.Nb_EqSup && 5 + i <= s.Der_Ligne; ++i) {
+        const int k = 5 + i;
+        const std::string t =
+            i - 1 < static_cast<int>(etude.Tab_EqSup.size()) ? etude.Tab_EqSup[i - 1] : std::string();
+        std::string reste = t;
+        bool autre_erreur = false;
+        for (int j = 0; j < n; ++j) {
+            const std::string& nom = rec.Inconnues[j];
+            const std::size_t p = reste.find(nom);
+            if (p == std::string::npos) continue;  // coefficient 0
+            if (p == 0) {
+                // A name with nothing in front of it: not the stored form.
+                Trace_Debug("FrmSolidor, Cre_matrice : Erreur 5 (Argument ou appel de procédure incorrect)");
+                autre_erreur = true;
+                break;
+            }
+            const auto c = Lire_Nombre(reste.substr(0, p - 1));
+            if (!c) {
+                res.CreMat = 0;
+                res.message = Message_Equation_Incompatible(Extrait_Champ(t, ';', 1));
+                res.systeme = Systeme{};
+                return res;
+            }
+            s.Matrice[k][j] = *c;
+            reste = reste.substr(p + nom.size());
+        }
+        if (autre_erreur) break;  // the system is used as built
+        const std::size_t egal = reste.find('=');
+        if (egal != std::string::npos && egal >= 1) {
+            const auto c = Lire_Nombre(reste.substr(0, egal));
+            if (!c) {
+                res.CreMat = 0;
+                res.message = Message_Equation_Incompatible(Extrait_Champ(t, ';', 1));
+                res.systeme = Systeme{};
+                return res;
+            }
+            s.Second_Membre[k] = -*c + 0.0;
+        }
+    }
+    Trace_Systeme(etude, rec, s);
+    return res;
+}
+
+int Nb_EqSup_Utilisees(const Etude& etude, int n) {
+    if (etude.Nb_EqSup < 1) return 0;
+    int s = etude.Toutes_EqSup == 1 ? etude.Nb_EqSup : (etude.Type_Pb == "Plan" ? n - 3 : n - 6);
+    s = std::min<int>(s, etude.Nb_EqSup);
+    return std::max(s, 0);
+}
+
+Equations_PFS Ecrit_Equations(const Etude& etude, const Recensement& rec, const Systeme& sys,
+                              const std::string& Nom_Ptcalcul) {
+    Equations_PFS eq;
+    if (sys.Dimension() < 6) return eq;  // no system was built
+    Trace_Debug("Btc_Resoudre Construit equations");
+    for (int r = 0; r < 6; ++r) {
+        std::string& e = eq.lignes[r];
+        for (int j = 0; j < sys.n; ++j) {
+            const double c = sys.Coef(r, j);
+            const std::string& nom = rec.Inconnues[j];
+            if (c == 0 || nom == "0") continue;
+            if (c == 1) {
+                e += (e.empty() ? "" : "+") + nom;
+            } else if (c < 0) {
+                e += Texte_Nombre(c) + "." + nom;
+            } else {
+                e += (e.empty() ? "" : "+") + Texte_Nombre(c) + "." + nom;
+            }
+        }
+    }
+    Trace_Debug("Btc_Resoudre Formate equations");
+    for (int r = 0; r < 6; ++r) {
+        std::string& e = eq.lignes[r];
+        const double b = sys.Second_Membre[r];
+        if (b == 0) {
+            e = e.empty() ? "0 = 0" : Formate_Equation(e);
+        } else if (b < 0) {
+            e = Formate_Equation(e + "+" + Texte_Nombre(-b));
+        } else {
+            e = Formate_Equation(e + Texte_Nombre(-b));
+        }
+    }
+    Trace_Debug("Btc_Resoudre Ecrit equations");
+    static const char* const projections[3] = {"     / X :   ", "     / Y :   ", "     / Z :   "};
+    std::string& t = eq.texte;
+    t += "Equations du PFS sur " + Nom_Systeme(etude) + " isolé(e)" + CRLF;
+    t += std::string("Théorème de la résultante :") + CRLF;
+    for (int r = 0; r < 3; ++r) t += projections[r] + eq.lignes[r] + CRLF;
+    t += "Théorème du moment résultant en " + Nom_Ptcalcul + " :" + CRLF;
+    for (int r = 3; r < 6; ++r) t += projections[r - 3] + eq.lignes[r] + CRLF;
+    t += CRLF;
+
+    if (etude.Nb_EqSup >= 1) {
+        Trace_Debug("Btc_Resoudre Ecrit equations suppl");
+        const int s = Nb_EqSup_Utilisees(etude, sys.n);
+        if (s >= 1) {
+            eq.titre_sup = s == 1 ? "Equation supplémentaire :" : "Equations supplémentaires :";
+            t += eq.titre_sup + CRLF;
+            for (int i = 0; i < s; ++i) {
+                const std::string entree = i < static_cast<int>(etude.Tab_EqSup.size()) ? etude.Tab_EqSup[i] : "";
+                std::string forme = Extrait_Champ(entree, ';', 1);
+                forme = Debut_Car(forme, Longueur_Car(forme) >= 2 ? Longueur_Car(forme) - 2 : 0);
+                std::string ligne = Formate_Equation(forme);
+                const std::string commentaire = Extrait_Champ(entree, ';', 2);
+                if (!commentaire.empty()) ligne += "   (" + commentaire + ")";
+                eq.lignes_sup.push_back(ligne);
+                t += std::string(13, ' ') + ligne + CRLF;
+            }
+            t += CRLF;
+        }
+    }
+    return eq;
+}
+
+}  // namespace solidor

@@ -1,0 +1,197 @@
+#include "solver/resolution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "core/texte.h"
+#include "core/trace.h"
+#include "solver/deux_actions.h"
+#include "solver/pivot.h"
+
+namespace solidor {
+
+namespace {
+
+Message_Solveur Attention(std::string texte) { return {std::move(texte), 0, 0, ICONE_MSG_ATTENTION}; }
+
+std::string Revoir(int retrait) {
+    const std::string marge(retrait, ' ');
+    return marge + "Revoir la modélisation des actions mécaniques" + CRLF + marge +
+           "et/ou les équations supplémentaires s'il y a lieu.";
+}
+
+// Components of an action that are not numbers.
+int Composantes_Inconnues(const AM_Rec& am) {
+    const Torseur t = Torseur_De(am);
+    int c = 0;
+    for (int k = 1; k <= 6; ++k) c += !Est_Numerique(t[k]);
+    return c;
+}
+
+void Construit(const Etude& etude, const Recensement& rec, const Point3& point, Systeme& sys,
+               Resultat_Resolution& R, bool& arret) {
+    Creation_Matrice cm = Cre_Matrice(etude, rec, point);
+    R.CreMat = cm.CreMat;
+    if (cm.erreur) throw *cm.erreur;
+    if (cm.CreMat != -1) {
+        R.refus = cm.message;
+        arret = true;
+        return;
+    }
+    sys = std::move(cm.systeme);
+}
+
+void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, Resultat_Resolution& R) {
+    if (auto m = Val_Calcul(etude)) {
+        R.refus = m;
+        return;
+    }
+    R.complet = true;
+    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+    R.Inconnues = rec.Inconnues;
+    R.Nb_Inconnues = rec.Nb_Inconnues;
+    if (rec.depasse) {
+        R.refus = Message_Trop_De_Noms();
+        return;
+    }
+    const int n = rec.Nb_Inconnues;
+
+    R.point = Choisit_Point(etude, d.Ind_Ptcalcul);
+    if (!R.point.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
+    Systeme sys;
+    bool arret = false;
+    Construit(etude, rec, R.point.point, sys, R, arret);
+    if (arret) return;
+
+    R.etape_equations = true;
+    std::string Texte_Equations;
+    if (d.Aff_Equat == 1) {
+        R.equations = Ecrit_Equations(etude, rec, sys, R.point.Nom_Ptcalcul);
+        if (d.incleq == 1) {
+            Texte_Equations = R.equations->texte;
+        } else {
+            R.ouvrir_fenetre_equations = true;
+        }
+    }
+    auto refuse = [&](Message_Solveur m) {
+        R.refus = std::move(m);
+        if (d.incleq == 1) R.equations_avant_refus = Texte_Equations;
+    };
+
+    if (etude.Nbre_AM == 2) {
+        Trace_Debug("Btc_Resoudre Cas 2 AM (pt)");
+        const int c1 = Composantes_Inconnues(etude.Tab_AM[1]);
+        const int c2 = Composantes_Inconnues(etude.Tab_AM[2]);
+        if (n < c1 + c2) return refuse(Message_Inconnue_Partagee());
+        // The moment theorem at the point of the action with more unknowns.
+        const Point_De_Calcul p = Choisit_Point(etude, c1 < c2 ? 2 : 1);
+        if (!p.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
+        Construit(etude, rec, p.point, sys, R, arret);
+        if (arret) return;
+    }
+    if (n == 0) return refuse(Message_Pas_D_Inconnues());
+    if (etude.Type_Pb == "Spatial" && n - etude.Nb_EqSup > 6)
+        return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 6));
+    if (etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3) {
+        Trace_Debug("Btc_Resoudre Cas 2 AM (Resol)");
+        if (etude.Nbre_AM != 2) return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 3));
+        Resultat_Deux_Actions r2 = Pb_2AM_Inc_Plan(etude, rec, Texte_Equations, R.Meme_Support);
+        R.deux_actions = true;
+        R.Meme_Support = r2.Meme_Support;
+        if (r2.refus) {
+            R.refus = r2.refus;
+            return;
+        }
+        R.texte_resultats = std::move(r2.texte);
+        R.Solution = std::move(r2.Solution);
+        R.Res_Resultante = std::move(r2.Res_Resultante);
+        R.Res_Moment = std::move(r2.Res_Moment);
+        R.visualiser = r2.Visualiser;
+        if (r2.etape_sautee && Trace_Programme().Actif()) R.messages.push_back(Message_Erreur_Execution(13));
+        return;
+    }
+
+    Trace_Debug("Btc_Resoudre zappe equations inutiles");
+    Lignes_Utiles utiles = Selectionne_Lignes_Utiles(sys);
+    if (utiles.equation_non_verifiee) return refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
+    if (utiles.u < n) return refuse(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
+    R.lignes_utiles = utiles.u;
+
+    const Issue_Elimination el = Resout_Avec_Rotations(utiles, n, tolerance);
+    if (!el.resolu) return refuse(Message_Systeme_Impossible());
+    for (double v : el.Solution)
+        if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
+    R.rotation = el.rotation;
+
+    if (utiles.surplus > 0) {
+        if (const int e = Verifie_Solution(sys, el.Solution, tolerance)) return refuse(Message_Equation_Non_Verifiee(e));
+    }
+
+    Trace_Debug("Btc_Resoudre fenetre resultats");
+    Affichage_Resultats aff = Affiche_Resultats(etude, rec, el.Solution, utiles.u, el.rotation, Texte_Equations,
+                                                d.Aff_Equat, R.Meme_Support);
+    R.texte_resultats = std::move(aff.texte);
+    R.Res_Resultante = std::move(aff.Res_Resultante);
+    R.Res_Moment = std::move(aff.Res_Moment);
+    R.Meme_Support = aff.Meme_Support;
+    R.Solution = el.Solution;
+    R.visualiser = true;
+    if (aff.etape_sautee && Trace_Programme().Actif()) R.messages.push_back(Message_Erreur_Execution(13));
+}
+
+}  // namespace
+
+Message_Solveur Message_Pas_D_Inconnues() {
+    return Attention(std::string("Impossible à résoudre : pas d'inconnues !") + CRLF + CRLF +
+                     "Revoir la modélisation des actions mécaniques inconnues.");
+}
+
+Message_Solveur Message_Trop_D_Inconnues(int Nb_Inconnues, int equations) {
+    return Attention("Impossible à résoudre : trop d'inconnues (" + std::to_string(Nb_Inconnues) +
+                     ") pour le nombre d'équations (" + std::to_string(equations) + ")." + CRLF + CRLF + Revoir(17));
+}
+
+Message_Solveur Message_Trop_Peu_D_Equations_Utiles(int Nb_Inconnues, int u) {
+    return Attention("Impossible à résoudre : trop d'inconnues (" + std::to_string(Nb_Inconnues) +
+                     ") pour le nombre d'équations utiles (" + std::to_string(u) + ")." + CRLF + CRLF + Revoir(17));
+}
+
+Message_Solveur Message_Equation_Non_Verifiee(int numero) {
+    return Attention("Système impossible à résoudre : au moins une équation (n°" + std::to_string(numero) +
+                     ") n'est pas vérifiée." + CRLF + "Le système n'est pas en équilibre." + CRLF + CRLF + Revoir(20));
+}
+
+Message_Solveur Message_Systeme_Impossible() { return Attention("Système impossible à résoudre."); }
+
+Message_Solveur Message_Inconnue_Partagee() { return Attention(MSG_CAS_NON_TRAITE); }
+
+Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& demande) {
+    Resultat_Resolution R;
+    R.Meme_Support = demande.Meme_Support;
+    const int nb = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
+    R.Res_Resultante.assign(nb, {0, 0, 0});
+    R.Res_Moment.assign(nb, {0, 0, 0});
+    const double tolerance =
+        (std::isfinite(demande.Tolerance_Verif) && demande.Tolerance_Verif > 0) ? demande.Tolerance_Verif : 1e-6;
+    Trace_Debug("Btc_Resoudre Click");
+    auto echec = [&R](int numero, const std::string& description) {
+        Trace_Debug("Erreur n° " + std::to_string(numero) + " de Solidor" + CRLF + description);
+        R.refus = Message_Erreur_Execution(numero);
+        R.equations_avant_refus.reset();
+        R.texte_resultats.clear();
+        R.visualiser = false;
+    };
+    try {
+        Deroule(etude, demande, tolerance, R);
+    } catch (const Erreur_Execution& e) {
+        echec(e.numero, e.description);
+    } catch (const std::bad_alloc&) {
+        echec(7, "Mémoire insuffisante");
+    } catch (const std::exception& e) {
+        echec(5, e.what());
+    }
+    return R;
+}
+
+}  // namespace solidor
