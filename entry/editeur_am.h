@@ -1,0 +1,187 @@
+// The action editor's logic, apart from its controls: the working copy of
+// the actions, the action shown with its exact values, what every box and
+// caption of the window shows, and every rule stated on them (reading and
+// storing an action, the plane's zeros, the unknowns' suffix, the undo
+// snapshot, moving between actions, the checks of "Terminé", closing, and
+// the entry rules of each box). The window only applies it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/etude.h"
+
+namespace solidor {
+
+// The boxes of the editor that the rules name.
+enum class Genre_Boite {
+    Nom_Solide,  // Text1(i), i = 1 to Nbre_AM
+    Point,       // txtcoord(0): the point's name
+    Coordonnee,  // txtcoord(1..3): x, y, z
+    Composante,  // txttorseur(1..6): X, Y, Z, L, M, N
+};
+
+struct Boite {
+    Genre_Boite genre = Genre_Boite::Nom_Solide;
+    int index = 0;
+    bool operator==(const Boite&) const = default;
+};
+
+// What a key typed into an entry box does.
+enum class Effet_Touche {
+    Refusee,             // dropped
+    Acceptee,            // `caractere` is inserted (converted: "." -> ",", a -> A)
+    Lettres_Reservees,   // dropped after the reserved-letters message
+    Texte_Avant,         // the box gets Texte_Avant back
+    Annulation,          // undo (as the undo button)
+    Vide,                // the box is emptied (Esc in a component box without undo)
+    Calculette,          // the calculator opens with the box's text and `caractere`
+};
+
+struct Decision_Touche {
+    Effet_Touche effet = Effet_Touche::Refusee;
+    char32_t caractere = 0;
+};
+
+// Why "Terminé" refused.
+enum class Refus_Termine { Aucun, Incomplet, Syntaxe, Point_Double };
+
+struct Verdict_Termine {
+    Refus_Termine refus = Refus_Termine::Aucun;
+    std::string message;
+    bool avec_focus = false;  // the window puts the focus on `focus`
+    Boite focus;
+};
+
+// The one-level undo.
+struct Memo_Annul {
+    Torseur torseur{};
+    std::array<std::string, 4> point{};
+    std::string description;
+    int ind_type = 0;
+    int ind_menu = 0;
+    std::string text_cde;
+};
+
+// Messages of the editor.
+inline const std::string MSG_INCOMPLET = "Les données sont incomplètes !";
+inline const std::string MSG_SYNTAXE = "Erreur de syntaxe";
+inline const std::string MSG_LETTRES_RESERVEES =
+    "X, Y, Z, L, M et N sont réservées pour les composantes des actions mécaniques.";
+
+class Editeur_AM {
+public:
+    struct Options {
+        long tsrtype = 0;   // torsor notation of the layout: 0, 1 or 2
+        long rectamtl = 1;  // 1: recognise a torsor typed by hand
+    };
+
+    // `mode`: "ok", "aj" or "mod"; `numero`: the action to start on in "mod".
+    Editeur_AM(Etude& etude, std::string mode, int numero, Options options);
+
+    Etude& etude;
+    const std::string Action_AM;
+    const int Numero_AM;
+    const Options options;
+
+    // Working state.
+    std::array<AM_Rec, NB_AM_MAX + 1> Tab_AM_Edit{};
+    int AM_Courante = 1;
+    Torseur Torseur_Saisi{};                 // 1 to 6: X, Y, Z, L, M, N
+    std::array<std::string, 4> Point_Saisi{};  // 0: name, 1 to 3: x, y, z
+    int Ind_Type = 0;
+    int Ind_Menu = 0;
+    std::string Text_Cde;
+    int BtcModifClick = 0;
+    Memo_Annul Memo{};
+    bool Avert_Memo = false;
+    std::string Texte_Avant;
+    int Mode_Fermeture = 0;
+
+    // What the window shows.
+    std::array<std::string, NB_AM_MAX + 1> Text1{};  // solids' names, 1 to Nbre_AM
+    int Action_Allumee = 1;                           // the row LightAM enabled
+    std::array<std::string, 7> txttorseur{};          // 1 to 6
+    std::array<bool, 7> txttorseur_actif{true, true, true, true, true, true, true};
+    std::array<std::string, 4> txtcoord{};            // 0 to 3
+    std::array<bool, 4> txtcoord_actif{true, true, true, true};
+    std::string lblinfo;                              // the description
+    std::string Label1;                               // the point caption
+    std::string Label2;                               // "R", ", R" or the point's name
+    bool BtcMemo_Visible = false;
+    bool Modifier_Visible = false;
+    bool Image_Visible = false;
+    int Image = 0;                                    // joint picture number, 0 = none
+    bool Termine_Actif = true;
+
+    // The catalogue's share of the rules, installed when the catalogue is
+    // there: the picture of an Ind_Type 0 action (after Gest_Image has set
+    // the rest), and the recognition of a typed torsor.
+    std::function<void(Editeur_AM&)> Image_Catalogue;
+    std::function<void(Editeur_AM&)> Reconnaissance;
+
+    int Nombre() const { return etude.Nbre_AM; }
+    bool Plan() const { return etude.Type_Pb == "Plan"; }
+    std::string Legende() const;  // the window's caption
+
+    // Load: copies the actions, sets the captions and the start by mode,
+    // and counts the opening as a modification.
+    void Charge();
+
+    void Lit();
+    void Enregistre();
+    void LightAM(int n);
+    void PbPlan();
+    void AntiBlairo();
+    void Auto_TorseurExact();
+    void Gest_Annul(bool montre);
+    void Rep_Annul();
+    void Gest_Image();
+    void TAMTL();
+    void Va_A(int k);  // shows action k (as "Terminé" does to point at a fault)
+
+    // The point caption with the current name, or back to its neutral text.
+    void Legende_Point();
+    void Legende_Point_Neutre();
+
+    // Moving: true when the warning about the lost undo must be asked
+    // first (at most once per opening); then Deplace stores the shown
+    // action and shows the next (or previous) one.
+    bool Question_Deplacement();
+    static std::string Texte_Question_Deplacement(bool suivant);
+    void Deplace(bool suivant);
+
+    // "Terminé": the checks (the first failure shows its action), then the
+    // copy into the study.
+    Verdict_Termine Verifie_Termine();
+    void Termine();
+
+    // Closing without "Terminé".
+    std::string Question_Fermeture() const;
+    bool De_Valide_A_La_Fermeture() const { return Action_AM == "ok" || Action_AM == "aj"; }
+    // After "Oui": the counter, and the added action withdrawn in "aj".
+    void Ferme_Sans_Terminer();
+    // When the window closes, whatever the reason.
+    void Libere();
+
+    // Entry rules of the boxes.
+    Decision_Touche Touche(Boite b, char32_t touche) const;
+    void Apres_Touche(Boite b);            // key released
+    void Entree_Boite(Boite b);            // the box gets the focus
+    // The box loses the focus; `premier_plan` is false when another window
+    // took it. Returns false on a syntax error (message, focus back).
+    bool Sortie_Boite(Boite b, bool premier_plan);
+    // Tooltip; `texte_remplit` when the text is as wide as the box.
+    std::string Bulle(Boite b, bool texte_remplit) const;
+    // The text and the exact value of a box.
+    std::string& Texte(Boite b);
+    const std::string& Texte(Boite b) const;
+    // Writes the box's text as the user changed it.
+    void Saisit(Boite b, const std::string& texte);
+
+private:
+    void Vide_Torseur();
+};
+
+}  // namespace solidor
