@@ -5,6 +5,19 @@ class QApplication;
 
 namespace solidor {
 
+class frmSolidor;
+
+// The whole start-up procedure, then the event loop until the main window
+// is unloaded. Returns the program's exit status.
 int Lance_Programme(QApplication& app);
+
+// The steps that follow the main window's load: shows it, says when the
+// help file is missing or the screen is not set to 96 dots per inch, and
+// shows the start-up dialog unless told not to (or a study was named on the
+// command line).
+void Apres_Chargement(frmSolidor& fenetre, bool ligne_commande);
+
+// Makes the program's own pictures available (icons, drawings).
+void Initialise_Ressources();
 
 }  // namespace solidor

@@ -1,0 +1,23 @@
+#include "app/demande_aide.h"
+
+#include <QFileInfo>
+
+#include "app/reglages_programme.h"
+#include "app/textes_messages.h"
+#include "core/interlocuteur.h"
+
+namespace solidor {
+
+void Demande_Aide(const std::string& sujet, QWidget* proprietaire) {
+    Demande_Aide(Reglages_Courants().Fichier_Aide, sujet, proprietaire);
+}
+
+void Demande_Aide(const std::string& fichier, const std::string& sujet, QWidget* proprietaire) {
+    if (fichier.empty() || !QFileInfo(QString::fromStdString(fichier)).isFile()) {
+        Msg_Dialog(QString::fromStdString(Msg_Aide_Introuvable(fichier)), "", MSG_OK, 0, ICONE_ERREUR, proprietaire);
+        return;
+    }
+    Interlocuteur_Courant().Aide(QString::fromStdString(fichier), QString::fromStdString(sujet));
+}
+
+}  // namespace solidor
