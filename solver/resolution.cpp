@@ -7,6 +7,7 @@
 #include "core/texte.h"
 #include "core/trace.h"
 #include "solver/deux_actions.h"
+#include "solver/nombres.h"
 #include "solver/pivot.h"
 
 namespace solidor {
@@ -122,6 +123,11 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     if (!el.resolu) return refuse(Message_Systeme_Impossible());
     for (double v : el.Solution)
         if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
+    if (Trace_Programme().Actif()) {
+        for (int j = 0; j < n; ++j)
+            if (rec.Inconnues[j] != "0") Trace_Debug(rec.Inconnues[j] + " = " + Texte_Nombre(el.Solution[j]));
+        Trace_Debug("");
+    }
     R.rotation = el.rotation;
 
     if (utiles.surplus > 0) {

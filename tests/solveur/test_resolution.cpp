@@ -2,6 +2,12 @@
 // retries and the verification.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/trace.h"
+
 #include "etudes_test.h"
 #include "solver/pivot.h"
 #include "solver/resolution.h"
@@ -296,4 +302,59 @@ TEST(Robustesse, DepassementDeCapaciteSansInfiniDansLeTexte) {
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte.find("inf"), std::string::npos);
     EXPECT_EQ(r.refus->icone, 103);
+}
+
+namespace {
+
+// The debug trace switched on in a temporary folder for one test.
+class Trace_Active {
+public:
+    Trace_Active() : dossier_(std::filesystem::temp_directory_path() / ("solidor_trace_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dossier_);
+        Trace_Programme().Configure(true, dossier_.string());
+    }
+    ~Trace_Active() {
+        Trace_Programme().Configure(false, "");
+        std::filesystem::remove_all(dossier_);
+    }
+    std::string Contenu() const {
+        std::ifstream f(Trace_Programme().Chemin(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+
+private:
+    std::filesystem::path dossier_;
+};
+
+}  // namespace
+
+TEST(Trace, EtapesDeLaResolution) {
+    const Trace_Active trace;
+    ASSERT_TRUE(Resoudre(Etude_Rotation("-100"), {}).Resolu());
+    const std::string t = trace.Contenu();
+    for (const char* ligne : {"Btc_Resoudre Click\r\n", "FrmSolidor, Val_calcul\r\n", "NbeInc = 2\r\n",
+                              "Création du système d'équation\r\n", "PFS : 6   Eqs suppls  : 0 (toutes=1 : 0)\r\n",
+                              "Dim Matrice : 6\r\n", "P\tQ\t\r\n", "1\t1\t0\t0\t0\t0\t # 100\r\n",
+                              "Btc_Resoudre Construit equations\r\n", "Btc_Resoudre zappe equations inutiles\r\n",
+                              "Pivot : 0\r\n", "Btc_Resoudre Permutation : 1\r\n", "0\t100\t0\t # 5000\r\n",
+                              "P = 50\r\nQ = 50\r\n\r\n", "Btc_Resoudre Verifie resultats (à 1E-06 près)\r\n",
+                              "Btc_Resoudre fenetre resultats\r\n", "Btc_Resoudre Affiche resultats\r\n"})
+        EXPECT_NE(t.find(ligne), std::string::npos) << ligne;
+}
+
+TEST(Trace, EtapeSauteeSignaleeEnModeDebug) {
+    // "abc.XA" names XA for the census but is read as the unknown "abc.XA",
+    // which the census does not hold: its display step is skipped.
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;10;0;0;", "0;YB;0;"},
+                                           {"S3", "C;5;0;0;", "0;-50;0;"}, {"S4", "D;2;0;0;", "abc.XA;0;0;"}});
+    Resultat_Resolution r = Resoudre(e, {});
+    ASSERT_TRUE(r.Resolu());
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_NE(r.texte_resultats.find("ACTION DE S4 / S EN D : \r\nLes modules de cette action sont nuls"),
+              std::string::npos);
+    const Trace_Active trace;
+    r = Resoudre(e, {});
+    ASSERT_TRUE(r.Resolu());
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].texte, "Désolé, erreur d'exécution 13\r\nLe fichier debug est dans 'Mes documents'");
 }

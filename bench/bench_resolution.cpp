@@ -1,0 +1,76 @@
+// The whole solve, from the text of a study file to the text of the results.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/fichier_sdr.h"
+#include "core/cp1252.h"
+#include "solver/resolution.h"
+
+namespace {
+
+using namespace solidor;
+
+// Spatial shaft with 12 actions and 8 unknowns: ball joint at A, linear
+// annular joint at B, motor couple at D, a contact with friction at E
+// (XE = 0,1.ZE, ZE = 200 given by the two supplementary equations) and
+// eight known loads.
+const std::string ETUDE_SPATIALE =
+    "[parametre]\r\nunite=N;mm;\r\nprecision=2;\r\nsys_isol=Arbre;\r\nnb_AM=12;\r\n"
+    "type=Spatial;3;\r\nnb_EqSup=2;0;\r\n"
+    "\r\n[AM1]\r\nsol=Palier 1;\r\npt=A;0;0;0;\r\nresultante=XA;YA;ZA;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM2]\r\nsol=Palier 2;\r\npt=B;400;0;0;\r\nresultante=0;YB;ZB;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM3]\r\nsol=Moteur;\r\npt=D;300;0;0;\r\nresultante=0;0;0;\r\nmoment=LD;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM4]\r\nsol=Patin;\r\npt=E;200;0;80;\r\nresultante=XE;0;ZE;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM5]\r\nsol=Charge 1;\r\npt=F;50;0;30;\r\nresultante=0;100;-200;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM6]\r\nsol=Charge 2;\r\npt=G;100;20;0;\r\nresultante=0;-50;80;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM7]\r\nsol=Charge 3;\r\npt=H;150;0;-40;\r\nresultante=10;0;30;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM8]\r\nsol=Charge 4;\r\npt=I;250;-30;0;\r\nresultante=-5;60;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM9]\r\nsol=Charge 5;\r\npt=J;320;0;25;\r\nresultante=0;-80;-120;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM10]\r\nsol=Charge 6;\r\npt=K;350;15;15;\r\nresultante=0;0;-60;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM11]\r\nsol=Couple;\r\npt=M;380;0;0;\r\nresultante=0;0;0;\r\nmoment=-1500;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM12]\r\nsol=Charge 7;\r\npt=P;120;0;0;\r\nresultante=0;40,5;-12,25;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[Eq_sup]\r\neqs0=+1.XE-0,1.ZE=0;Frottement en E;\r\neqs1=+1.ZE-200=0;Effort presseur;\r\n\r\n";
+
+// The beam of exemples/poutre_plane.sdr.
+const std::string ETUDE_PLANE =
+    "[parametre]\r\nunite=N;mm;\r\nprecision=2;\r\nsys_isol=Poutre;\r\nnb_AM=3;\r\ntype=Plan;0;\r\nnb_EqSup=0;0;\r\n"
+    "\r\n[AM1]\r\nsol=B\xe2ti;\r\npt=A;0;0;0;\r\nresultante=XA;YA;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM2]\r\nsol=Sol;\r\npt=B;1000;0;0;\r\nresultante=0;YB;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+    "\r\n[AM3]\r\nsol=Charge;\r\npt=C;500;0;0;\r\nresultante=0;-500;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n\r\n";
+
+// File bytes (Windows-1252) -> study -> solve -> results text.
+std::string Pipeline(const std::string& octets, int Aff_Equat) {
+    Etude etude;
+    Ouvre_Contenu(etude, Cp1252_Vers_Utf8(octets), "etude.sdr", Defauts_Etude{});
+    Demande_Resolution d;
+    d.Aff_Equat = Aff_Equat;
+    const Resultat_Resolution r = Resoudre(etude, d);
+    return r.refus ? std::string() : r.texte_resultats;
+}
+
+void Mesure(benchmark::State& state, const std::string& octets) {
+    const int Aff_Equat = static_cast<int>(state.range(0));
+    if (Pipeline(octets, Aff_Equat).empty()) {
+        state.SkipWithError("l'étude n'est pas résolue");
+        return;
+    }
+    std::size_t taille = 0;
+    for (auto _ : state) {
+        const std::string t = Pipeline(octets, Aff_Equat);
+        taille = t.size();
+        benchmark::DoNotOptimize(t.data());
+    }
+    state.counters["octets_resultats"] = static_cast<double>(taille);
+}
+
+void BM_Spatiale_12_Actions(benchmark::State& state) { Mesure(state, ETUDE_SPATIALE); }
+void BM_Plane_3_Actions(benchmark::State& state) { Mesure(state, ETUDE_PLANE); }
+
+// Argument: Aff_Equat (1 = the equations written at the top of the results).
+BENCHMARK(BM_Spatiale_12_Actions)->Arg(0)->Arg(1);
+BENCHMARK(BM_Plane_3_Actions)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
