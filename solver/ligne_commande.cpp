@@ -79,7 +79,11 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
     if (!resoudre) return Erreur_Commande(erreurs, "Rien à faire : --resoudre FICHIER.sdr est attendu.");
 
     Etude etude;
-    const Resultat_Ouverture ouverture = OpenFile(etude, fichier, Defauts_Etude{});
+    // The untitled name opens a new empty study, which the program never
+    // saves: it is refused as a file that cannot be read.
+    Resultat_Ouverture ouverture;
+    ouverture.issue = Issue_Ouverture::Erreur_Lecture;
+    if (Etude_Nommee(fichier)) ouverture = OpenFile(etude, fichier, Defauts_Etude{});
     if (ouverture.issue == Issue_Ouverture::Non_Conforme) {
         erreurs << Fins_De_Ligne_LF(ouverture.message) << "\n";
         return 2;

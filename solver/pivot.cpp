@@ -25,12 +25,14 @@ void Trace_Lignes(const Lignes& a, const std::vector<double>& b, int lignes, int
 Lignes_Utiles Selectionne_Lignes_Utiles(const Systeme& sys) {
     Lignes_Utiles r;
     const int der = sys.Der_Ligne;
+    // Coefficients are examined over columns 0 to Der_Ligne.
+    const int colonnes = std::min(sys.colonnes, der + 1);
     // Rows with a zero constant and exactly one coefficient: its column.
     std::vector<int> seule(der + 1, -1);
     for (int i = 0; i <= der; ++i) {
         if (sys.Second_Membre[i] != 0) continue;
         int compte = 0;
-        for (int j = 0; j < sys.colonnes; ++j)
+        for (int j = 0; j < colonnes; ++j)
             if (sys.Matrice[i][j] != 0) {
                 ++compte;
                 seule[i] = j;
@@ -47,7 +49,7 @@ Lignes_Utiles Selectionne_Lignes_Utiles(const Systeme& sys) {
     }
     for (int i = 0; i <= der; ++i) {
         double m = 0;
-        for (int j = 0; j < sys.colonnes; ++j) m = std::max(m, std::abs(sys.Matrice[i][j]));
+        for (int j = 0; j < colonnes; ++j) m = std::max(m, std::abs(sys.Matrice[i][j]));
         if (m == 0 || double_[i]) {
             if (sys.Second_Membre[i] != 0) {
                 r.equation_non_verifiee = i + 1;

@@ -136,6 +136,13 @@ TEST(LigneCommande, FichierIllisible) {
     EXPECT_EQ(s.erreurs, "Le fichier \n      " + chemin + "\nn'est pas conforme.\n");
 }
 
+TEST(LigneCommande, LeNomSansTitreNEstPasUneEtude) {
+    const std::string chemin = (fs::temp_directory_path() / "Sans titre.sdr").string();
+    const Sortie s = Lance({"--resoudre", chemin});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.erreurs, "Le fichier \n      " + chemin + "\nn'est pas conforme.\n");
+}
+
 TEST(LigneCommande, FichierNonConforme) {
     Etude e = Etude_Refusee();
     e.Param.precision.Affecte("4;");
