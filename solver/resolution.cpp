@@ -180,7 +180,6 @@ Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& deman
     R.Res_Moment.assign(nb, {0, 0, 0});
     const double tolerance =
         (std::isfinite(demande.Tolerance_Verif) && demande.Tolerance_Verif > 0) ? demande.Tolerance_Verif : 1e-6;
-    Trace_Debug("Btc_Resoudre Click");
     auto echec = [&R](int numero, const std::string& description) {
         Trace_Debug("Erreur n° " + std::to_string(numero) + " de Solidor" + CRLF + description);
         R.refus = Message_Erreur_Execution(numero);

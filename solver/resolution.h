@@ -4,7 +4,8 @@
 //
 // It shows nothing and changes nothing of the study. The window calls it
 // as follows:
-//   1. optionally Val_Calcul (solver/inconnues.h) first: when it answers a
+//   1. trace "Btc_Resoudre Click", then optionally Val_Calcul
+//      (solver/inconnues.h), which Resoudre runs again: when it answers a
 //      message, show it and stop; otherwise hide the results box, close the
 //      drawing window, disable "&Visualiser..." and ask the calculation
 //      point (Ind_Ptcalcul, Aff_Equat);

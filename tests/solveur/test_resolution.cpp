@@ -332,7 +332,7 @@ TEST(Trace, EtapesDeLaResolution) {
     const Trace_Active trace;
     ASSERT_TRUE(Resoudre(Etude_Rotation("-100"), {}).Resolu());
     const std::string t = trace.Contenu();
-    for (const char* ligne : {"Btc_Resoudre Click\r\n", "FrmSolidor, Val_calcul\r\n", "NbeInc = 2\r\n",
+    for (const char* ligne : {"FrmSolidor, Val_calcul\r\n", "NbeInc = 2\r\n",
                               "Création du système d'équation\r\n", "PFS : 6   Eqs suppls  : 0 (toutes=1 : 0)\r\n",
                               "Dim Matrice : 6\r\n", "P\tQ\t\r\n", "1\t1\t0\t0\t0\t0\t # 100\r\n",
                               "Btc_Resoudre Construit equations\r\n", "Btc_Resoudre zappe equations inutiles\r\n",
