@@ -28,7 +28,7 @@ void Vers_Lecteur(QPainter& p, QPointF o, const QString& nom) {
     p.setBrush(p.pen().color());
     p.drawEllipse(o, 1.6, 1.6);
     p.setBrush(Qt::NoBrush);
-    p.drawText(o + QPointF(-16, 16), nom);
+    p.drawText(o + QPointF(-20, -6), nom);
 }
 
 }  // namespace

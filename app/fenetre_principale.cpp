@@ -17,6 +17,7 @@
 #include "core/modal.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "solver/branchement_solveur.h"
 
 static void Charge_Ressources_Solidor() { Q_INIT_RESOURCE(solidor); }
 
@@ -48,6 +49,7 @@ int Lance_Programme(QApplication& app) {
     QTranslator qt_fr;
     if (qt_fr.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qt_fr);
 
+    Branche_Solveur();
     Magasin_QSettings magasin;
     Reglages_Programme& r = Reglages_Courants();
     r.Dans_IDE = false;

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTimer>
+#include <cmath>
 #include <unistd.h>
 
 #include "app/aide.h"
@@ -77,6 +78,9 @@ QFrame* Ligne_Verticale(QWidget* parent, bool ombre) {
 
 }  // namespace
 
+int frmSolidor::P(int twips) const { return static_cast<int>(std::lround(twips * echelle_ / TWIPS_PAR_PIXEL)); }
+int frmSolidor::T(int pixels) const { return static_cast<int>(std::lround(pixels * TWIPS_PAR_PIXEL / echelle_)); }
+
 std::vector<QWidget*> frmSolidor::Colonne::Tous() const {
     return {lblnom, lblX, lblY, lblZ, lblL, lblM, lblN, lblR, lblpt_bis, lblpt, lblrep, lblPTX, lblPTY, lblPTZ,
             txtLs, txtetclbl, imgPG, imgPD, imgFin, Line1, Line5, Line3};
@@ -89,6 +93,8 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
     setObjectName("frmSolidor");
     setWindowTitle("Solidor -");
     setWindowIcon(QIcon(":/solidor/solidor.svg"));
+    // "en A" starts at 120 twips and the letter R of the coordinates at 485.
+    echelle_ = std::max(1.0, (QFontMetrics(font()).horizontalAdvance("en A") + 5) * 15.0 / (485.0 - 120.0));
     zone_ = new QWidget(this);
     zone_->setObjectName("zone");
     setCentralWidget(zone_);
@@ -97,7 +103,7 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
     Cree_Menus();
     Cree_Zone();
     Cree_Colonne();
-    resize(Px(tableau::LARGEUR_FENETRE_MIN), Px(HAUTEUR_FENETRE_CENTREE));
+    resize(P(tableau::LARGEUR_FENETRE_MIN), P(HAUTEUR_FENETRE_CENTREE));
 }
 
 frmSolidor::~frmSolidor() = default;
@@ -235,8 +241,8 @@ void frmSolidor::Cree_Zone() {
     Label3->setGeometry(x_options, y1 - 2, largeur_option, fm.height());
     Option4[0]->setGeometry(x_options + 4, y1 + fm.height() - 3, largeur_option, h - 4);
     Option4[1]->setGeometry(x_options + 4, y2 + 3, largeur_option, h - 4);
-    const int largeur_frame = std::max(Px(FRAME2_LARGEUR), x_options + largeur_option + marge);
-    Frame2->setGeometry(Px(120), Px(FRAME2_HAUT), largeur_frame, std::max(Px(FRAME2_HAUTEUR), y2 + h + 6));
+    const int largeur_frame = std::max(P(FRAME2_LARGEUR), x_options + largeur_option + marge);
+    Frame2->setGeometry(P(120), P(FRAME2_HAUT), largeur_frame, std::min(P(FRAME2_HAUTEUR), y2 + h + 6));
 
     btcnbeam = new QPushButton("OK", zone_);
     btcnbeam->setObjectName("btcnbeam");
@@ -268,8 +274,8 @@ void frmSolidor::Cree_Zone() {
 
     btcresoudre = new QPushButton("Résoudre en appliquant le P.F.S.", zone_);
     btcresoudre->setObjectName("btcresoudre");
-    btcresoudre->resize(fm.horizontalAdvance(btcresoudre->text()) + 40, Px(HAUTEUR_RESOUDRE));
-    btcresoudre->move(Px(2760), Px(HAUT_RESOUDRE));
+    btcresoudre->resize(fm.horizontalAdvance(btcresoudre->text()) + 40, P(HAUTEUR_RESOUDRE));
+    btcresoudre->move(P(2760), P(HAUT_RESOUDRE));
     btcresoudre->hide();
     connect(btcresoudre, &QPushButton::clicked, this, [this] {
         if (Resoudre) Resoudre(*this);
@@ -277,7 +283,7 @@ void frmSolidor::Cree_Zone() {
     txtresultats = new QTextEdit(zone_);
     txtresultats->setObjectName("txtresultats");
     txtresultats->setReadOnly(true);
-    txtresultats->setGeometry(Px(120), Px(HAUT_RESULTATS), Px(6015), Px(2000));
+    txtresultats->setGeometry(P(120), P(HAUT_RESULTATS), P(6015), P(2000));
     txtresultats->hide();
 }
 
@@ -361,7 +367,11 @@ bool frmSolidor::Charge() {
     Applique_Notation();
     frmDialog::son_actif = !reglages_.son_coupe;
 
-    barre_->SetParts({100, 260, -1});
+    // Panes of 100 and 160 pixels, wider when the font needs it.
+    const QFontMetrics fm(barre_->font());
+    const int volet0 = std::max(100, fm.horizontalAdvance("Unités : daN et mm") + 14);
+    const int volet1 = std::max(160, fm.horizontalAdvance("Résultats : 9 chiffres significatifs") + 14);
+    barre_->SetParts({volet0, volet0 + volet1, -1});
     barre_->SetText(2, Q(VOLET_AIDE_F1));
 
     recents_.Load_Rfic(magasin_);
@@ -383,7 +393,7 @@ void frmSolidor::Lit_Placement_Fenetre() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QRect e = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
     auto centre = [&] {
-        resize(width(), std::min(Px(HAUTEUR_FENETRE_CENTREE), e.height() - 40));
+        resize(width(), std::min(P(HAUTEUR_FENETRE_CENTREE), e.height() - 40));
         move(e.left() + (e.width() - width()) / 2, e.top() + (e.height() - height()) / 2);
     };
     switch (p.action) {
@@ -714,8 +724,8 @@ void frmSolidor::MiseAjour() {
 
 void frmSolidor::Montrer() {
     if (!Zone_Complete(etude_, Zone())) {
-        if (windowState() == Qt::WindowNoState) resize(Px(tableau::LARGEUR_FENETRE_MIN), height());
-        Frame2->move(Px(120), Frame2->y());
+        if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
+        Frame2->move(P(120), Frame2->y());
         return;
     }
     decalage_ = 0;
@@ -745,7 +755,7 @@ void frmSolidor::Dimensione(int n) {
     for (int i = 1; i <= n; ++i) {
         Colonne& c = colonne(i);
         const QFontMetrics fm(c.lblX->font());
-        auto l = [&fm](const QLabel* e) { return e->text().isEmpty() ? 0 : Tw(fm.horizontalAdvance(e->text()) + 2); };
+        auto l = [this, &fm](const QLabel* e) { return e->text().isEmpty() ? 0 : T(fm.horizontalAdvance(e->text()) + 2); };
         Mesures_Colonne m;
         m.nom = l(c.lblnom);
         m.X = l(c.lblX);
@@ -758,8 +768,8 @@ void frmSolidor::Dimensione(int n) {
         m.pt_bis = l(c.lblpt_bis);
         m.description = !c.txtLs->text().isEmpty();
         const QString texte = c.txtLs->text();
-        m.lignes_description = [fm, texte](int largeur) {
-            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, Px(largeur)), 100000),
+        m.lignes_description = [this, fm, texte](int largeur) {
+            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, P(largeur)), 100000),
                                             Qt::TextWordWrap | Qt::AlignHCenter, texte);
             return (r.height() + fm.lineSpacing() / 2) / std::max(1, fm.lineSpacing());
         };
@@ -773,40 +783,40 @@ void frmSolidor::Dimensione(int n) {
 void frmSolidor::Place_Colonnes() {
     using namespace tableau;
     const int h = QFontMetrics(font()).height();
-    auto x = [this](int twips) { return Px(twips - decalage_); };
+    auto x = [this](int twips) { return P(twips - decalage_); };
     for (std::size_t i = 0; i < places_.size() && i < colonnes_.size(); ++i) {
         const Place_Colonne& p = places_[i];
         Colonne& c = *colonnes_[i];
         const QFontMetrics fm(c.lblX->font());
         auto largeur = [&fm](const QLabel* e) { return fm.horizontalAdvance(e->text()) + 4; };
-        c.lblnom->setGeometry(x(p.nom), Px(HAUT_NOM) - h / 2 + 4, largeur(c.lblnom), h);
+        c.lblnom->setGeometry(x(p.nom), P(HAUT_NOM) - h / 2 + 4, largeur(c.lblnom), h);
         QLabel* const res[3] = {c.lblX, c.lblY, c.lblZ};
         QLabel* const mom[3] = {c.lblL, c.lblM, c.lblN};
         for (int k = 0; k < 3; ++k) {
-            res[k]->setGeometry(x(p.XYZ), Px(HAUT_COMPO[k]), largeur(res[k]), h);
+            res[k]->setGeometry(x(p.XYZ), P(HAUT_COMPO[k]), largeur(res[k]), h);
             const int wm = largeur(mom[k]);
             const int gauche = p.LMN_a_droite ? x(p.LMN + p.largeur_LMN) - wm + 2 : x(p.LMN);
-            mom[k]->setGeometry(gauche, Px(HAUT_COMPO[k]), wm, h);
+            mom[k]->setGeometry(gauche, P(HAUT_COMPO[k]), wm, h);
         }
-        const int haut_delim = Px(HAUT_DELIM) - 2, hauteur_delim = Px(HAUT_COMPO[2]) + h - haut_delim + 2;
-        c.imgPG->setGeometry(x(p.PG), haut_delim, Px(p.largeur_PG), hauteur_delim);
-        c.imgPD->setGeometry(x(p.PD), haut_delim, Px(p.largeur_PD), hauteur_delim);
-        if (p.fin >= 0) c.imgFin->setGeometry(x(p.fin), haut_delim, Px(LARGEUR_FIN_NOTATION2), hauteur_delim);
-        const int w_bis = p.pt_bis_a_droite ? Px(p.largeur_pt_bis) : largeur(c.lblpt_bis);
-        c.lblpt_bis->setGeometry(x(p.pt_bis), Px(p.haut_pt_bis), w_bis, h);
-        c.lblR->setGeometry(reglages_.tsrtype == 1 ? x(p.pt_bis) + w_bis - 2 : x(p.R), Px(HAUT_R), largeur(c.lblR), h);
-        c.lblpt->setGeometry(x(p.pt), Px(HAUT_PT), largeur(c.lblpt), h);
-        c.lblrep->setGeometry(x(p.rep), Px(HAUT_COORD[1]), largeur(c.lblrep), h);
-        c.Line3->setGeometry(x(p.ligne3), Px(LIGNE3_HAUT), 1, Px(LIGNE3_BAS - LIGNE3_HAUT));
+        const int haut_delim = P(HAUT_DELIM) - 2, hauteur_delim = P(HAUT_COMPO[2]) + h - haut_delim + 2;
+        c.imgPG->setGeometry(x(p.PG), haut_delim, P(p.largeur_PG), hauteur_delim);
+        c.imgPD->setGeometry(x(p.PD), haut_delim, P(p.largeur_PD), hauteur_delim);
+        if (p.fin >= 0) c.imgFin->setGeometry(x(p.fin), haut_delim, P(LARGEUR_FIN_NOTATION2), hauteur_delim);
+        const int w_bis = p.pt_bis_a_droite ? P(p.largeur_pt_bis) : largeur(c.lblpt_bis);
+        c.lblpt_bis->setGeometry(x(p.pt_bis), P(p.haut_pt_bis), w_bis, h);
+        c.lblR->setGeometry(reglages_.tsrtype == 1 ? x(p.pt_bis) + w_bis - 2 : x(p.R), P(HAUT_R), largeur(c.lblR), h);
+        c.lblpt->setGeometry(x(p.pt), P(HAUT_PT), largeur(c.lblpt), h);
+        c.lblrep->setGeometry(x(p.rep), P(HAUT_COORD[1]), largeur(c.lblrep), h);
+        c.Line3->setGeometry(x(p.ligne3), P(LIGNE3_HAUT), 1, P(LIGNE3_BAS - LIGNE3_HAUT));
         QLabel* const coord[3] = {c.lblPTX, c.lblPTY, c.lblPTZ};
-        for (int k = 0; k < 3; ++k) coord[k]->setGeometry(x(p.PT), Px(HAUT_COORD[k]), largeur(coord[k]), h);
-        c.txtLs->setGeometry(x(p.Ls), Px(HAUT_LS), Px(p.largeur_Ls), std::max(Px(HAUTEUR_LS), 2 * fm.lineSpacing()));
-        c.txtetclbl->setGeometry(x(p.Ls), c.txtLs->geometry().bottom() - 2, Px(p.largeur_Ls), Px(HAUTEUR_ETC));
+        for (int k = 0; k < 3; ++k) coord[k]->setGeometry(x(p.PT), P(HAUT_COORD[k]), largeur(coord[k]), h);
+        c.txtLs->setGeometry(x(p.Ls), P(HAUT_LS), P(p.largeur_Ls), std::max(P(HAUTEUR_LS), 2 * fm.lineSpacing()));
+        c.txtetclbl->setGeometry(x(p.Ls), c.txtLs->geometry().bottom() - 2, P(p.largeur_Ls), P(HAUTEUR_ETC));
         const bool large = fm.horizontalAdvance(c.txtLs->text()) >= c.txtLs->width();
         c.txtLs->setToolTip(large ? c.txtLs->text() : QString());
-        const int bas = std::max(Px(SEPARATEUR_BAS), c.txtetclbl->geometry().bottom() + 2);
-        c.Line1->setGeometry(x(p.separateur), Px(SEPARATEUR_HAUT), 1, bas - Px(SEPARATEUR_HAUT));
-        c.Line5->setGeometry(x(p.separateur - 15), Px(SEPARATEUR_HAUT), 1, bas - Px(SEPARATEUR_HAUT));
+        const int bas = std::max(P(SEPARATEUR_BAS), c.txtetclbl->geometry().bottom() + 2);
+        c.Line1->setGeometry(x(p.separateur), P(SEPARATEUR_HAUT), 1, bas - P(SEPARATEUR_HAUT));
+        c.Line5->setGeometry(x(p.separateur) - 1, P(SEPARATEUR_HAUT), 1, bas - P(SEPARATEUR_HAUT));
     }
 }
 
@@ -821,44 +831,44 @@ void frmSolidor::ReTaille() {
     in.etat = isMinimized() ? Etat_Fenetre::Minimise : isMaximized() ? Etat_Fenetre::Maximise : Etat_Fenetre::Normal;
     in.tableau = tableau;
     in.B = tableau ? places_[std::min<std::size_t>(places_.size(), etude_.Nbre_AM) - 1].separateur + 60 : 0;
-    in.largeur = Tw(width());
-    in.hauteur = Tw(height() - barre);
-    in.gauche = Tw(x() - e.left());
-    in.largeur_ecran = Tw(e.width());
+    in.largeur = T(width());
+    in.hauteur = T(height() - barre);
+    in.gauche = T(x() - e.left());
+    in.largeur_ecran = T(e.width());
     in.btcprec = !btcprec->isHidden();
     in.btcsuiv = !btcsuiv->isHidden();
     in.premiere_colonne_chez_elle = decalage_ == 0;
-    in.largeur_btcresoudre = Tw(btcresoudre->width());
-    in.largeur_frame2 = Tw(Frame2->width());
-    in.droite_frame2 = Tw(Frame2->geometry().right());
-    in.haut_resultats = Tw(hors_zone + txtresultats->y());
-    in.gauche_resultats = Tw(txtresultats->x());
-    in.largeur_btcsuiv = Tw(LARGEUR_NAVIGATION / TWIPS_PAR_PIXEL * TWIPS_PAR_PIXEL);
+    in.largeur_btcresoudre = T(btcresoudre->width());
+    in.largeur_frame2 = T(Frame2->width());
+    in.droite_frame2 = T(Frame2->geometry().right());
+    in.haut_resultats = T(hors_zone + txtresultats->y());
+    in.gauche_resultats = T(txtresultats->x());
+    in.largeur_btcsuiv = LARGEUR_NAVIGATION;
     const Sortie_ReTaille s = solidor::ReTaille(in);
 
     const bool normal = in.etat == Etat_Fenetre::Normal;
-    if (normal && (Px(s.largeur) != width() || Px(s.hauteur) + barre != height())) {
+    if (normal && (P(s.largeur) != width() || P(s.hauteur) + barre != height())) {
         en_chargement_ = true;  // no resize event while the window is being sized here
-        resize(Px(s.largeur), Px(s.hauteur) + barre);
+        resize(P(s.largeur), P(s.hauteur) + barre);
         en_chargement_ = false;
     }
     if (normal && s.centrer_ecran) move(e.left() + (e.width() - frameGeometry().width()) / 2, y());
-    txtresultats->resize(s.largeur_resultats >= 0 ? Px(s.largeur_resultats) : txtresultats->width(),
-                         std::max(Px(600), zone_->height() - txtresultats->y() - Px(120)));
-    if (s.gauche_btcresoudre >= 0) btcresoudre->move(Px(s.gauche_btcresoudre), btcresoudre->y());
-    if (s.gauche_frame2 >= 0 && tableau) Frame2->move(Px(s.gauche_frame2), Frame2->y());
+    txtresultats->resize(s.largeur_resultats >= 0 ? P(s.largeur_resultats) : txtresultats->width(),
+                         std::max(P(600), zone_->height() - txtresultats->y() - P(120)));
+    if (s.gauche_btcresoudre >= 0) btcresoudre->move(P(s.gauche_btcresoudre), btcresoudre->y());
+    if (s.gauche_frame2 >= 0 && tableau) Frame2->move(P(s.gauche_frame2), Frame2->y());
     btcprec->setVisible(s.btcprec);
     btcsuiv->setVisible(s.btcsuiv);
-    const int cote = Px(LARGEUR_NAVIGATION);
-    btcsuiv->setGeometry(Px(s.gauche_btcsuiv), Px(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
-    btcprec->setGeometry(Px(s.gauche_btcprec), Px(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
+    const int cote = P(LARGEUR_NAVIGATION);
+    btcsuiv->setGeometry(P(s.gauche_btcsuiv), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
+    btcprec->setGeometry(P(s.gauche_btcprec), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
     btcnbeam->move(Frame2->geometry().right() + 8, btcnbeam->y());
     CmdHelp->move(Frame2->geometry().right() + 8, CmdHelp->y());
 }
 
 void frmSolidor::btcsuiv_Click() {
     if (places_.empty()) return;
-    decalage_ = Decalage_Derniere(places_.back().separateur, Tw(width()));
+    decalage_ = Decalage_Derniere(places_.back().separateur, T(width()));
     Place_Colonnes();
     btcprec->show();
     btcsuiv->hide();

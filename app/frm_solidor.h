@@ -108,6 +108,11 @@ public:
     bool LePopup = true;
     // The board's horizontal scroll (twips, 0 = home).
     int Decalage() const { return decalage_; }
+    // Twips of the layout rules to pixels and back. The scale follows the
+    // font, so that texts measured in it keep the room the rules give them.
+    int P(int twips) const;
+    int T(int pixels) const;
+    double Echelle() const { return echelle_; }
     // Places of the columns of the last layout (twips, without scroll).
     const std::vector<Place_Colonne>& Places() const { return places_; }
 
@@ -197,6 +202,7 @@ private:
     std::vector<std::unique_ptr<Colonne>> colonnes_;
     std::vector<Place_Colonne> places_;
     int decalage_ = 0;
+    double echelle_ = 1.0;
     bool decharge_ = false;
     bool en_chargement_ = false;
     std::unique_ptr<QLocale> ancien_locale_;

@@ -43,7 +43,7 @@ bool Lecture_Seule(const std::string& chemin) {
 
 QString frmSolidor::Chemin_Court(const std::string& chemin, int largeur_twips) const {
     const QFontMetrics fm(font());
-    return Q(Raccourcit_Chemin(chemin, Px(largeur_twips) - 5,
+    return Q(Raccourcit_Chemin(chemin, P(largeur_twips) - 5,
                                [&fm](const std::string& t) { return fm.horizontalAdvance(Q(t)); }));
 }
 
@@ -132,8 +132,8 @@ void frmSolidor::Nouvelle_Etude_Apres_Erreur() {
     mnuAm->setEnabled(false);
     Nettoifrm();
     Applique_Ouverture(etude_.Fichier_Courant);
-    if (windowState() == Qt::WindowNoState) resize(Px(tableau::LARGEUR_FENETRE_MIN), height());
-    Frame2->move(Px(120), Frame2->y());
+    if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
+    Frame2->move(P(120), Frame2->y());
 }
 
 void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent, bool) {
@@ -242,8 +242,8 @@ void frmSolidor::mnuFileItem_Click(int index) {
             barre_->SetText(2, Q(VOLET_AIDE_F1));
             Nettoifrm();
             Applique_Ouverture(etude_.Fichier_Courant);
-            if (windowState() == Qt::WindowNoState) resize(Px(tableau::LARGEUR_FENETRE_MIN), height());
-            Frame2->move(Px(120), Frame2->y());
+            if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
+            Frame2->move(P(120), Frame2->y());
             txtisolement->setFocus();
             break;
         }

@@ -54,18 +54,26 @@ frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
     l3->addWidget(new QLabel("Précision de l'affichage", Frame3));
     auto* ligne = new QHBoxLayout;
     Combo1 = new QComboBox(Frame3);
-    Combo1->setMinimumContentsLength(22);
+    for (const auto& t : LISTE_PRECISION) Combo1->addItem(Q(t));
+    Combo1->setMinimumWidth(Combo1->fontMetrics().horizontalAdvance(Q(LISTE_PRECISION[ENTREE_CHIFFRES])) + 44);
     ligne->addWidget(Combo1);
     Label2 = new QLabel("3", Frame3);
     Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance("88") + 8);
+    // The number and its scroll bar keep their room while hidden.
+    QSizePolicy garde = Label2->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    Label2->setSizePolicy(garde);
     Label2->hide();
     VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
     VScroll1->setRange(2, 9);
     VScroll1->setValue(3);
     VScroll1->setInvertedAppearance(true);  // the upper arrow raises the number
     VScroll1->setFixedHeight(Combo1->sizeHint().height());
+    QSizePolicy garde_barre = VScroll1->sizePolicy();
+    garde_barre.setRetainSizeWhenHidden(true);
+    VScroll1->setSizePolicy(garde_barre);
     VScroll1->hide();
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Label2->setNum(v); });
     ligne->addWidget(Label2);
@@ -111,7 +119,6 @@ frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
         longueur = Extrait_Champ(u, ';', 2);
         code = Extrait_Champ(e.Param.precision.Texte(), ';', 1);
     }
-    for (const auto& t : LISTE_PRECISION) Combo1->addItem(Q(t));
     const Selection_Unites s = Lit_Selection_Unites(force, longueur, code);
     if (s.force >= 0) Option1[s.force]->setChecked(true);
     if (s.longueur >= 0) Option2[s.longueur]->setChecked(true);

@@ -266,7 +266,7 @@ TEST(Fichier, RaccourciDesEntreesRecentes) {
     const QString texte = f.mnuRfic[0]->text();
     EXPECT_TRUE(texte.startsWith("1 "));
     EXPECT_TRUE(texte.endsWith(".../etude.sdr")) << texte.toStdString();
-    EXPECT_LE(f.fontMetrics().horizontalAdvance(texte.mid(2)), 3500 / 15 - 5);
+    EXPECT_LE(f.fontMetrics().horizontalAdvance(texte.mid(2)), f.P(3500) - 5);
 }
 
 TEST(Fichier, FichierAbimeDepuisLeMenu) {

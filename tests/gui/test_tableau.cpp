@@ -133,7 +133,7 @@ TEST(Tableau, DefilementQuandLeTableauDepasseLEcran) {
     ASSERT_FALSE(f.btcsuiv->isHidden());
     EXPECT_TRUE(f.btcprec->isHidden());
     const int chez_elle = f.colonne(1).lblpt->x();
-    EXPECT_EQ(chez_elle, Px(120));
+    EXPECT_EQ(chez_elle, f.P(120));
     f.btcsuiv->click();
     EXPECT_FALSE(f.btcprec->isHidden());
     EXPECT_TRUE(f.btcsuiv->isHidden());
