@@ -41,6 +41,12 @@ Etiquette_Inconnue::Etiquette_Inconnue(const QString& nom, QWidget* parent) : QL
     setToolTip(QStringLiteral("Glisser l'inconnue dans l'équation"));
 }
 
+QMimeData* Etiquette_Inconnue::Donnees(const QString& nom) {
+    auto* donnees = new QMimeData;
+    donnees->setData(TYPE_MIME, nom.toUtf8());
+    return donnees;
+}
+
 void Etiquette_Inconnue::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) depart_ = e->position().toPoint();
     QLabel::mousePressEvent(e);
@@ -50,9 +56,7 @@ void Etiquette_Inconnue::mouseMoveEvent(QMouseEvent* e) {
     if (!(e->buttons() & Qt::LeftButton)) return;
     if ((e->position().toPoint() - depart_).manhattanLength() < QApplication::startDragDistance()) return;
     auto* drag = new QDrag(this);
-    auto* donnees = new QMimeData;
-    donnees->setData(TYPE_MIME, text().toUtf8());
-    drag->setMimeData(donnees);
+    drag->setMimeData(Donnees(text()));
     drag->setPixmap(grab());
     drag->setHotSpot(e->position().toPoint());
     drag->exec(Qt::CopyAction);
@@ -95,9 +99,13 @@ void Boite_Equation::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void Boite_Equation::dropEvent(QDropEvent* e) {
-    if (!e->mimeData()->hasFormat(TYPE_MIME)) return;
-    e->acceptProposedAction();
-    if (sur_depot) sur_depot(QString::fromUtf8(e->mimeData()->data(TYPE_MIME)));
+    if (Recoit(e->mimeData())) e->acceptProposedAction();
+}
+
+bool Boite_Equation::Recoit(const QMimeData* donnees) {
+    if (!donnees || !donnees->hasFormat(TYPE_MIME)) return false;
+    if (sur_depot) sur_depot(QString::fromUtf8(donnees->data(TYPE_MIME)));
+    return true;
 }
 
 void Boite_Equation::mouseReleaseEvent(QMouseEvent* e) {

@@ -14,6 +14,7 @@
 #include "solver/editeur_eqsup.h"
 
 class QCheckBox;
+class QMimeData;
 class QListWidget;
 class QPushButton;
 class QToolButton;
@@ -25,6 +26,8 @@ class Etiquette_Inconnue : public QLabel {
     Q_OBJECT
 public:
     explicit Etiquette_Inconnue(const QString& nom, QWidget* parent = nullptr);
+    // What a drag of the label carries.
+    static QMimeData* Donnees(const QString& nom);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -40,6 +43,8 @@ class Boite_Equation : public QLineEdit {
 public:
     explicit Boite_Equation(QWidget* parent = nullptr);
     std::function<void(const QString& nom)> sur_depot;
+    // A drop of `donnees`; false when they carry no unknown's name.
+    bool Recoit(const QMimeData* donnees);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

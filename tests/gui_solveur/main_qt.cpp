@@ -1,10 +1,22 @@
-// The window tests run under one QApplication, headless by default.
+// The window tests run under one QApplication on the offscreen platform,
+// with configuration and documents folders of their own.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/fenetre_principale.h"
+#include "solver/branchement_solveur.h"
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir maison;
+    qputenv("HOME", maison.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (maison.path() + "/config").toUtf8());
+    qputenv("XDG_CONFIG_DIRS", (maison.path() + "/xdg").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (maison.path() + "/run").toUtf8());
     QApplication app(argc, argv);
+    solidor::Initialise_Ressources();
+    solidor::Branche_Solveur();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "outils/interlocuteur_scripte.h"
 #include "solver/frmeqsup.h"
 
@@ -55,14 +57,16 @@ TEST(FrmEqSup, SaisieGlisserDeposerEtAjout) {
     Etude e = Etude_Cinq_Inconnues();
     frmeqsup f(e, NOMS, 5);
     f.show();
+    s.boutons = {0, 0};  // "OK" to the two refusals below
     auto* boite = f.Texteqsup();
     Tape(boite, "0.3X");  // "." becomes ",", letters are refused
     EXPECT_EQ(boite->text(), "0,3");
-    // A real drop of a label's name on the box.
-    QMimeData donnees;
-    donnees.setData("application/x-solidor-inconnue", "YA");
-    QDropEvent depot(QPointF(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(boite, &depot);
+    // What a drag of the label "YA" carries, dropped on the box.
+    std::unique_ptr<QMimeData> donnees(Etiquette_Inconnue::Donnees("YA"));
+    EXPECT_TRUE(boite->Recoit(donnees.get()));
+    QMimeData autre;
+    autre.setText("XB");
+    EXPECT_FALSE(boite->Recoit(&autre));
     EXPECT_EQ(boite->text(), "0,3.YA");
     Tape(boite, "-");
     f.Depose("XA");
