@@ -61,6 +61,10 @@ void Boite_Saisie::keyReleaseEvent(QKeyEvent* e) {
 
 void Boite_Saisie::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    if (curseur_en_fin) {
+        deselect();
+        setCursorPosition(text().size());
+    }
     if (sur_entree) sur_entree(e->reason());
 }
 

@@ -32,6 +32,10 @@ public:
     // True for the keys that would paste, cut, undo or redo.
     static bool Touche_Interdite(const QKeyEvent* e);
 
+    // When set, the box never selects its text on getting the focus: the
+    // caret goes to the end (the calculator's entry).
+    bool curseur_en_fin = false;
+
     // Selects the whole text and gives the box the focus.
     void Selection_Texte();
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 #include "core/barre_etat.h"
 #include "core/interlocuteur.h"
@@ -61,7 +62,7 @@ QIcon Icone_Annuler() {
     return QIcon(pm);
 }
 
-constexpr int LARGEUR = 540;      // the window's width
+constexpr int LARGEUR_MIN = 540;  // the window's width, unless the status bar needs more
 constexpr int LARGEUR_GAUCHE = 184;
 constexpr int MARGE = 8;
 
@@ -79,6 +80,7 @@ frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* princip
     setModal(true);
     ed_ = std::make_unique<Editeur_AM>(etude, mode, numero, Editeur_AM::Options{options_.tsrtype, options_.rectamtl});
     Cree_Controles();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmAM::Focus_Change);
     if (options_.a_l_ouverture) options_.a_l_ouverture();
     if (Preparation_Catalogue()) Preparation_Catalogue()(*this);
     ed_->Charge();
@@ -88,7 +90,19 @@ frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* princip
     Rafraichit();
 }
 
-frmAM::~frmAM() = default;
+frmAM::~frmAM() {
+    // The window is hidden by the base class after the editor is gone:
+    // nothing may reach it any more.
+    ferme_ = true;
+    disconnect(qApp, nullptr, this, nullptr);
+    for (Boite_Saisie* b : findChildren<Boite_Saisie*>()) {
+        b->sur_touche = nullptr;
+        b->sur_touche_relachee = nullptr;
+        b->sur_entree = nullptr;
+        b->sur_sortie = nullptr;
+        b->bulle = nullptr;
+    }
+}
 
 void frmAM::Cree_Controles() {
     const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
@@ -241,6 +255,14 @@ void frmAM::Dispose() {
     const int pas = h + 4;
     const int mh = Menus->sizeHint().height();
     const int sh = std::max(Barre->sizeHint().height(), ht + 8);
+    // The status bar's first pane ends 350 pixels from the left, or where
+    // its text needs; the window is as wide as both texts need.
+    const QString texte1 = Barre->Texte(0), texte2 = Barre->Texte(1).mid(1);
+    const int volet1 = std::max(350, fm.horizontalAdvance(texte1) + 16);
+    const int LARGEUR = std::max(LARGEUR_MIN, volet1 + fm.horizontalAdvance(texte2) + 40);
+    Barre->SetParts({volet1, -1});
+    Barre->SetText(0, texte1);
+    Barre->SetText(1, "\t" + texte2);
     Menus->setGeometry(0, 0, LARGEUR, mh);
 
     // Left: the solids, one row per action, and the arrows under them.
@@ -459,11 +481,33 @@ void frmAM::Focus_Entree(Boite b, Qt::FocusReason r) {
 void frmAM::Focus_Sortie(Boite b, Boite_Saisie* w, Qt::FocusReason r) {
     if (ignore_focus_ || ferme_ || b.genre == Genre_Boite::Nom_Solide) return;
     if (r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
-    QWidget* actif = QApplication::activeWindow();
-    // Another program in front: the box is found as it was on coming back.
-    if (r == Qt::ActiveWindowFocusReason && actif == nullptr) return;
+    if (r == Qt::ActiveWindowFocusReason) {
+        // The editor left the front: which window takes it decides.
+        QWindow* devant = QGuiApplication::focusWindow();
+        if (devant == nullptr) {
+            // Not known yet, or another program (Focus_Change).
+            en_attente_ = w;
+            boite_attente_ = b;
+            return;
+        }
+        Sortie(b, w, devant == windowHandle());
+        return;
+    }
+    Sortie(b, w, QApplication::activeWindow() == this || QGuiApplication::focusWindow() == windowHandle());
+}
+
+void frmAM::Focus_Change(QWindow* maintenant) {
+    if (!en_attente_ || !maintenant || ferme_) return;
+    Boite_Saisie* w = en_attente_;
+    en_attente_ = nullptr;
+    // Back in the editor from another program: the box is as it was.
+    if (maintenant == windowHandle()) return;
+    Sortie(boite_attente_, w, false);
+}
+
+void frmAM::Sortie(Boite b, Boite_Saisie* w, bool premier_plan) {
     ed_->Saisit(b, w->text().toStdString());
-    if (!ed_->Sortie_Boite(b, actif == this)) {
+    if (!ed_->Sortie_Boite(b, premier_plan)) {
         ignore_focus_ = true;
         refusee_ = w;
         Msg_Dialog(Q(MSG_SYNTAXE), "", MSG_OK, 0, ICONE_ATTENTION, principale_ ? principale_ : this);
@@ -483,13 +527,15 @@ void frmAM::Ouvre_Calculette(Boite b, Boite_Saisie* w, char32_t operateur) {
     Ouvre_frmCalc(w, w->text() + QString::fromUcs4(&operateur, 1), this, coin, Retour_Calculette::Remplace,
                   options_.fichier_aide);
     QWidget* nom = Text1[ed_->AM_Courante];
+    // The box's return to the front is not an entry into it: the flag has
+    // done its work.
+    Retour_Calc() = false;
     if (QApplication::focusWidget() == w && isActiveWindow()) {
         // Leaving the box validates what the calculator wrote.
         Gest_Focus(this, nom);
     } else {
         // The window is not back in front yet: validate here, and let the
         // solid's name have the focus when it is.
-        Retour_Calc() = false;
         ed_->Saisit(b, w->text().toStdString());
         ed_->Sortie_Boite(b, true);
         Rafraichit();

@@ -29,6 +29,7 @@ class QMenuBar;
 class QPushButton;
 class QToolButton;
 class QAction;
+class QWindow;
 
 namespace solidor {
 
@@ -122,6 +123,8 @@ private:
     bool Touche(Boite b, Boite_Saisie* w, QKeyEvent* e);
     void Focus_Entree(Boite b, Qt::FocusReason r);
     void Focus_Sortie(Boite b, Boite_Saisie* w, Qt::FocusReason r);
+    void Focus_Change(QWindow* maintenant);
+    void Sortie(Boite b, Boite_Saisie* w, bool premier_plan);
     void Ouvre_Calculette(Boite b, Boite_Saisie* w, char32_t operateur);
     void Deplace(bool suivant);
     void Ferme(int resultat);
@@ -136,6 +139,10 @@ private:
     bool ferme_ = false;
     // The box whose text was just refused: the buttons wait until it is put right.
     QPointer<Boite_Saisie> refusee_;
+    // The box that lost the focus when the editor left the front, until
+    // the window that takes the focus is known.
+    QPointer<Boite_Saisie> en_attente_;
+    Boite boite_attente_;
 };
 
 // Opens the action editor modally on `etude`; `mode` "ok", "aj" or "mod",

@@ -58,6 +58,7 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
     Command1->setObjectName("Command1");
     Text1 = new Boite_Saisie(this);
     Text1->setObjectName("Text1");
+    Text1->curseur_en_fin = true;
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CmdEgal = new QPushButton("=", this);
     CmdEgal->setObjectName("CmdEgal");

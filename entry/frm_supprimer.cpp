@@ -60,7 +60,7 @@ frmsupprimer::frmsupprimer(Etude& etude, QWidget* principale, Options_frmsupprim
     Label1->setGeometry(10, 12, largeur - 20, fm.height() + 4);
     int y = 12 + fm.height() + 14;
     for (int i = 1; i <= n; ++i) {
-        Option1[i]->setGeometry(30, y, largeur - 40, h);
+        Option1[i]->setGeometry(30, y, std::min(largeur - 40, Option1[i]->sizeHint().width()), h);
         y += h + 2;
     }
     y += 16 - 2;
