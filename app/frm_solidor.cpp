@@ -826,11 +826,12 @@ void frmSolidor::ReTaille() {
     const QRect e = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
     const int hors_zone = menuBar()->sizeHint().height();
     const int barre = statusBar()->sizeHint().height();
-    const bool tableau = Tableau_Montre() && !places_.empty();
+    const std::size_t n = std::min<std::size_t>(places_.size(), std::max<int>(etude_.Nbre_AM, 0));
+    const bool tableau = Tableau_Montre() && n > 0;
     Entree_ReTaille in;
     in.etat = isMinimized() ? Etat_Fenetre::Minimise : isMaximized() ? Etat_Fenetre::Maximise : Etat_Fenetre::Normal;
     in.tableau = tableau;
-    in.B = tableau ? places_[std::min<std::size_t>(places_.size(), etude_.Nbre_AM) - 1].separateur + 60 : 0;
+    in.B = tableau ? places_[n - 1].separateur + 60 : 0;
     in.largeur = T(width());
     in.hauteur = T(height() - barre);
     in.gauche = T(x() - e.left());

@@ -331,3 +331,36 @@ TEST(Fichier, OuvrirEnLectureSeule) {
     EXPECT_EQ(b.dialogues.messages.back().icone, 101);
     EXPECT_NE(b.etude.Fichier_Courant, chemin.toStdString());
 }
+
+TEST(Fichier, NouveauApresUneMiseEnPlaceSansTableau) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.txtisolement->setText("Poutre");
+    f.txtnbeam->setText("3");
+    b.popups = {1};
+    f.Option4[0]->click();
+    f.btcnbeam->click();  // confirmed; the board waits for the action editor
+    ASSERT_FALSE(f.txtnbeam->isEnabled());
+    f.mnuFileItem[0]->trigger();
+    EXPECT_TRUE(f.txtnbeam->isEnabled());
+    EXPECT_TRUE(f.txtisolement->isEnabled());
+    EXPECT_FALSE(f.btcnbeam->isHidden());
+    EXPECT_EQ(f.Nb_Colonnes(), 1);
+    EXPECT_FALSE(f.Option4[0]->isChecked());
+}
+
+TEST(Fichier, EnregModifSansTitrePasseParEnregistrerSous) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.txtisolement->setText("Poutre");
+    b.etude.Compteur_Modif = 1;
+    b.dialogues.boutons = {0};
+    b.dialogues.fichiers = {b.Documents() + "nouvelle"};
+    f.mnuFileItem[0]->trigger();
+    EXPECT_EQ(b.dialogues.messages[0].texte, "Voulez-vous enregistrer " + b.Documents() + "Sans titre.sdr ?");
+    ASSERT_EQ(b.dialogues.demandes_fichier.size(), 1u);
+    EXPECT_EQ(b.dialogues.demandes_fichier[0].titre, "Solidor - Enregistrer un fichier");
+    EXPECT_EQ(b.dialogues.demandes_fichier[0].nom, "");
+    EXPECT_TRUE(QFile::exists(b.Documents() + "nouvelle.sdr"));
+    EXPECT_EQ(b.dialogues.imprevus, 0);
+}
