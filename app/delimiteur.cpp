@@ -68,7 +68,8 @@ void Delimiteur::paintEvent(QPaintEvent*) {
             break;
         case Forme::Lettre_M:
             Accolade(p, QRectF(r.left(), r.top(), accolade, r.height()), false);
-            Lettre_Vecteur(p, "M", r.left() + accolade + 3, base, police);
+            // M sits a little high: the point's name is its subscript.
+            Lettre_Vecteur(p, "M", r.left() + accolade + 3, r.center().y() - 1, police);
             Accolade(p, QRectF(r.right() - accolade, r.top(), accolade, r.height()), true);
             break;
     }

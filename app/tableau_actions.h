@@ -46,7 +46,7 @@ inline constexpr int SEPARATEUR_HAUT = 1080, SEPARATEUR_BAS = 3480;
 inline constexpr int LARGEUR_LS = 1575;
 inline constexpr int LARGEUR_ACCOLADE = 120;      // braces of notations 0 and 1
 inline constexpr int LARGEUR_IMG_R = 270;          // notation 2: "R" and its opening brace
-inline constexpr int LARGEUR_IMG_M = 540;          // notation 2: closing brace, "M" and opening brace
+inline constexpr int LARGEUR_IMG_M = 600;          // notation 2: closing brace, "M" and opening brace
 inline constexpr int LARGEUR_FIN_NOTATION2 = 120;  // notation 2: the moment's closing brace
 inline constexpr int LARGEUR_FENETRE_MIN = 7320;
 }  // namespace tableau

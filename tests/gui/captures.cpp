@@ -1,5 +1,5 @@
 // Draws the program's windows into PNG files (offscreen), to look at them:
-//   captures_fenetres FOLDER
+//   captures_fenetres FOLDER [STUDY.sdr [NOTATION]]
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     const QString sortie = argc > 1 ? argv[1] : ".";
     QTemporaryDir d;
     Magasin_QSettings magasin(d.path() + "/u.ini", d.path() + "/m.ini");
+    if (argc > 3) {  // the torsor notation
+        magasin.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+        magasin.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "tsrtype", argv[3]);
+    }
     Reglages_Programme r;
     r.Dossier_Personnel = (d.path() + "/").toStdString();
     Etude e;
