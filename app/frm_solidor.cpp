@@ -472,6 +472,7 @@ void frmSolidor::Etude_Initiale() {
     }
     NewFile(etude_, reglages_.Defauts());
     Applique_Ouverture(etude_.Fichier_Courant);
+    txtisolement->setFocus();
 }
 
 // ---------------------------------------------------------------------------
