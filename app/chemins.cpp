@@ -28,7 +28,8 @@ std::string Complete_Sdr(const std::string& chemin) {
 std::string Fichier_Ligne_Commande(const std::string& ligne) {
     if (ligne.empty()) return {};
     if (Finit_Par(Majuscules(ligne), "SDR")) return ligne;
-    if (ligne.size() < 2) return {};
+    // Only a quoted path loses its quotes; any other text is kept whole.
+    if (ligne.size() < 2 || ligne.front() != '"') return ligne;
     return ligne.substr(1, ligne.size() - 2);
 }
 

@@ -25,7 +25,8 @@ std::string Complete_Sdr(const std::string& chemin);
 
 // The study named on the command line: the arguments joined by spaces,
 // with the first and last characters removed when the text does not end,
-// in capitals, with "SDR" (a quoted path). "" when there is none.
+// in capitals, with "SDR" and starts with a quote (a quoted path). "" when
+// there is none.
 std::string Fichier_Ligne_Commande(const std::string& ligne);
 
 // `chemin` shortened with "..." so that `mesure` (a width) of the result

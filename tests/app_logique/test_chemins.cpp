@@ -28,6 +28,8 @@ TEST(Chemins, LigneDeCommande) {
         {"/home/e/poutre.sdr", "/home/e/poutre.sdr"},      // unquoted
         {"\"/home/e/poutre.sdr\"", "/home/e/poutre.sdr"},  // quoted
         {"/home/e/poutre.SDR", "/home/e/poutre.SDR"},
+        {"\"/home/e/poutre.SDR\"", "/home/e/poutre.SDR"},
+        {"/home/e/notes.txt", "/home/e/notes.txt"},       // not quoted: kept whole
         {"", ""},
     };
     for (const auto& c : cas) EXPECT_EQ(Fichier_Ligne_Commande(c.ligne), c.attendu) << c.ligne;
