@@ -4,13 +4,12 @@
 
 #include "core/texte.h"
 #include "core/trace.h"
+#include "geometry/constantes.h"
 #include "solver/nombres.h"
 
 namespace solidor {
 
 namespace {
-
-constexpr double PI = 3.14159265358979;
 
 double Degres(double radians) { return radians * 360 / (2 * PI); }
 
@@ -155,7 +154,7 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
                 resultante_indeterminee = true;
                 continue;
             }
-            const double tangente = std::tan(theta * 2 * PI / 360);
+            const double tangente = std::tan(Degres_Vers_Radians(theta));
             auto f = [&](double autre) { return c == second ? autre * tangente : autre / tangente; };
             if (connu[0][o]) {
                 const double v = f(valeur[0][o]);

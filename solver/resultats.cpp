@@ -6,19 +6,12 @@
 #include "app/fichier_sdr.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "geometry/constantes.h"
 #include "solver/deux_actions.h"
 #include "solver/message_solveur.h"
 #include "solver/nombres.h"
 
 namespace solidor {
-
-namespace {
-
-constexpr double PI = 3.14159265358979;
-
-double Radians(double degres) { return degres * 2 * PI / 360; }
-
-}  // namespace
 
 Modules_Denture Calcule_Modules_Denture(const std::string& info, double F) {
     Modules_Denture m;
@@ -28,13 +21,14 @@ Modules_Denture Calcule_Modules_Denture(const std::string& info, double F) {
     auto angle = [&](int n) {
         const auto v = Lire_Nombre(champ(n));
         if (!v) m.lisible = false;
-        return Radians(v.value_or(0));
+        return Degres_Vers_Radians(v.value_or(0));
     };
     const std::string choix = champ(3);
     const std::string famille = champ(10);
     const bool branche0 = champ(13) == "0";
+    const bool famille_connue = famille == "0" || famille == "1" || famille == "2" || famille == "3";
     double T = 0, Fa = 0, Fr = 0;
-    if (choix == "0" && (famille == "0" || famille == "1" || famille == "2" || famille == "3")) {
+    if (choix == "0" && famille_connue) {
         const auto t = Lire_Nombre(champ(6));
         if (!t) m.lisible = false;
         T = t.value_or(0);
@@ -51,7 +45,7 @@ Modules_Denture Calcule_Modules_Denture(const std::string& info, double F) {
             Fa = std::abs(T * (std::tan(a) * std::sin(b) / std::cos(g) + s * std::tan(g) * std::cos(b)));
             Fr = std::abs(T * (std::tan(a) * std::cos(b) / std::cos(g) - s * std::tan(g) * std::sin(b)));
         }
-    } else if (choix == "1" && (famille == "0" || famille == "1" || famille == "2" || famille == "3")) {
+    } else if (choix == "1" && famille_connue) {
         const double a = angle(7), b = angle(8);
         if (famille == "0") {
             T = F * std::cos(a);
