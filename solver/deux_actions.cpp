@@ -124,65 +124,68 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
     auto ligne_opposee = [&](int k) {
         t += lettres[k] + pt[0] + " = -" + lettres[k] + pt[1] + CRLF;
     };
+    // Sets the unknown of component k of action a and writes its line.
+    auto pose = [&](int a, int k, double v) {
+        fixe(a, k, v);
+        ligne(k, a, v);
+    };
+    // A component known on one side at least: the other is its opposite.
+    enum class Issue { Faite, Refus, Inconnues };
+    auto opposees = [&](int k) {
+        if (connu[0][k] && connu[1][k]) return valeur[0][k] == -valeur[1][k] ? Issue::Faite : Issue::Refus;
+        if (connu[0][k]) {
+            pose(1, k, -valeur[0][k]);
+            return Issue::Faite;
+        }
+        if (connu[1][k]) {
+            pose(0, k, -valeur[1][k]);
+            return Issue::Faite;
+        }
+        return Issue::Inconnues;
+    };
     bool resultante_indeterminee = false, moment_indetermine = false;
     double theta = 0;
 
     for (int c = 1; c <= 3; ++c) {
         if (c != premier && c != second) continue;
+        const Issue issue = opposees(c);
+        if (issue == Issue::Refus) return refuse(MSG_PAS_EN_EQUILIBRE);
+        if (issue == Issue::Faite) continue;
         const int o = c == premier ? second : premier;
-        if (connu[0][c] && connu[1][c]) {
-            if (!(valeur[0][c] == -valeur[1][c])) return refuse(MSG_PAS_EN_EQUILIBRE);
-        } else if (connu[0][c]) {
-            fixe(1, c, -valeur[0][c]);
-            ligne(c, 1, -valeur[0][c]);
-        } else if (connu[1][c]) {
-            fixe(0, c, -valeur[1][c]);
-            ligne(c, 0, -valeur[1][c]);
-        } else if (!connu[0][o] && !connu[1][o]) {
+        if (!connu[0][o] && !connu[1][o]) {
             ligne_opposee(c);
             resultante_indeterminee = true;
-        } else {
-            theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
-            // Along the support, (second) = (first) x tan(theta).
-            const bool degenere = c == premier ? theta == 0 : theta == 90;
-            if (degenere) {
-                // The support lies along c: the known perpendicular
-                // components must be zero, and c is not determined.
-                if ((connu[0][o] && valeur[0][o] != 0) || (connu[1][o] && valeur[1][o] != 0))
-                    return refuse(MSG_PAS_EN_EQUILIBRE);
-                ligne_opposee(c);
-                resultante_indeterminee = true;
-                continue;
-            }
-            const double tangente = std::tan(Degres_Vers_Radians(theta));
-            auto f = [&](double autre) { return c == second ? autre * tangente : autre / tangente; };
-            if (connu[0][o]) {
-                const double v = f(valeur[0][o]);
-                fixe(0, c, v);
-                fixe(1, c, -v);
-                ligne(c, 0, v);
-                ligne(c, 1, -v);
-            }
-            if (connu[1][o]) {
-                const double v = f(valeur[1][o]);
-                fixe(1, c, v);
-                fixe(0, c, -v);
-                ligne(c, 1, v);
-                ligne(c, 0, -v);
-            }
+            continue;
+        }
+        theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
+        // Along the support, (second) = (first) x tan(theta).
+        if (c == premier ? theta == 0 : theta == 90) {
+            // The support lies along c: the known perpendicular components
+            // must be zero, and c is not determined.
+            if ((connu[0][o] && valeur[0][o] != 0) || (connu[1][o] && valeur[1][o] != 0))
+                return refuse(MSG_PAS_EN_EQUILIBRE);
+            ligne_opposee(c);
+            resultante_indeterminee = true;
+            continue;
+        }
+        const double tangente = std::tan(Degres_Vers_Radians(theta));
+        auto f = [&](double autre) { return c == second ? autre * tangente : autre / tangente; };
+        if (connu[0][o]) {
+            const double v = f(valeur[0][o]);
+            pose(0, c, v);
+            pose(1, c, -v);
+        }
+        if (connu[1][o]) {
+            const double v = f(valeur[1][o]);
+            pose(1, c, v);
+            pose(0, c, -v);
         }
     }
 
     // The moment normal to the plane.
-    if (connu[0][normal] && connu[1][normal]) {
-        if (!(valeur[0][normal] == -valeur[1][normal])) return refuse(MSG_PAS_EN_EQUILIBRE);
-    } else if (connu[0][normal]) {
-        fixe(1, normal, -valeur[0][normal]);
-        ligne(normal, 1, -valeur[0][normal]);
-    } else if (connu[1][normal]) {
-        fixe(0, normal, -valeur[1][normal]);
-        ligne(normal, 0, -valeur[1][normal]);
-    } else {
+    const Issue issue = opposees(normal);
+    if (issue == Issue::Refus) return refuse(MSG_PAS_EN_EQUILIBRE);
+    if (issue == Issue::Inconnues) {
         ligne_opposee(normal);
         moment_indetermine = true;
     }
