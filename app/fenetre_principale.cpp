@@ -17,6 +17,7 @@
 #include "core/modal.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "entry/branchement_saisie.h"
 #include "solver/branchement_solveur.h"
 
 static void Charge_Ressources_Solidor() { Q_INIT_RESOURCE(solidor); }
@@ -50,6 +51,7 @@ int Lance_Programme(QApplication& app) {
     if (qt_fr.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qt_fr);
 
     Branche_Solveur();
+    Branche_Saisie();
     Magasin_QSettings magasin;
     Reglages_Programme& r = Reglages_Courants();
     r.Dans_IDE = false;

@@ -69,6 +69,8 @@ public:
     void Dimensione(int n);
     void ReTaille();
     void Nettoifrm();
+    // Removes the board's columns from `premiere` on (never the first).
+    void Supprime_Colonnes_Depuis(int premiere);
     // Offers to save before the study is replaced.
     void Enreg_Modif();
     // The quit steps; false when the user cancelled.
@@ -172,7 +174,6 @@ private:
     void Cree_Menus();
     void Cree_Colonne();
     void Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place& z);
-    void Supprime_Colonnes_Depuis(int premiere);
     void Place_Colonnes();
     void Applique_Notation();
     void Ouvre_Editeur();

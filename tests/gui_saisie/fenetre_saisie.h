@@ -65,7 +65,7 @@ protected:
         // A dialog over a modal window may need the activation asked again.
         if (QApplication::activeWindow() != &w && w.windowHandle()) {
             w.windowHandle()->requestActivate();
-            QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
+            (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
         }
         ASSERT_EQ(QApplication::activeWindow(), &w);
     }

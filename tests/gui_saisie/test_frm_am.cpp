@@ -376,7 +376,9 @@ TEST_F(FenetreAM, FermerSelonLeModeEtLaReponse) {
         frmAM& f = Ouvre(c.mode, 1);
         f.close();
         ASSERT_EQ(scripte_.messages.size(), 1u);
-        if (!c.question.isEmpty()) EXPECT_EQ(scripte_.messages[0].texte, c.question);
+        if (!c.question.isEmpty()) {
+            EXPECT_EQ(scripte_.messages[0].texte, c.question);
+        }
         EXPECT_EQ(scripte_.messages[0].titre, "");
         EXPECT_EQ(scripte_.messages[0].boutons, MSG_OUI_NON);
         EXPECT_EQ(scripte_.messages[0].defaut, 1);
@@ -539,8 +541,11 @@ TEST_F(FenetreAM, LesTroisNotationsSontEnOrdre) {
         } else {
             EXPECT_EQ(f.Label2->text(), tsrtype == 1 ? ", R" : "R");
             EXPECT_EQ(f.txttorseur[5]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-            if (tsrtype == 0) EXPECT_LT(f.txtcoord[0]->x(), f.Image1->x());
-            if (tsrtype == 1) EXPECT_GT(f.txtcoord[0]->x(), f.Image2->x());
+            if (tsrtype == 0) {
+                EXPECT_LT(f.txtcoord[0]->x(), f.Image1->x());
+            } else {
+                EXPECT_GT(f.txtcoord[0]->x(), f.Image2->x());
+            }
         }
         const QByteArray dossier = qgetenv("SOLIDOR_CAPTURES");
         if (!dossier.isEmpty()) {

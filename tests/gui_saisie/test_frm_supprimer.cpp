@@ -43,7 +43,9 @@ TEST_F(FenetreSupprimer, ListeLesActions) {
     EXPECT_EQ(f.Option1[4]->text(), "Action de Poids en D");
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(f.Option1[i]->isChecked());
-        if (i > 1) EXPECT_GT(f.Option1[i]->y(), f.Option1[i - 1]->y());
+        if (i > 1) {
+            EXPECT_GT(f.Option1[i]->y(), f.Option1[i - 1]->y());
+        }
     }
     EXPECT_GT(f.btcoksup->y(), f.Option1[4]->geometry().bottom());
     EXPECT_EQ(etude_.Compteur_Modif, 1);
