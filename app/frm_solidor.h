@@ -184,7 +184,9 @@ private:
     void Etude_Initiale();
 
     // The study file.
-    void Ouvre_Etude(const std::string& chemin, bool depuis_recent, bool depuis_menu);
+    // Clears the board and opens `chemin`; a study that cannot be read gives
+    // its message and a new untitled study.
+    void Ouvre_Etude(const std::string& chemin, bool depuis_recent);
     bool Applique_Ouverture(const std::string& chemin);
     void Nouvelle_Etude_Apres_Erreur();
     bool Enregistrer_Sous();

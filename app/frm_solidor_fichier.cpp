@@ -136,9 +136,8 @@ void frmSolidor::Nouvelle_Etude_Apres_Erreur() {
     Frame2->move(P(120), Frame2->y());
 }
 
-void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent, bool) {
+void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
     Nettoifrm();
-    const std::string ancien = etude_.Fichier_Courant;
     etude_.Fichier_Courant = chemin;
     if (!Applique_Ouverture(chemin)) {
         Msg_Dialog(Q(depuis_recent ? Msg_Recent_Introuvable(chemin) : Msg_Ouverture_Non_Conforme(chemin)), "",
@@ -259,7 +258,7 @@ void frmSolidor::mnuFileItem_Click(int index) {
             if (Lecture_Seule(choisi) &&
                 Msg_Dialog(Q(Msg_Lecture_Seule_Ouvrir(choisi)), "", MSG_OUI_NON, 1, ICONE_ATTENTION, this) != 0)
                 return;
-            Ouvre_Etude(choisi, false, true);
+            Ouvre_Etude(choisi, false);
             break;
         }
         case 2: Enregistrer_Sous(); break;
@@ -293,7 +292,7 @@ void frmSolidor::mnuRfic_Click(int index) {
         if (Lecture_Seule(f) &&
             Msg_Dialog(Q(Msg_Lecture_Seule_Ouvrir(f)), "", MSG_OUI_NON, 1, ICONE_ATTENTION, this) != 0)
             return;
-        Ouvre_Etude(f, true, false);
+        Ouvre_Etude(f, true);
         return;
     }
     Msg_Dialog(Q(Msg_Recent_Introuvable(f)), "", MSG_OK, 0, ICONE_ERREUR, this);

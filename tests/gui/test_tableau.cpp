@@ -81,7 +81,9 @@ void Verifie_Colonnes(frmSolidor& f, int n) {
         EXPECT_LT(c.lblrep->x() + c.lblrep->fontMetrics().horizontalAdvance("R"), c.Line3->x());
         EXPECT_GT(c.Line1->x(), c.imgPD->geometry().right());
         EXPECT_GT(c.Line1->x(), c.lblnom->x() + c.lblnom->fontMetrics().horizontalAdvance(c.lblnom->text()));
-        if (!c.txtLs->isHidden()) EXPECT_LT(c.txtLs->geometry().right(), c.Line1->x());
+        if (!c.txtLs->isHidden()) {
+            EXPECT_LT(c.txtLs->geometry().right(), c.Line1->x());
+        }
         EXPECT_GT(c.Line1->x(), separateur_precedent);
         separateur_precedent = c.Line1->x();
         EXPECT_EQ(c.Line5->x(), c.Line1->x() - 1);
