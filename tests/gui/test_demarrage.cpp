@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QPushButton>
 
+#include <QApplication>
+#include <QTest>
+
 #include "app/frm_splash.h"
 #include "app/textes_messages.h"
 #include "banc.h"
@@ -177,4 +180,14 @@ TEST(Demarrage, SeparateurChangePourLeProgrammeSeulEtRendu) {
     ASSERT_TRUE(f.close());
     EXPECT_EQ(b.reglages.SepDec_Change, 0);
     EXPECT_EQ(QLocale().decimalPoint(), QLocale::system().decimalPoint());
+}
+
+TEST(Demarrage, ToucheF1OuvreLAide) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.txtisolement, Qt::Key_F1);
+    EXPECT_EQ(b.dialogues.aides, QStringList{QString::fromStdString(b.reglages.Fichier_Aide) + "|"});
 }
