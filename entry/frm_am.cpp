@@ -171,6 +171,10 @@ void frmAM::Cree_Controles() {
     Image2 = new Accolade(tsr == 2 ? Accolade::Forme::Lettre_M : Accolade::Forme::Fermante, Frame2);
     Image1->setObjectName("Image1");
     Image2->setObjectName("Image2");
+    // The vector notation closes the moment's column too.
+    Image3 = new Accolade(Accolade::Forme::Fermante, Frame2);
+    Image3->setObjectName("Image3");
+    Image3->setVisible(tsr == 2);
     Label2 = new QLabel(Frame2);
     Label2->setObjectName("Label2");
     QFont gras = Label2->font();
@@ -301,12 +305,13 @@ void frmAM::Dispose() {
     };
     if (tsr == 2) {
         const int l1 = 34, lm = 58;
-        const int total = l1 + 2 + lc + 2 + lm + 2 + lc;
+        const int total = l1 + 2 + lc + 2 + lm + 2 + lc + 3 + 12;
         x = (l2 - total) / 2;
         Image1->setGeometry(x, yb_accolade, l1, hb);
         colonnes(x + l1 + 2);
         Image2->setGeometry(x + l1 + 2 + lc + 2, yb_accolade, lm, hb);
         colonnes_moment(Image2->geometry().right() + 3);
+        Image3->setGeometry(txttorseur[4]->geometry().right() + 3, yb_accolade, 12, hb);
         // The point's name under the M, right-aligned before the opening brace.
         const int ll = 18;
         Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -92,6 +92,7 @@ public:
     std::array<Boite_Saisie*, 7> txttorseur{};
     Accolade* Image1 = nullptr;
     Accolade* Image2 = nullptr;
+    Accolade* Image3 = nullptr;  // the vector notation's closing brace
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QLabel*, 4> lblcoord{};

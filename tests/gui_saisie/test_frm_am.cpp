@@ -522,16 +522,18 @@ TEST_F(FenetreAM, LesTroisNotationsSontEnOrdre) {
             const QRect dedans = w->parentWidget()->rect();
             EXPECT_TRUE(dedans.contains(w->geometry())) << w->objectName().toStdString();
         }
-        std::vector<QWidget*> boites{f.txtcoord[0], f.Label2, f.Image1, f.Image2};
+        std::vector<QWidget*> boites{f.txtcoord[0], f.Label2, f.Image1, f.Image2, f.Image3};
         for (int i = 1; i <= 6; ++i) boites.push_back(f.txttorseur[i]);
         for (std::size_t a = 0; a < boites.size(); ++a)
             for (std::size_t b = a + 1; b < boites.size(); ++b) {
+                if (!boites[a]->isVisible() || !boites[b]->isVisible()) continue;
                 const QWidget* m = f.Image2;
                 if ((boites[a] == f.Label2 && boites[b] == m) || (boites[a] == m && boites[b] == f.Label2))
                     continue;  // the point's name sits inside the M picture
                 EXPECT_FALSE(boites[a]->geometry().intersects(boites[b]->geometry()))
                     << boites[a]->objectName().toStdString() << " / " << boites[b]->objectName().toStdString();
             }
+        EXPECT_EQ(f.Image3->isVisible(), tsrtype == 2);
         if (tsrtype == 2) {
             EXPECT_EQ(f.Label1->text(), QString::fromUtf8("Point d'application :"));
             EXPECT_EQ(f.Label2->text(), "B");
