@@ -79,6 +79,25 @@ void Trace_Systeme(const Etude& etude, const Recensement& rec, const Systeme& s)
 
 }  // namespace
 
+namespace {
+
+// Where the unknown `nom` stands in a stored equation: a whole name, after
+// its coefficient's "." (or at the very start) and before a sign or "=";
+// npos when it does not. "XA" is not found inside "XAB".
+std::size_t Position_Terme(const std::string& equation, const std::string& nom) {
+    if (nom.empty()) return std::string::npos;
+    for (std::size_t p = equation.find(nom); p != std::string::npos; p = equation.find(nom, p + 1)) {
+        const bool debut = p == 0 || equation[p - 1] == '.';
+        const std::size_t fin = p + nom.size();
+        const bool apres = fin == equation.size() || equation[fin] == '+' || equation[fin] == '-' ||
+                           equation[fin] == '=';
+        if (debut && apres) return p;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
 Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const Point3& P) {
     Trace_Debug("FrmSolidor, Cre_matrice");
     Creation_Matrice res;
@@ -187,11 +206,14 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
         const int k = 5 + i;
         const std::string t =
             i - 1 < static_cast<int>(etude.Tab_EqSup.size()) ? etude.Tab_EqSup[i - 1] : std::string();
-        std::string reste = t;
+        // Only the equation is read: a comment that names an unknown must
+        // not be taken for a term.
+        std::string reste = Extrait_Champ(t, ';', 1);
+        if (t.find(';') == std::string::npos) reste = t;
         bool autre_erreur = false;
         for (int j = 0; j < n; ++j) {
             const std::string& nom = rec.Inconnues[j];
-            const std::size_t p = reste.find(nom);
+            const std::size_t p = Position_Terme(reste, nom);
             if (p == std::string::npos) continue;  // coefficient 0
             if (p == 0) {
                 // A name with nothing in front of it: not the stored form.

@@ -207,6 +207,29 @@ TEST(CreMatrice, ConstanteDesEquationsSupplementaires) {
     EXPECT_EQ(c.cm.systeme.Second_Membre[6], 5);
 }
 
+TEST(CreMatrice, LeCommentaireNEstPasLu) {
+    // The comment names YB, which the equation does not hold.
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;1;0;0;", "XB;YB;0;"}},
+                               {"+1.XA-0,3.YA=0;voir aussi YB-1.XB;"});
+    const Construit c = Construire(e);
+    ASSERT_EQ(c.cm.CreMat, -1);
+    const double attendu[4] = {1, -0.3, 0, 0};
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(c.cm.systeme.Coef(6, j), attendu[j]) << j;
+    EXPECT_EQ(c.cm.systeme.Second_Membre[6], 0);
+}
+
+TEST(CreMatrice, UnNomNEstPasLuDansUnNomPlusLong) {
+    // XA comes first in the census, the equation holds only XAB.
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;1;0;0;", "XAB;YB;0;"}},
+                               {"+2.XAB-1.YB=0;;"});
+    const Construit c = Construire(e);
+    ASSERT_EQ(c.cm.CreMat, -1);
+    ASSERT_EQ(c.rec.Inconnues[0], "XA");
+    EXPECT_EQ(c.cm.systeme.Coef(6, 0), 0);
+    EXPECT_EQ(c.cm.systeme.Coef(6, 2), 2);
+    EXPECT_EQ(c.cm.systeme.Coef(6, 3), -1);
+}
+
 TEST(CreMatrice, EquationIncompatible) {
     // Terms out of the order of the unknowns: YA is met first, with
     // "+2.XB-1" in front of it.
@@ -224,10 +247,13 @@ TEST(CreMatrice, EquationIncompatible) {
     c = Construire(Cree_Etude("Plan", 0, a, {"+1.XA-1.ZZ=0;;"}));
     EXPECT_EQ(c.cm.CreMat, 0);
 
-    // A name inside another name: A, listed before XA, is found inside XA.
+    // A name inside another name is not that name: A, listed before XA,
+    // is not found inside XA.
     std::vector<Action> b = {{"S1", "P;0;0;0;", "A;XA;0;"}, {"S2", "Q;1;0;0;", "XB;0;0;"}};
     c = Construire(Cree_Etude("Plan", 0, b, {"+2.XA=0;;"}, 1));
-    EXPECT_EQ(c.cm.CreMat, 0);
+    EXPECT_EQ(c.cm.CreMat, -1);
+    EXPECT_EQ(c.cm.systeme.Coef(6, 0), 0);
+    EXPECT_EQ(c.cm.systeme.Coef(6, 1), 2);
 
     const Resultat_Resolution r = Resoudre(Cree_Etude("Plan", 0, a, {"+1.XA-1.ZZ=0;;"}), {});
     EXPECT_EQ(r.CreMat, 0);
