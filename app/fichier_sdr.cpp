@@ -40,6 +40,39 @@ std::string Lit_Cle(std::string_view contenu, std::string_view section, std::str
     return {};
 }
 
+Index_Cles::Index_Cles(std::string_view contenu) {
+    std::map<std::string, std::string, std::less<>>* courante = nullptr;
+    std::size_t debut = 0;
+    while (debut <= contenu.size()) {
+        std::size_t fin = contenu.find('\n', debut);
+        const bool derniere = fin == std::string_view::npos;
+        if (derniere) fin = contenu.size();
+        std::string_view ligne = contenu.substr(debut, fin - debut);
+        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+        if (!ligne.empty() && ligne[0] == '[') {
+            // A section is the one its first header line opens.
+            courante = nullptr;
+            if (ligne.size() >= 2 && ligne.back() == ']') {
+                auto [it, nouvelle] = sections_.try_emplace(std::string(ligne.substr(1, ligne.size() - 2)));
+                if (nouvelle) courante = &it->second;
+            }
+        } else if (courante) {
+            const std::size_t egal = ligne.find('=');
+            if (egal != std::string_view::npos)
+                courante->try_emplace(std::string(ligne.substr(0, egal)), std::string(ligne.substr(egal + 1)));
+        }
+        if (derniere) break;
+        debut = fin + 1;
+    }
+}
+
+std::string Index_Cles::Lit(std::string_view section, std::string_view cle) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return {};
+    const auto v = s->second.find(cle);
+    return v == s->second.end() ? std::string() : v->second;
+}
+
 bool Lit_Octets(const std::string& chemin, std::string& octets) {
     std::error_code ec;
     if (!fs::is_regular_file(chemin, ec)) return false;
@@ -82,6 +115,7 @@ Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defau
 Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const std::string& chemin,
                                  const Defauts_Etude& defauts) {
     Resultat_Ouverture r;
+    const Index_Cles index(contenu);
     auto non_conforme = [&r]() {
         r.issue = Issue_Ouverture::Non_Conforme;
         r.message = MSG_NON_CONFORME;
@@ -103,12 +137,12 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
         p.nb_AM.Affecte(";");
         p.type.Affecte(";");
     } else {
-        p.unite.Affecte(Lit_Cle(contenu, "parametre", "unite"));
-        p.precision.Affecte(Lit_Cle(contenu, "parametre", "precision"));
-        p.sys_isol.Affecte(Lit_Cle(contenu, "parametre", "sys_isol"));
-        p.nb_AM.Affecte(Lit_Cle(contenu, "parametre", "nb_AM"));
-        p.type.Affecte(Lit_Cle(contenu, "parametre", "type"));
-        const std::string eqs = Lit_Cle(contenu, "parametre", "nb_EqSup");
+        p.unite.Affecte(index.Lit("parametre", "unite"));
+        p.precision.Affecte(index.Lit("parametre", "precision"));
+        p.sys_isol.Affecte(index.Lit("parametre", "sys_isol"));
+        p.nb_AM.Affecte(index.Lit("parametre", "nb_AM"));
+        p.type.Affecte(index.Lit("parametre", "type"));
+        const std::string eqs = index.Lit("parametre", "nb_EqSup");
         nb_eqsup = Valeur_Entiere(Extrait_Champ(eqs, ';', 1));
         toutes = Valeur_Entiere(Extrait_Champ(eqs, ';', 2));
         // Counts the study cannot hold are a damaged file.
@@ -161,7 +195,7 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
 
     etude.Tab_EqSup.assign(etude.Nb_EqSup, std::string());
     for (int j = 0; j < etude.Nb_EqSup; ++j) {
-        const std::string v = Lit_Cle(contenu, "Eq_sup", "eqs" + std::to_string(j));
+        const std::string v = index.Lit("Eq_sup", "eqs" + std::to_string(j));
         etude.Tab_EqSup[j] = Extrait_Champ(v, ';', 1) + ";" + Extrait_Champ(v, ';', 2) + ";";
     }
 
@@ -169,11 +203,11 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
     for (int i = 1; i <= etude.Nbre_AM; ++i) {
         const std::string section = "AM" + std::to_string(i);
         AM_Rec& am = etude.Tab_AM[i];
-        am.sol.Affecte(Lit_Cle(contenu, section, "sol"));
-        am.resultante = Lit_Cle(contenu, section, "resultante");
-        am.moment = Lit_Cle(contenu, section, "moment");
-        am.pt = Lit_Cle(contenu, section, "pt");
-        am.info = Lit_Cle(contenu, section, "info");
+        am.sol.Affecte(index.Lit(section, "sol"));
+        am.resultante = index.Lit(section, "resultante");
+        am.moment = index.Lit(section, "moment");
+        am.pt = index.Lit(section, "pt");
+        am.info = index.Lit(section, "info");
     }
     r.recenser = !etude.Tab_AM[2].resultante.empty();
     r.valider = !r.boite_nom.empty() && !r.boite_nb.empty() && !etude.Type_Pb.empty();

@@ -3,6 +3,7 @@
 // conformity checks and writing; the windows apply what these return.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,17 @@ namespace solidor {
 // the first matching line of the first "[section]" line's section, all that
 // follows its first "="; "" when the section or the key is missing.
 std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle);
+
+// Every value of a file's text read in one pass, with the answers of
+// Lit_Cle for every section and key.
+class Index_Cles {
+public:
+    explicit Index_Cles(std::string_view contenu);
+    std::string Lit(std::string_view section, std::string_view cle) const;
+
+private:
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;
+};
 
 // Whole bytes of a file; false when it cannot be read.
 bool Lit_Octets(const std::string& chemin, std::string& octets);

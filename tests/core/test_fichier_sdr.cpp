@@ -362,3 +362,12 @@ TEST(Exemples, SontEcritsCommeLeProgrammeLesEcrit) {
     }
     EXPECT_GE(nb, 3);
 }
+
+TEST(IndexCles, DonneLesReponsesDeLitCle) {
+    const std::string c = "[a]\r\nk=1\r\n[b]\r\nx\r\n\r\nk=2=3\r\nk=4\r\n[b]\r\nk=9\r\nz=8\r\n[a]b]\r\nk=5\r\n[c\r\nk=6\n"
+                          "[d]\nk=7";
+    const Index_Cles index(c);
+    for (const char* section : {"a", "b", "B", "c", "a]b", "d", "e", "[a]"})
+        for (const char* cle : {"k", "K", "x", "z", ""})
+            EXPECT_EQ(index.Lit(section, cle), Lit_Cle(c, section, cle)) << section << " " << cle;
+}
