@@ -509,7 +509,10 @@ bool frmSolidor::Decharge() {
             }
         } else {
             const int b = Msg_Dialog(Q(MSG_ENREGISTRER_DANS_FICHIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this);
-            if (b == 0 && !Enregistrer_Sous()) return false;
+            if (b == 0 && !Enregistrer_Sous()) {
+                etude_.Fichier_Courant = chemin;
+                return false;
+            }
         }
     }
     if (!etude_.Fichier_Courant.empty()) {
