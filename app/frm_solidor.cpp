@@ -231,7 +231,7 @@ void frmSolidor::Cree_Zone() {
     const int y1 = 6, y2 = y1 + h + 4;
     Label1->setGeometry(marge, y1, x_boites - marge, h);
     Label2->setGeometry(marge, y2, x_boites - marge, h);
-    const int largeur_nom = fm.horizontalAdvance("MMMMMMMMM") + 10;
+    const int largeur_nom = fm.horizontalAdvance("MMMMMMMMMMM") + 10;  // 12 characters
     txtisolement->setGeometry(x_boites, y1, largeur_nom, h);
     txtnbeam->setGeometry(x_boites, y2, fm.horizontalAdvance("888") + 14, h);
     lbl_btcnomsys->setGeometry(x_boites + largeur_nom + 3, y1, h + 2, h);
