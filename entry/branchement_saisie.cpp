@@ -45,6 +45,8 @@ void Ouvre_Suppression(frmSolidor& f) {
     o.apres_suppression = [&f, dernier](int) {
         f.txtnbeam->setText(QString::number(f.etude().Nbre_AM));
         f.txtresultats->hide();
+        if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);
+        f.mnuvisual->setEnabled(false);
         f.Supprime_Colonnes_Depuis(dernier);
         f.MiseAjour();
         f.Montrer();
