@@ -16,9 +16,12 @@ namespace solidor {
 
 namespace fs = std::filesystem;
 
-std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle) {
-    const std::string entete = "[" + std::string(section) + "]";
-    bool dans_section = false;
+namespace {
+
+// Calls `f` with each line of the text (without its CR LF or LF), the last
+// line included even without a line end; stops when `f` returns false.
+template <class F>
+void Pour_Chaque_Ligne(std::string_view contenu, F f) {
     std::size_t debut = 0;
     while (debut <= contenu.size()) {
         std::size_t fin = contenu.find('\n', debut);
@@ -26,29 +29,36 @@ std::string Lit_Cle(std::string_view contenu, std::string_view section, std::str
         if (derniere) fin = contenu.size();
         std::string_view ligne = contenu.substr(debut, fin - debut);
         if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-        if (!dans_section) {
-            dans_section = ligne == entete;
-        } else {
-            if (!ligne.empty() && ligne[0] == '[') return {};
-            const std::size_t egal = ligne.find('=');
-            if (egal != std::string_view::npos && ligne.substr(0, egal) == cle)
-                return std::string(ligne.substr(egal + 1));
-        }
-        if (derniere) break;
+        if (!f(ligne) || derniere) return;
         debut = fin + 1;
     }
-    return {};
+}
+
+}  // namespace
+
+std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle) {
+    const std::string entete = "[" + std::string(section) + "]";
+    bool dans_section = false;
+    std::string valeur;
+    Pour_Chaque_Ligne(contenu, [&](std::string_view ligne) {
+        if (!dans_section) {
+            dans_section = ligne == entete;
+            return true;
+        }
+        if (!ligne.empty() && ligne[0] == '[') return false;
+        const std::size_t egal = ligne.find('=');
+        if (egal != std::string_view::npos && ligne.substr(0, egal) == cle) {
+            valeur = std::string(ligne.substr(egal + 1));
+            return false;
+        }
+        return true;
+    });
+    return valeur;
 }
 
 Index_Cles::Index_Cles(std::string_view contenu) {
     std::map<std::string, std::string, std::less<>>* courante = nullptr;
-    std::size_t debut = 0;
-    while (debut <= contenu.size()) {
-        std::size_t fin = contenu.find('\n', debut);
-        const bool derniere = fin == std::string_view::npos;
-        if (derniere) fin = contenu.size();
-        std::string_view ligne = contenu.substr(debut, fin - debut);
-        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+    Pour_Chaque_Ligne(contenu, [&](std::string_view ligne) {
         if (!ligne.empty() && ligne[0] == '[') {
             // A section is the one its first header line opens.
             courante = nullptr;
@@ -61,9 +71,8 @@ Index_Cles::Index_Cles(std::string_view contenu) {
             if (egal != std::string_view::npos)
                 courante->try_emplace(std::string(ligne.substr(0, egal)), std::string(ligne.substr(egal + 1)));
         }
-        if (derniere) break;
-        debut = fin + 1;
-    }
+        return true;
+    });
 }
 
 std::string Index_Cles::Lit(std::string_view section, std::string_view cle) const {

@@ -21,7 +21,7 @@
 #include "core/interlocuteur.h"
 #include "core/modal.h"
 #include "core/texte.h"
-#include "entry/accolade.h"
+#include "app/delimiteur.h"
 #include "entry/boite_saisie.h"
 #include "entry/calculette.h"
 #include "entry/frm_calc.h"
@@ -167,12 +167,12 @@ void frmAM::Cree_Controles() {
                                                          : (Qt::AlignLeft | Qt::AlignVCenter));
         Branche({Genre_Boite::Composante, i}, txttorseur[i]);
     }
-    Image1 = new Accolade(tsr == 2 ? Accolade::Forme::Lettre_R : Accolade::Forme::Ouvrante, Frame2);
-    Image2 = new Accolade(tsr == 2 ? Accolade::Forme::Lettre_M : Accolade::Forme::Fermante, Frame2);
+    Image1 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame2);
+    Image2 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame2);
     Image1->setObjectName("Image1");
     Image2->setObjectName("Image2");
     // The vector notation closes the moment's column too.
-    Image3 = new Accolade(Accolade::Forme::Fermante, Frame2);
+    Image3 = new Delimiteur(Delimiteur::Forme::Accolade_Droite, Frame2);
     Image3->setObjectName("Image3");
     Image3->setVisible(tsr == 2);
     Label2 = new QLabel(Frame2);

@@ -33,7 +33,7 @@ class QWindow;
 
 namespace solidor {
 
-class Accolade;
+class Delimiteur;
 class Barre_Etat;
 class Boite_Saisie;
 
@@ -90,9 +90,9 @@ public:
     QToolButton* btcsuiv = nullptr;
     std::array<Boite_Saisie*, 4> txtcoord{};
     std::array<Boite_Saisie*, 7> txttorseur{};
-    Accolade* Image1 = nullptr;
-    Accolade* Image2 = nullptr;
-    Accolade* Image3 = nullptr;  // the vector notation's closing brace
+    Delimiteur* Image1 = nullptr;
+    Delimiteur* Image2 = nullptr;
+    Delimiteur* Image3 = nullptr;  // the vector notation's closing brace
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QLabel*, 4> lblcoord{};

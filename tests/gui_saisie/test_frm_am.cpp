@@ -11,7 +11,7 @@
 
 #include "core/barre_etat.h"
 #include "core/texte.h"
-#include "entry/accolade.h"
+#include "app/delimiteur.h"
 #include "entry/boite_saisie.h"
 #include "entry/frm_am.h"
 #include "entry/frm_calc.h"

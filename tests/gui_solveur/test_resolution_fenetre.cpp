@@ -59,6 +59,7 @@ QString Resultats(frmSolidor& f) { return f.txtresultats->toPlainText(); }
 class Resolution : public ::testing::Test {
 protected:
     void SetUp() override {
+        Branche_Solveur();
         Etat_Resolution_Programme() = Etat_Resolution{};
     }
     void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
