@@ -193,3 +193,22 @@ TEST_F(Resolution, FrottementAjouteEnregistreEtRelu) {
     ASSERT_EQ(OpenFile(relue, copie.toStdString(), Defauts_Etude{}).issue, Issue_Ouverture::Ouverte);
     EXPECT_EQ(relue.Tab_EqSup, f.etude().Tab_EqSup);
 }
+
+TEST_F(Resolution, NoteDesEquationsNonNecessaires) {
+    // The motor's couple known and the second bearing 10 mm off the axis:
+    // five unknowns for six useful equations, all satisfied
+    // (L: -10.YB - 50 x 400 + 18000 = 0 with YB = -200).
+    frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("arbre_spatial.sdr"));
+    f.etude().Tab_AM[2].pt = "B;200;0;10;";
+    f.etude().Tab_AM[4].moment = "18000;0;0;";
+    Repond_Point(banc, 1, true);
+    f.btcresoudre->click();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    EXPECT_TRUE(f.txtresultats->toPlainText().contains(
+        "La dernière équation n'a pas été nécessaire pour résoudre l'équilibre.\n\n"
+        "Composantes inconnues des actions mécaniques :\n"));
+    // Without the equations, no note.
+    Repond_Point(banc, 1, false);
+    f.btcresoudre->click();
+    EXPECT_TRUE(f.txtresultats->toPlainText().startsWith("Composantes inconnues des actions mécaniques :"));
+}
