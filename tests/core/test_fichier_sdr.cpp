@@ -196,67 +196,55 @@ TEST_F(Dossier, SansTitreDonneLesDefauts) {
     EXPECT_EQ(e.Nb_EqSup, 0);
 }
 
+// One line of the example file replaced, and what opening it gives.
 struct CasParam {
     const char* nom;
-    const char* remplace;  // the parameter line that replaces "precision=2;"
+    const char* cherche;
+    const char* remplace;
     Issue_Ouverture issue;
     bool legende_courte;
+    Option_Probleme option = Option_Probleme::Plan;
 };
 
 class FichiersAbimes : public Dossier, public ::testing::WithParamInterface<CasParam> {};
 
 TEST_P(FichiersAbimes, RefusProprement) {
+    const CasParam& p = GetParam();
     std::string c = Fichier_Deux_Actions();
-    c.replace(c.find("precision=2;"), 12, GetParam().remplace);
+    c.replace(c.find(p.cherche), std::string_view(p.cherche).size(), p.remplace);
     Ecris(Chemin("x.sdr"), c);
     Etude e;
     auto r = OpenFile(e, Chemin("x.sdr"), Defauts_Etude{});
-    EXPECT_EQ(r.issue, GetParam().issue);
+    EXPECT_EQ(r.issue, p.issue);
     if (r.issue == Issue_Ouverture::Non_Conforme) {
         EXPECT_EQ(r.message, "Le fichier n'est pas conforme.");
     }
-    EXPECT_EQ(r.legende_chemin_court, GetParam().legende_courte);
+    EXPECT_EQ(r.legende_chemin_court, p.legende_courte);
+    if (r.issue == Issue_Ouverture::Ouverte) {
+        EXPECT_EQ(r.option, p.option);
+    }
 }
+
+constexpr auto OUVERTE = Issue_Ouverture::Ouverte;
+constexpr auto NON_CONFORME = Issue_Ouverture::Non_Conforme;
+constexpr auto ERREUR = Issue_Ouverture::Erreur_Lecture;
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, FichiersAbimes,
-    ::testing::Values(CasParam{"precision4", "precision=4;", Issue_Ouverture::Non_Conforme, false},
-                      CasParam{"precision15", "precision=15;", Issue_Ouverture::Ouverte, false},
-                      CasParam{"precision20", "precision=20;", Issue_Ouverture::Non_Conforme, false},
-                      CasParam{"precisionVide", "precision=", Issue_Ouverture::Non_Conforme, false},
-                      CasParam{"precisionTexte", "precision=Dixième;", Issue_Ouverture::Ouverte, false},
-                      CasParam{"no", "precision=no;", Issue_Ouverture::Non_Conforme, true}),
+    ::testing::Values(CasParam{"precision4", "precision=2;", "precision=4;", NON_CONFORME, false},
+                      CasParam{"precision15", "precision=2;", "precision=15;", OUVERTE, false},
+                      CasParam{"precision20", "precision=2;", "precision=20;", NON_CONFORME, false},
+                      CasParam{"precisionVide", "precision=2;", "precision=", NON_CONFORME, false},
+                      CasParam{"precisionTexte", "precision=2;", "precision=Dixième;", OUVERTE, false},
+                      CasParam{"no", "precision=2;", "precision=no;", NON_CONFORME, true},
+                      CasParam{"typeInconnu", "type=Plan;0;", "type=Courbe;0;", NON_CONFORME, false},
+                      CasParam{"planSeptGardeLesOptions", "type=Plan;0;", "type=Plan;7;", OUVERTE, false,
+                               Option_Probleme::Inchangee},
+                      CasParam{"spatial", "type=Plan;0;", "type=Spatial;3;", OUVERTE, false,
+                               Option_Probleme::Spatial},
+                      CasParam{"treizeActions", "nb_AM=2;", "nb_AM=13;", ERREUR, false},
+                      CasParam{"nombreNegatif", "nb_AM=2;", "nb_AM=-1;", ERREUR, false}),
     [](const auto& info) { return std::string(info.param.nom); });
-
-TEST_F(Dossier, TypeInconnuRefuse) {
-    std::string c = Fichier_Deux_Actions();
-    c.replace(c.find("type=Plan;0;"), 12, "type=Courbe;0;");
-    Ecris(Chemin("x.sdr"), c);
-    Etude e;
-    auto r = OpenFile(e, Chemin("x.sdr"), Defauts_Etude{});
-    EXPECT_EQ(r.issue, Issue_Ouverture::Non_Conforme);
-}
-
-TEST_F(Dossier, PlanSeptGardeLesOptions) {
-    std::string c = Fichier_Deux_Actions();
-    c.replace(c.find("type=Plan;0;"), 12, "type=Plan;7;");
-    Ecris(Chemin("x.sdr"), c);
-    Etude e;
-    auto r = OpenFile(e, Chemin("x.sdr"), Defauts_Etude{});
-    EXPECT_EQ(r.issue, Issue_Ouverture::Ouverte);
-    EXPECT_EQ(r.option, Option_Probleme::Inchangee);
-}
-
-TEST_F(Dossier, PlusDeDouzeActionsRefusees) {
-    std::string c = Fichier_Deux_Actions();
-    c.replace(c.find("nb_AM=2;"), 8, "nb_AM=13;");
-    Ecris(Chemin("x.sdr"), c);
-    Etude e;
-    EXPECT_EQ(OpenFile(e, Chemin("x.sdr"), Defauts_Etude{}).issue, Issue_Ouverture::Erreur_Lecture);
-    c.replace(c.find("nb_AM=13;"), 9, "nb_AM=-1;");
-    Ecris(Chemin("x.sdr"), c);
-    EXPECT_EQ(OpenFile(e, Chemin("x.sdr"), Defauts_Etude{}).issue, Issue_Ouverture::Erreur_Lecture);
-}
 
 TEST_F(Dossier, NbAMAbsent) {
     std::string c = Fichier_Deux_Actions();
