@@ -41,7 +41,7 @@ class Boite_Saisie;
 struct Options_frmAM {
     long tsrtype = 0;      // notation of the torsor: 0, 1 or 2
     long rectamtl = 1;     // 1: recognise a torsor typed by hand
-    QString fichier_aide;  // "" = "Solidor.chm" beside the program
+    QString fichier_aide;  // "" = the program's help beside it
     // The main window's share (each may be empty):
     std::function<void()> a_l_ouverture;   // hide the results, close the equations and drawing windows, disable "&Visualiser..."
     std::function<void()> apres_termine;   // MiseAjour, Montrer, solve button shown, print and equations menus enabled

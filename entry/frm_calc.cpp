@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "app/aide.h"
+#include "app/reglages_programme.h"
 #include "core/interlocuteur.h"
 #include "core/modal.h"
 #include "core/trace.h"
@@ -30,7 +32,9 @@ QPointer<QLineEdit>& Cible_Calc() {
 
 QString Fichier_Aide_Saisie(const QString& fichier_aide) {
     if (!fichier_aide.isEmpty()) return fichier_aide;
-    return QCoreApplication::applicationDirPath() + "/Solidor.chm";
+    const std::string& programme = Reglages_Courants().Fichier_Aide;
+    if (!programme.empty()) return QString::fromStdString(programme);
+    return QString::fromStdString(Fichier_Aide_De(QCoreApplication::applicationDirPath().toStdString() + "/"));
 }
 
 frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichier_aide)

@@ -77,7 +77,7 @@ private:
 bool Ouvre_frmCalc(QLineEdit* cible, const QString& depart, QWidget* parent, const QPoint& coin,
                    Retour_Calculette retour = Retour_Calculette::Remplace, const QString& fichier_aide = {});
 
-// The help file the windows of the entry name: "Solidor.chm" beside the program.
+// The help file the windows of the entry name: the program's own, beside it.
 QString Fichier_Aide_Saisie(const QString& fichier_aide = {});
 
 }  // namespace solidor
