@@ -138,6 +138,15 @@ Decimal Decimal::Depuis_Double(double valeur) {
     return d;
 }
 
+std::optional<double> Decimal::En_Double() const {
+    if (Est_Zero()) return 0.0;
+    const std::string t = (negatif ? "-" : "") + chiffres + "e" + std::to_string(exposant);
+    double v = 0;
+    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || fin != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
 Decimal Decimal::Arrondi(int decimales) const {
     return Tronque(*this, -decimales, [](const std::string& retires, char) {
         return !retires.empty() && retires[0] >= '5';

@@ -19,6 +19,8 @@ struct Decimal {
     static Decimal Depuis_Double(double valeur);
 
     bool Est_Zero() const { return chiffres.empty(); }
+    // The nearest double; nothing when the value is beyond the doubles.
+    std::optional<double> En_Double() const;
     // Rounded to `decimales` digits after the separator, halves away from zero.
     Decimal Arrondi(int decimales) const;
     // Rounded to a multiple of 10^puissance (puissance >= 0), halves to even.

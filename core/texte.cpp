@@ -1,6 +1,5 @@
 #include "core/texte.h"
 
-#include <charconv>
 #include <climits>
 #include <vector>
 
@@ -109,15 +108,9 @@ long Valeur_Entiere(std::string_view t) {
 }
 
 std::optional<double> Lire_Nombre(std::string_view texte) {
-    auto d = Decimal::Depuis_Texte(texte);
+    const auto d = Decimal::Depuis_Texte(texte);
     if (!d) return std::nullopt;
-    // Rebuild a C-locale text of the exact decimal for from_chars.
-    std::string t = (d->negatif ? "-" : "") + (d->Est_Zero() ? std::string("0") : d->chiffres) +
-                    "e" + std::to_string(d->exposant);
-    double v = 0;
-    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || fin != t.data() + t.size()) return std::nullopt;
-    return v;
+    return d->En_Double();
 }
 
 std::size_t Longueur_Car(std::string_view texte) {

@@ -90,10 +90,6 @@ Forme_Equation Normalise_Equation(const std::string& texte, const std::vector<st
     return r;
 }
 
-std::string Forme_Affichee(const std::string& forme) {
-    return Formate_Equation(forme.size() >= 2 ? forme.substr(0, forme.size() - 2) : std::string());
-}
-
 Editeur_EqSup::Editeur_EqSup(Etude& etude, const std::vector<std::string>& inconnues, int nb_inconnues)
     : inconnues_(inconnues.begin(), inconnues.begin() + std::clamp<int>(nb_inconnues, 0, inconnues.size())),
       n_(static_cast<int>(inconnues_.size())),

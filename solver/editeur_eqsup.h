@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/etude.h"
+#include "solver/matrice.h"
 #include "solver/message_solveur.h"
 
 namespace solidor {
@@ -20,9 +21,6 @@ struct Forme_Equation {
     std::string forme;  // "-1.XA+2,5.YB+10=0"
 };
 Forme_Equation Normalise_Equation(const std::string& texte, const std::vector<std::string>& inconnues);
-
-// Displayed form of a stored form: "-1.XA +2,5.YB +10 = 0".
-std::string Forme_Affichee(const std::string& forme_stockee);
 
 class Editeur_EqSup {
 public:

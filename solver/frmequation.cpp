@@ -18,24 +18,6 @@ namespace solidor {
 
 std::function<void()> frmequation::sur_dessus_libere;
 
-int Hauteur_Fenetre_Equations(int s) {
-    if (s < 1) return 2840;
-    if (s == 1) return 3410;
-    return s * 255 + 3155;
-}
-
-Place_Fenetre Lit_Place_Fenetre(const std::string& v) {
-    Place_Fenetre p;
-    p.dessus = Valeur_Entiere(Extrait_Champ(v, ';', 1)) == 1;
-    p.haut = static_cast<int>(std::clamp<long>(Valeur_Entiere(Extrait_Champ(v, ';', 2)), -100000, 100000));
-    p.gauche = static_cast<int>(std::clamp<long>(Valeur_Entiere(Extrait_Champ(v, ';', 3)), -100000, 100000));
-    return p;
-}
-
-std::string Ecrit_Place_Fenetre(const Place_Fenetre& p) {
-    return std::string(p.dessus ? "1" : "0") + ";" + std::to_string(p.haut) + ";" + std::to_string(p.gauche);
-}
-
 namespace {
 
 // A pin, drawn upright when the window stays on top.

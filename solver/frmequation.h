@@ -10,6 +10,7 @@
 #include "core/etude.h"
 #include "core/reglages.h"
 #include "solver/matrice.h"
+#include "solver/regles_fenetres_resolution.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,17 +18,6 @@ class QLineEdit;
 class QToolButton;
 
 namespace solidor {
-
-// Height of the window, in twips, for s supplementary equations shown.
-int Hauteur_Fenetre_Equations(int s);
-
-// The value "fen_equat": on top (0 or 1) ";" top ";" left, in twips.
-struct Place_Fenetre {
-    bool dessus = false;
-    int haut = 0, gauche = 0;
-};
-Place_Fenetre Lit_Place_Fenetre(const std::string& valeur);
-std::string Ecrit_Place_Fenetre(const Place_Fenetre& p);
 
 class frmequation : public QWidget {
     Q_OBJECT

@@ -6,21 +6,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/texte.h"
 #include "core/trace.h"
 
 namespace solidor {
-
-std::string Legende_Option_Point(const Etude& etude, int i) {
-    if (i <= 1) return "Point O (0;0;0)";
-    return "Point " + Extrait_Champ(etude.Tab_AM[i - 1].pt, ';', 1);
-}
-
-std::string Nom_Du_Point(const std::string& legende, int i) {
-    if (i < 2) return "O";
-    const std::size_t n = legende.size();
-    return Sans_Espaces(n >= 2 ? legende.substr(n - 2) : legende);
-}
 
 frmptdecalcul::frmptdecalcul(const Etude& etude, Choix_Point_Calcul& choix, QWidget* parent)
     : QDialog(parent), choix_(choix) {

@@ -7,24 +7,13 @@
 #include <vector>
 
 #include "core/etude.h"
+#include "solver/regles_fenetres_resolution.h"
 
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
 
 namespace solidor {
-
-// The choice, kept from one solve to the next.
-struct Choix_Point_Calcul {
-    int Ind_Ptcalcul = 0;       // 0 = origin O, k = the point of action k
-    std::string Nom_Ptcalcul;   // "O" or the point's name ("" before any choice)
-    int Aff_Equat = 1;          // 1 = show the equations
-};
-
-// The caption of option i (1 = the origin, i = action i - 1) and the name a
-// click on it gives.
-std::string Legende_Option_Point(const Etude& etude, int i);
-std::string Nom_Du_Point(const std::string& legende, int i);
 
 class frmptdecalcul : public QDialog {
     Q_OBJECT

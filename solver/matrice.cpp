@@ -248,6 +248,11 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
     return res;
 }
 
+std::string Forme_Affichee(const std::string& forme) {
+    const std::size_t n = Longueur_Car(forme);
+    return Formate_Equation(Debut_Car(forme, n >= 2 ? n - 2 : 0));
+}
+
 int Nb_EqSup_Utilisees(const Etude& etude, int n) {
     if (etude.Nb_EqSup < 1) return 0;
     int s = etude.Toutes_EqSup == 1 ? etude.Nb_EqSup : (etude.Type_Pb == "Plan" ? n - 3 : n - 6);
@@ -305,9 +310,7 @@ Equations_PFS Ecrit_Equations(const Etude& etude, const Recensement& rec, const 
             t += eq.titre_sup + CRLF;
             for (int i = 0; i < s; ++i) {
                 const std::string entree = i < static_cast<int>(etude.Tab_EqSup.size()) ? etude.Tab_EqSup[i] : "";
-                std::string forme = Extrait_Champ(entree, ';', 1);
-                forme = Debut_Car(forme, Longueur_Car(forme) >= 2 ? Longueur_Car(forme) - 2 : 0);
-                std::string ligne = Formate_Equation(forme);
+                std::string ligne = Forme_Affichee(Extrait_Champ(entree, ';', 1));
                 const std::string commentaire = Extrait_Champ(entree, ';', 2);
                 if (!commentaire.empty()) ligne += "   (" + commentaire + ")";
                 eq.lignes_sup.push_back(ligne);

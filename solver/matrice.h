@@ -69,6 +69,10 @@ struct Equations_PFS {
     std::string texte;                     // Texte_Equations (CR LF line ends)
 };
 
+// Displayed form of a stored supplementary equation (its first field,
+// "=0" left out): "-1.XA +2,5.YB +10 = 0".
+std::string Forme_Affichee(const std::string& forme_stockee);
+
 // How many supplementary equations are in use and shown: all of them with
 // Toutes_EqSup = 1, else the number of unknowns the principle leaves open
 // (n - 6 in space, n - 3 in a plane), at most Nb_EqSup; 0 when none.

@@ -86,15 +86,6 @@ Decimal Decimal_15(double x) {
     return d;
 }
 
-double Vers_Double(const Decimal& d) {
-    if (d.Est_Zero()) return 0;
-    const std::string t = (d.negatif ? "-" : "") + d.chiffres + "e" + std::to_string(d.exposant);
-    double v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec == std::errc::result_out_of_range) return d.exposant > 0 ? (d.negatif ? -HUGE_VAL : HUGE_VAL) : 0;
-    return v;
-}
-
 std::string FormatRsts(double x, const std::string& code) {
     if (!std::isfinite(x)) return "";
     const Decimal d = Decimal_15(x);
@@ -102,13 +93,13 @@ std::string FormatRsts(double x, const std::string& code) {
     if (code == "10") puissance = 1;
     if (code == "100") puissance = 2;
     if (code == "1000") puissance = 3;
-    if (puissance > 0) return Texte_Nombre(Vers_Double(d.Arrondi_Pair(puissance)));
+    if (puissance > 0) return Texte_Nombre(d.Arrondi_Pair(puissance).En_Double().value_or(x));
     if (code == "0" || code == "Entier") return Format_Motif(d, 0, true);
     int decimales = -1;
     if (code == "1" || code == "Dixième") decimales = 1;
     if (code == "2" || code == "Centième") decimales = 2;
     if (code == "3") decimales = 3;
-    if (decimales > 0) return Texte_Nombre(Vers_Double(d.Arrondi(decimales)));
+    if (decimales > 0) return Texte_Nombre(d.Arrondi(decimales).En_Double().value_or(x));
     if (const int n = Chiffres_Significatifs(code)) return Format_Significatif(x, n);
     return "";
 }

@@ -19,9 +19,6 @@ std::string Texte_Nombre(double x);
 // The value rounded to 15 significant digits, as an exact decimal.
 Decimal Decimal_15(double x);
 
-// The number of an exact decimal (nearest double).
-double Vers_Double(const Decimal& d);
-
 // x written at the display precision `code` (Precis_Affichage):
 //   "1000", "100", "10": nearest multiple, halves to the even multiple;
 //   "0"/"Entier": no decimal; "1"/"Dixième", "2"/"Centième", "3": one to

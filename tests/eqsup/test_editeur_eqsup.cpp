@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/editeur_eqsup.h"
+#include "solver/regles_fenetres_resolution.h"
 
 using namespace solidor;
 
@@ -169,4 +170,32 @@ TEST(EqSup, DeplacerEtSupprimer) {
     ed.Ecrit(e);
     EXPECT_EQ(e.Nb_EqSup, 2);
     EXPECT_EQ(e.Toutes_EqSup, 0);
+}
+
+TEST(FenetreEquations, HauteursSelonLesEquationsSupplementaires) {
+    EXPECT_EQ(Hauteur_Fenetre_Equations(0), 2840);
+    EXPECT_EQ(Hauteur_Fenetre_Equations(1), 3410);
+    EXPECT_EQ(Hauteur_Fenetre_Equations(3), 3920);
+}
+
+TEST(FenetreEquations, PlaceRetenue) {
+    const Place_Fenetre p = Lit_Place_Fenetre("1;2310;6045");
+    EXPECT_TRUE(p.dessus);
+    EXPECT_EQ(p.haut, 2310);
+    EXPECT_EQ(p.gauche, 6045);
+    EXPECT_EQ(Ecrit_Place_Fenetre(p), "1;2310;6045");
+    EXPECT_FALSE(Lit_Place_Fenetre("").dessus);
+}
+
+TEST(PointDeCalcul, LegendesEtNoms) {
+    Etude e;
+    e.Nbre_AM = 2;
+    e.Tab_AM[1].pt = "B;0;0;0;";
+    e.Tab_AM[2].pt = "C1;5;0;0;";
+    EXPECT_EQ(Legende_Option_Point(e, 1), "Point O (0;0;0)");
+    EXPECT_EQ(Legende_Option_Point(e, 2), "Point B");
+    EXPECT_EQ(Legende_Option_Point(e, 3), "Point C1");
+    EXPECT_EQ(Nom_Du_Point("Point O (0;0;0)", 1), "O");
+    EXPECT_EQ(Nom_Du_Point("Point B", 2), "B");
+    EXPECT_EQ(Nom_Du_Point("Point C1", 3), "C1");
 }

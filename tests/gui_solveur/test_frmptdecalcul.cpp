@@ -62,21 +62,6 @@ TEST(FrmPtDeCalcul, ChoixPrecedentGardeEtEchapIgnore) {
     EXPECT_EQ(choix.Nom_Ptcalcul, "B");
 }
 
-TEST(FrmEquation, HauteursSelonLesEquationsSupplementaires) {
-    EXPECT_EQ(Hauteur_Fenetre_Equations(0), 2840);
-    EXPECT_EQ(Hauteur_Fenetre_Equations(1), 3410);
-    EXPECT_EQ(Hauteur_Fenetre_Equations(3), 3920);
-}
-
-TEST(FrmEquation, PlaceRetenue) {
-    const Place_Fenetre p = Lit_Place_Fenetre("1;2310;6045");
-    EXPECT_TRUE(p.dessus);
-    EXPECT_EQ(p.haut, 2310);
-    EXPECT_EQ(p.gauche, 6045);
-    EXPECT_EQ(Ecrit_Place_Fenetre(p), "1;2310;6045");
-    EXPECT_FALSE(Lit_Place_Fenetre("").dessus);
-}
-
 TEST(FrmEquation, TextesEtToujoursVisible) {
     Etude e;
     Equations_PFS eq;
