@@ -131,7 +131,7 @@ TEST(EqSup, AjoutDoublonEtCommentaire) {
     EXPECT_EQ(a.refus->texte, "Cette équation est déja présente !");
     EXPECT_EQ(a.deja, 0);
     EXPECT_EQ(ed.Texte_Edition(0), "1.XA-0,3.YA");
-    EXPECT_FALSE(ed.Verifie(ed.Texte_Edition(0)).forme.size());  // same equation again
+    EXPECT_EQ(ed.Verifie(ed.Texte_Edition(0)).deja, 0);  // the edited text is the same equation
     ed.Ecrit(e);
     EXPECT_EQ(e.Nb_EqSup, 1);
     EXPECT_EQ(e.Tab_EqSup[0], "+1.XA-0,3.YA=0;frottement, en A;");

@@ -130,7 +130,12 @@ TEST(FrmEqSup, TermineAvecTropDEquationsPuisEcrit) {
     f.List1()->setCurrentRow(2);
     f.cmdupdown(0)->click();
     EXPECT_EQ(f.List1()->currentRow(), 1);
-    EXPECT_FALSE(f.cmdupdown(1)->isEnabled() && f.List1()->currentRow() == 2);
+    EXPECT_TRUE(f.cmdupdown(0)->isEnabled());  // second of three: both ways open
+    EXPECT_TRUE(f.cmdupdown(1)->isEnabled());
+    f.cmdupdown(0)->click();
+    EXPECT_EQ(f.List1()->currentRow(), 0);
+    EXPECT_FALSE(f.cmdupdown(0)->isEnabled());
+    f.cmdupdown(1)->click();
     f.BtcTermine()->click();
     EXPECT_FALSE(f.isVisible());
     ASSERT_EQ(e.Nb_EqSup, 3);
@@ -191,7 +196,6 @@ TEST(FrmEqSup, FermetureParLaCaseDeFermeture) {
     EXPECT_EQ(s.messages[0].texte,
               "Seul le bouton ( Terminé ) enregistre vos modifications.\r\n\r\nSortir quand même ?");
     EXPECT_EQ(s.messages[0].defaut, 1);
-    f.cmdsup();  // nothing deleted: the study stays as it was
     f.close();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(e.Compteur_Modif, 0);
