@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fichier_sdr.h"
+#include "app/textes_messages.h"
 #include "solver/message_solveur.h"
 #include "solver/resolution.h"
 
@@ -89,7 +90,7 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
         return 2;
     }
     if (ouverture.issue == Issue_Ouverture::Erreur_Lecture) {
-        erreurs << "Le fichier \n      " << fichier << "\nn'est pas conforme.\n";
+        erreurs << Msg_Ouverture_Non_Conforme(fichier) << "\n";
         return 2;
     }
     if (point < 0 || point > etude.Nbre_AM) {
