@@ -142,50 +142,43 @@ TEST(DeuxActions, Exemple2DeuxPivots) {
               }));
 }
 
-TEST(DeuxActions, PlanYZ) {
-    const Etude e = Cree_Etude("Plan", 1, {{"S1", "A;0;0;0;", "0;YA;100;", "LA;0;0;"},
-                                           {"S2", "B;0;100;50;", "0;YB;ZB;", "LB;0;0;"}});
-    const Resultat_Resolution r = Resout(e);
+// The same two-pivot case written in the planes (Y,Z) and (Z,X).
+struct CasPlan {
+    int plan;
+    std::vector<Action> actions;
+    std::vector<std::string> debut;        // the first ten lines of the results
+    std::vector<std::pair<int, std::string>> lignes;  // further lines by index
+};
+
+class DeuxActionsPlans : public ::testing::TestWithParam<CasPlan> {};
+
+TEST_P(DeuxActionsPlans, SupportCommunEtInclinaison) {
+    const CasPlan& c = GetParam();
+    const Resultat_Resolution r = Resout(Cree_Etude("Plan", c.plan, c.actions));
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     const auto l = Lignes(r.texte_resultats);
-    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 10),
-              (std::vector<std::string>{
-                  "Composantes inconnues des actions mécaniques :",
-                  "YA = 200",
-                  "YB = -200",
-                  "ZB = -100",
-                  "LA = -LB",
-                  "",
-                  "Le solide S est sollicité par 2 actions mécaniques,",
-                  "les résultantes de ces 2 actions sont portées par le même support (A B).",
-                  "Inclinaison du support par rapport à l'axe Y : 26,57°",
-                  "",
-              }));
-    EXPECT_EQ(l[11], "Composantes de la résultante ( 0 ; 200 ; 100 )");
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 10), c.debut);
+    for (const auto& [i, texte] : c.lignes) EXPECT_EQ(l[i], texte) << i;
 }
 
-TEST(DeuxActions, PlanZX) {
-    const Etude e = Cree_Etude("Plan", 2, {{"S1", "A;0;0;0;", "XA;0;100;", "0;MA;0;"},
-                                           {"S2", "B;100;0;50;", "XB;0;ZB;", "0;MB;0;"}});
-    const Resultat_Resolution r = Resout(e);
-    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
-    const auto l = Lignes(r.texte_resultats);
-    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 10),
-              (std::vector<std::string>{
-                  "Composantes inconnues des actions mécaniques :",
-                  "XA = 200",
-                  "XB = -200",
-                  "ZB = -100",
-                  "MA = -MB",
-                  "",
-                  "Le solide S est sollicité par 2 actions mécaniques,",
-                  "les résultantes de ces 2 actions sont portées par le même support (A B).",
-                  "Inclinaison du support par rapport à l'axe Z : 63,43°",
-                  "",
-              }));
-    EXPECT_EQ(l[11], "Composantes de la résultante ( 200 ; 0 ; 100 )");
-    EXPECT_EQ(l[16], "Composantes de la résultante ( -200 ; 0 ; -100 )");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Plans, DeuxActionsPlans,
+    ::testing::Values(
+        CasPlan{1,
+                {{"S1", "A;0;0;0;", "0;YA;100;", "LA;0;0;"}, {"S2", "B;0;100;50;", "0;YB;ZB;", "LB;0;0;"}},
+                {"Composantes inconnues des actions mécaniques :", "YA = 200", "YB = -200", "ZB = -100",
+                 "LA = -LB", "", "Le solide S est sollicité par 2 actions mécaniques,",
+                 "les résultantes de ces 2 actions sont portées par le même support (A B).",
+                 "Inclinaison du support par rapport à l'axe Y : 26,57°", ""},
+                {{11, "Composantes de la résultante ( 0 ; 200 ; 100 )"}}},
+        CasPlan{2,
+                {{"S1", "A;0;0;0;", "XA;0;100;", "0;MA;0;"}, {"S2", "B;100;0;50;", "XB;0;ZB;", "0;MB;0;"}},
+                {"Composantes inconnues des actions mécaniques :", "XA = 200", "XB = -200", "ZB = -100",
+                 "MA = -MB", "", "Le solide S est sollicité par 2 actions mécaniques,",
+                 "les résultantes de ces 2 actions sont portées par le même support (A B).",
+                 "Inclinaison du support par rapport à l'axe Z : 63,43°", ""},
+                {{11, "Composantes de la résultante ( 200 ; 0 ; 100 )"},
+                 {16, "Composantes de la résultante ( -200 ; 0 ; -100 )"}}}));
 
 TEST(DeuxActions, ComposantesConnuesOpposees) {
     auto etude = [](const std::string& x1, const std::string& x2) {
