@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/texte.h"
+#include "solver/nombres.h"
 
 namespace solidor {
 
@@ -189,30 +190,15 @@ bool Est_Echec_Calcul(std::string_view t) {
 
 std::string Texte_Valeur(double valeur) {
     if (!std::isfinite(valeur)) return std::isnan(valeur) ? MSG_CALC_ARGUMENT : MSG_CALC_DEPASSEMENT;
-    if (valeur == 0) return " 0";
-    char tampon[64];
-    const auto res = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::scientific, 14);
-    const std::string t(tampon, res.ptr);  // [-]d.dddddddddddddde[+-]xx
-    const std::size_t pe = t.find('e');
-    std::string chiffres;
-    for (std::size_t k = 0; k < pe; ++k)
-        if (t[k] >= '0' && t[k] <= '9') chiffres += t[k];
-    while (chiffres.size() > 1 && chiffres.back() == '0') chiffres.pop_back();
-    const int exposant = std::atoi(t.c_str() + pe + 1);
-    std::string r = valeur < 0 ? "-" : " ";
-    if (exposant >= 15 || exposant <= -5) {
-        r += chiffres.substr(0, 1);
-        if (chiffres.size() > 1) r += "." + chiffres.substr(1);
-        std::string e = std::to_string(std::abs(exposant));
-        if (e.size() < 2) e = "0" + e;
-        return r + "E" + (exposant < 0 ? "-" : "+") + e;
-    }
-    if (exposant >= 0) {
-        const std::size_t ent = static_cast<std::size_t>(exposant) + 1;
-        if (chiffres.size() <= ent) return r + chiffres + std::string(ent - chiffres.size(), '0');
-        return r + chiffres.substr(0, ent) + "." + chiffres.substr(ent);
-    }
-    return r + "." + std::string(static_cast<std::size_t>(-exposant - 1), '0') + chiffres;
+    // The program's own text of the value, with "." and the evaluator's
+    // sign place and missing zero before the separator.
+    std::string t = Texte_Nombre(valeur);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    const bool negatif = t[0] == '-';
+    if (negatif) t.erase(0, 1);
+    if (t.rfind("0.", 0) == 0) t.erase(0, 1);
+    return (negatif ? "-" : " ") + t;
 }
 
 std::string Transf(std::string_view texte) {
