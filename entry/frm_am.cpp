@@ -21,6 +21,7 @@
 #include "core/interlocuteur.h"
 #include "core/modal.h"
 #include "core/texte.h"
+#include "core/twips.h"
 #include "app/delimiteur.h"
 #include "entry/boite_saisie.h"
 #include "entry/calculette.h"
@@ -380,7 +381,7 @@ void frmAM::Place() {
     if (principale_) {
         if (principale_->screen()) ecran = principale_->screen()->availableGeometry();
         const QRect p = principale_->frameGeometry();
-        int haut = p.top() + 240;
+        int haut = p.top() + Px(3600);
         const int gauche = p.left() + (p.width() - width()) / 2;
         if (haut + height() >= ecran.bottom()) haut = p.top() + (p.height() - height()) / 2;
         move(gauche, haut);

@@ -9,8 +9,8 @@
 
 #include "core/interlocuteur.h"
 #include "core/modal.h"
-#include "core/texte.h"
 #include "core/trace.h"
+#include "core/twips.h"
 #include "entry/suppression.h"
 
 namespace solidor {
@@ -38,10 +38,7 @@ frmsupprimer::frmsupprimer(Etude& etude, QWidget* principale, Options_frmsupprim
     Option1.assign(n + 1, nullptr);
     int largeur = largeur_titre + 40;
     for (int i = 1; i <= n; ++i) {
-        const AM_Rec& am = etude_.Tab_AM[i];
-        QString texte = "Action de " + QString::fromStdString(Extrait_Champ(am.sol.Brut(), ';', 1)) + " en " +
-                              QString::fromStdString(Extrait_Champ(am.pt, ';', 1));
-        auto* o = new QRadioButton(texte.remove(QChar('\0')), this);
+        auto* o = new QRadioButton(QString::fromStdString(Legende_Suppression(etude_.Tab_AM[i])), this);
         o->setObjectName(QString("Option1_%1").arg(i));
         groupe->addButton(o, i);
         Option1[i] = o;
@@ -63,9 +60,9 @@ frmsupprimer::frmsupprimer(Etude& etude, QWidget* principale, Options_frmsupprim
         Option1[i]->setGeometry(30, y, std::min(largeur - 40, Option1[i]->sizeHint().width()), h);
         y += h + 2;
     }
-    y += 16 - 2;
+    y += Px(240) - 2;
     btcoksup->setGeometry((largeur - 90) / 2, y, 90, 28);
-    setFixedSize(largeur, y + 28 + 36);
+    setFixedSize(largeur, y + 28 + Px(540));
 
     if (principale_) {
         const QRect p = principale_->frameGeometry();

@@ -1,7 +1,9 @@
 #include "entry/suppression.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/texte.h"
 #include "solver/inconnues.h"
 
 namespace solidor {
@@ -21,6 +23,12 @@ bool Supprime_AM(Etude& e, int k) {
     e.Nb_Inconnues = static_cast<std::int16_t>(NbreInconnus(e.Tab_AM, e.Nbre_AM).Nb_Inconnues);
     e.Limite_AM = 0;
     return true;
+}
+
+std::string Legende_Suppression(const AM_Rec& am) {
+    std::string t = "Action de " + Extrait_Champ(am.sol.Brut(), ';', 1) + " en " + Extrait_Champ(am.pt, ';', 1);
+    t.erase(std::remove(t.begin(), t.end(), '\0'), t.end());
+    return t;
 }
 
 }  // namespace solidor

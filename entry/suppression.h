@@ -1,6 +1,8 @@
 // Deleting one mechanical action from the study.
 #pragma once
 
+#include <string>
+
 #include "core/etude.h"
 
 namespace solidor {
@@ -11,5 +13,9 @@ namespace solidor {
 // supplementary equations are left as they are. Returns false (and changes
 // nothing) for a k outside the actions.
 bool Supprime_AM(Etude& etude, int k);
+
+// The deletion window's choice for one action: "Action de " + the solid's
+// name + " en " + the point's name (a missing value, NUL, shows nothing).
+std::string Legende_Suppression(const AM_Rec& am);
 
 }  // namespace solidor
