@@ -353,33 +353,27 @@ TEST(Editeur, TermineParcourtLesResultantesAvantLesMoments) {
 }
 
 TEST(Editeur, TermineVerifieLesPoints) {
-    Etude e = Etude_Plane();
-    e.Tab_AM[2].pt = "B;100;" + NUL + ";0;";
-    {
+    struct Cas {
+        std::string pt;  // of action 2
+        Refus_Termine refus;
+        std::string message;
+        Boite focus;
+    };
+    for (const Cas& c : {Cas{"B;100;" + NUL + ";0;", Refus_Termine::Incomplet, "Les données sont incomplètes !",
+                             {Genre_Boite::Coordonnee, 2}},
+                         // possible only in a study file
+                         Cas{"2A;100;0;0;", Refus_Termine::Syntaxe, "Erreur de syntaxe", {Genre_Boite::Point, 0}},
+                         Cas{NUL + ";100;0;0;", Refus_Termine::Incomplet, "Les données sont incomplètes !",
+                             {Genre_Boite::Point, 0}}}) {
+        Etude e = Etude_Plane();
+        e.Tab_AM[2].pt = c.pt;
         Editeur_AM ed(e, "mod", 1, {});
         ed.Charge();
         const Verdict_Termine v = ed.Verifie_Termine();
-        EXPECT_EQ(v.refus, Refus_Termine::Incomplet);
-        EXPECT_EQ(ed.AM_Courante, 2);
-        EXPECT_EQ(v.focus, (Boite{Genre_Boite::Coordonnee, 2}));
-    }
-    e.Tab_AM[2].pt = "2A;100;0;0;";  // possible only in a study file
-    {
-        Editeur_AM ed(e, "mod", 1, {});
-        ed.Charge();
-        const Verdict_Termine v = ed.Verifie_Termine();
-        EXPECT_EQ(v.refus, Refus_Termine::Syntaxe);
-        EXPECT_EQ(v.message, "Erreur de syntaxe");
-        EXPECT_EQ(ed.AM_Courante, 2);
-        EXPECT_EQ(v.focus, (Boite{Genre_Boite::Point, 0}));
-    }
-    e.Tab_AM[2].pt = NUL + ";100;0;0;";
-    {
-        Editeur_AM ed(e, "mod", 1, {});
-        ed.Charge();
-        const Verdict_Termine v = ed.Verifie_Termine();
-        EXPECT_EQ(v.refus, Refus_Termine::Incomplet);
-        EXPECT_EQ(v.focus, (Boite{Genre_Boite::Point, 0}));
+        EXPECT_EQ(v.refus, c.refus) << c.pt;
+        EXPECT_EQ(v.message, c.message) << c.pt;
+        EXPECT_EQ(ed.AM_Courante, 2) << c.pt;
+        EXPECT_EQ(v.focus, c.focus) << c.pt;
     }
 }
 
