@@ -155,10 +155,7 @@ void frmUnits::btcOkUnits_Click() {
         const auto p = Precision_De_Entree(Combo1->currentIndex(), VScroll1->value());
         if (!p) return;  // the separator line: the dialog stays
         principale_.barre()->SetText(1, Q(p->texte));
-        e.Param.precision.Affecte(p->code + ";");
-        e.Unit_Force = force;
-        e.Unit_Longueur = longueur;
-        e.Precis_Affichage = p->code;
+        Applique_Unites(e, force, longueur, p->code);
     } else {
         Reglages_Programme& r = principale_.reglages();
         r.Unites_Defaut = force + ";" + longueur;
@@ -169,11 +166,7 @@ void frmUnits::btcOkUnits_Click() {
         if (!principale_.Tableau_Montre()) {
             principale_.barre()->SetText(0, texte_unites);
             principale_.barre()->SetText(1, Q(p->texte));
-            e.Param.unite.Affecte(force + ";" + longueur + ";");
-            e.Param.precision.Affecte(p->code + ";");
-            e.Unit_Force = force;
-            e.Unit_Longueur = longueur;
-            e.Precis_Affichage = p->code;
+            Applique_Unites(e, force, longueur, p->code);
         }
     }
     ferme_par_ok_ = true;

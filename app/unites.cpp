@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/etude.h"
 #include "core/precision.h"
 
 namespace solidor {
@@ -61,6 +62,14 @@ std::optional<Precision_Choisie> Precision_De_Entree(int entree, int chiffres) {
     }
     p.texte = *Texte_Volet_Precision(p.code);
     return p;
+}
+
+void Applique_Unites(Etude& etude, const std::string& force, const std::string& longueur, const std::string& code) {
+    etude.Param.unite.Affecte(force + ";" + longueur + ";");
+    etude.Param.precision.Affecte(code + ";");
+    etude.Unit_Force = force;
+    etude.Unit_Longueur = longueur;
+    etude.Precis_Affichage = code;
 }
 
 }  // namespace solidor

@@ -9,6 +9,8 @@
 
 namespace solidor {
 
+struct Etude;
+
 extern const std::vector<std::string> UNITES_FORCE;      // "N", "daN", "kN"
 extern const std::vector<std::string> UNITES_LONGUEUR;   // "mm", "cm", "m"
 extern const std::vector<std::string> LISTE_PRECISION;   // the 9 entries of the list
@@ -31,5 +33,9 @@ struct Precision_Choisie {
 };
 // Entry 7 (the separator line) and entries outside the list give nothing.
 std::optional<Precision_Choisie> Precision_De_Entree(int entree, int chiffres);
+
+// The study takes the units and the precision code: its parameters
+// ("force;longueur;" and "code;") and the values the results use.
+void Applique_Unites(Etude& etude, const std::string& force, const std::string& longueur, const std::string& code);
 
 }  // namespace solidor

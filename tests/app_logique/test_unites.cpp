@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/unites.h"
+#include "core/etude.h"
 
 using namespace solidor;
 
@@ -50,4 +51,14 @@ TEST(Unites, CodeEtTexteDeLEntree) {
     EXPECT_EQ(neuf->code, "19");
     EXPECT_EQ(neuf->texte, "Résultats : 9 chiffres significatifs");
     EXPECT_EQ(LISTE_PRECISION.size(), 9u);
+}
+
+TEST(Unites, AppliqueALEtude) {
+    Etude e;
+    Applique_Unites(e, "daN", "m", "14");
+    EXPECT_EQ(e.Param.unite.Texte(), "daN;m;");
+    EXPECT_EQ(e.Param.precision.Texte(), "14;");
+    EXPECT_EQ(e.Unit_Force, "daN");
+    EXPECT_EQ(e.Unit_Longueur, "m");
+    EXPECT_EQ(e.Precis_Affichage, "14");
 }
