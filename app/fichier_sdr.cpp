@@ -187,10 +187,9 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
                                                                  INT16_MIN, INT16_MAX));
 
     if (etude.Type_Pb == "Plan") {
-        static const char* const plans[] = {"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)"};
         if (etude.Type_Plan >= 0 && etude.Type_Plan <= 2) {
             r.option = Option_Probleme::Plan;
-            r.legende_plan = plans[etude.Type_Plan];
+            r.legende_plan = LEGENDES_PLAN[etude.Type_Plan];
         }
     } else if (etude.Type_Pb == "Spatial") {
         r.option = Option_Probleme::Spatial;

@@ -70,6 +70,9 @@ struct Resultat_Ouverture {
 
 inline const std::string MSG_NON_CONFORME = "Le fichier n'est pas conforme.";
 
+// Caption of the option "Plan..." for the planes 0, 1 and 2 (Type_Plan).
+inline const char* const LEGENDES_PLAN[3] = {"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)"};
+
 // Loads the study of `chemin` (or the defaults for an untitled path).
 Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defauts_Etude& defauts);
 // The same from a file's text (UTF-8) already read.

@@ -28,6 +28,7 @@
 #include "app/chemins.h"
 #include "app/delimiteur.h"
 #include "app/demande_aide.h"
+#include "app/fichier_sdr.h"
 #include "app/frm_about.h"
 #include "app/frm_splash.h"
 #include "app/frm_units.h"
@@ -259,18 +260,17 @@ void frmSolidor::Cree_Zone() {
     btcnbeam->setGeometry(x_ok, Frame2->y(), largeur_ok, Frame2->height() / 2 - 2);
     CmdHelp->setGeometry(x_ok, Frame2->y() + Frame2->height() / 2 + 2, largeur_ok, Frame2->height() / 2 - 2);
 
-    btcprec = new QToolButton(zone_);
-    btcprec->setObjectName("btcprec");
-    btcprec->setArrowType(Qt::LeftArrow);
-    btcprec->setToolTip("Voir la première action mécanique");
-    btcprec->hide();
-    connect(btcprec, &QToolButton::clicked, this, [this] { btcprec_Click(); });
-    btcsuiv = new QToolButton(zone_);
-    btcsuiv->setObjectName("btcsuiv");
-    btcsuiv->setArrowType(Qt::RightArrow);
-    btcsuiv->setToolTip("Voir la dernière action mécanique");
-    btcsuiv->hide();
-    connect(btcsuiv, &QToolButton::clicked, this, [this] { btcsuiv_Click(); });
+    auto navigation = [this](const char* nom, Qt::ArrowType fleche, const char* bulle, void (frmSolidor::*clic)()) {
+        auto* b = new QToolButton(zone_);
+        b->setObjectName(nom);
+        b->setArrowType(fleche);
+        b->setToolTip(bulle);
+        b->hide();
+        connect(b, &QToolButton::clicked, this, clic);
+        return b;
+    };
+    btcprec = navigation("btcprec", Qt::LeftArrow, "Voir la première action mécanique", &frmSolidor::btcprec_Click);
+    btcsuiv = navigation("btcsuiv", Qt::RightArrow, "Voir la dernière action mécanique", &frmSolidor::btcsuiv_Click);
 
     btcresoudre = new QPushButton("Résoudre en appliquant le P.F.S.", zone_);
     btcresoudre->setObjectName("btcresoudre");
@@ -416,10 +416,12 @@ void frmSolidor::Lit_Placement_Fenetre() {
     }
 }
 
+Etat_Fenetre frmSolidor::Etat() const {
+    return isMinimized() ? Etat_Fenetre::Minimise : isMaximized() ? Etat_Fenetre::Maximise : Etat_Fenetre::Normal;
+}
+
 void frmSolidor::Ecrit_Placement_Fenetre() {
-    const Etat_Fenetre etat = isMinimized() ? Etat_Fenetre::Minimise
-                              : isMaximized() ? Etat_Fenetre::Maximise
-                                              : Etat_Fenetre::Normal;
+    const Etat_Fenetre etat = Etat();
     const QRect g = (etat == Etat_Fenetre::Normal) ? geometry() : normalGeometry();
     magasin_.Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_ppale",
                             Texte_Placement(etat, Tw(g.top()), Tw(g.left()), Tw(g.height())));
@@ -463,7 +465,7 @@ void frmSolidor::Etude_Initiale() {
         if (!Applique_Ouverture(fichier)) {
             // A study that cannot be read is refused as the File menu does.
             Msg_Dialog(Q(Msg_Ouverture_Non_Conforme(fichier)), "", MSG_OK, 0, ICONE_ERREUR, this);
-            Nouvelle_Etude_Apres_Erreur();
+            Nouvelle_Etude();
             return;
         }
         MiseAjour();
@@ -581,7 +583,7 @@ bool frmSolidor::eventFilter(QObject* o, QEvent* e) {
 void frmSolidor::Option4_Click(int index) {
     if (index == 0) {
         if (LePopup) {
-            const QStringList plans = {"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)"};
+            const QStringList plans = {LEGENDES_PLAN[0], LEGENDES_PLAN[1], LEGENDES_PLAN[2]};
             const int choix = Popup(plans, this);
             if (choix > 0) {
                 etude_.Type_Pb = "Plan";
@@ -728,8 +730,7 @@ void frmSolidor::MiseAjour() {
 
 void frmSolidor::Montrer() {
     if (!Zone_Complete(etude_, Zone())) {
-        if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
-        Frame2->move(P(120), Frame2->y());
+        Largeur_Initiale();
         return;
     }
     decalage_ = 0;
@@ -751,6 +752,11 @@ void frmSolidor::Montrer() {
     }
     ReTaille();
     barre_->SetText(2, Q(VOLET_CLICK_DROIT));
+}
+
+void frmSolidor::Largeur_Initiale() {
+    if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
+    Frame2->move(P(120), Frame2->y());
 }
 
 void frmSolidor::Dimensione(int n) {
@@ -833,7 +839,7 @@ void frmSolidor::ReTaille() {
     const std::size_t n = std::min<std::size_t>(places_.size(), std::max<int>(etude_.Nbre_AM, 0));
     const bool tableau = Tableau_Montre() && n > 0;
     Entree_ReTaille in;
-    in.etat = isMinimized() ? Etat_Fenetre::Minimise : isMaximized() ? Etat_Fenetre::Maximise : Etat_Fenetre::Normal;
+    in.etat = Etat();
     in.tableau = tableau;
     in.B = tableau ? places_[n - 1].separateur + 60 : 0;
     in.largeur = T(width());

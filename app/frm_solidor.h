@@ -179,6 +179,7 @@ private:
     void Ouvre_Editeur();
     void Lit_Placement_Fenetre();
     void Ecrit_Placement_Fenetre();
+    Etat_Fenetre Etat() const;
     bool SepDecOK();
     void RetabSepDec();
     void Etude_Initiale();
@@ -188,7 +189,12 @@ private:
     // its message and a new untitled study.
     void Ouvre_Etude(const std::string& chemin, bool depuis_recent);
     bool Applique_Ouverture(const std::string& chemin);
-    void Nouvelle_Etude_Apres_Erreur();
+    // A new untitled study in a cleared window at its initial width.
+    void Nouvelle_Etude();
+    // The window at its initial width (in the normal state), the set-up zone at its home place.
+    void Largeur_Initiale();
+    // False when `chemin` is read-only and the user does not want to go on.
+    bool Poursuit_Si_Lecture_Seule(const std::string& chemin);
     bool Enregistrer_Sous();
     bool Enregistre(const std::string& chemin);
     QString Chemin_Court(const std::string& chemin, int largeur_twips) const;

@@ -127,13 +127,17 @@ bool frmSolidor::Applique_Ouverture(const std::string& chemin) {
     return true;
 }
 
-void frmSolidor::Nouvelle_Etude_Apres_Erreur() {
+void frmSolidor::Nouvelle_Etude() {
     NewFile(etude_, reglages_.Defauts());
     mnuAm->setEnabled(false);
     Nettoifrm();
     Applique_Ouverture(etude_.Fichier_Courant);
-    if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
-    Frame2->move(P(120), Frame2->y());
+    Largeur_Initiale();
+}
+
+bool frmSolidor::Poursuit_Si_Lecture_Seule(const std::string& chemin) {
+    return !Lecture_Seule(chemin) ||
+           Msg_Dialog(Q(Msg_Lecture_Seule_Ouvrir(chemin)), "", MSG_OUI_NON, 1, ICONE_ATTENTION, this) == 0;
 }
 
 void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
@@ -150,7 +154,7 @@ void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
                 }
             Aff_Rfic();
         }
-        Nouvelle_Etude_Apres_Erreur();
+        Nouvelle_Etude();
         return;
     }
     if (etude_.Limite_AM == 1) return;
@@ -236,13 +240,8 @@ void frmSolidor::mnuFileItem_Click(int index) {
     switch (index) {
         case 0: {  // "&Nouveau"
             Enreg_Modif();
-            NewFile(etude_, reglages_.Defauts());
-            mnuAm->setEnabled(false);
             barre_->SetText(2, Q(VOLET_AIDE_F1));
-            Nettoifrm();
-            Applique_Ouverture(etude_.Fichier_Courant);
-            if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
-            Frame2->move(P(120), Frame2->y());
+            Nouvelle_Etude();
             txtisolement->setFocus();
             break;
         }
@@ -255,9 +254,7 @@ void frmSolidor::mnuFileItem_Click(int index) {
             d.proprietaire = this;
             const std::string choisi = S(Interlocuteur_Courant().Fichier_Ouvrir(d));
             if (choisi.empty() || !Extension_Sdr(choisi)) return;
-            if (Lecture_Seule(choisi) &&
-                Msg_Dialog(Q(Msg_Lecture_Seule_Ouvrir(choisi)), "", MSG_OUI_NON, 1, ICONE_ATTENTION, this) != 0)
-                return;
+            if (!Poursuit_Si_Lecture_Seule(choisi)) return;
             Ouvre_Etude(choisi, false);
             break;
         }
@@ -289,16 +286,14 @@ void frmSolidor::mnuRfic_Click(int index) {
     if (Existe(f)) {
         if (!Extension_Sdr(f)) return;
         etude_.Action_AM = "om";
-        if (Lecture_Seule(f) &&
-            Msg_Dialog(Q(Msg_Lecture_Seule_Ouvrir(f)), "", MSG_OUI_NON, 1, ICONE_ATTENTION, this) != 0)
-            return;
+        if (!Poursuit_Si_Lecture_Seule(f)) return;
         Ouvre_Etude(f, true);
         return;
     }
     Msg_Dialog(Q(Msg_Recent_Introuvable(f)), "", MSG_OK, 0, ICONE_ERREUR, this);
     recents_.Sup_Rfic(index);
     Aff_Rfic();
-    Nouvelle_Etude_Apres_Erreur();
+    Nouvelle_Etude();
 }
 
 }  // namespace solidor

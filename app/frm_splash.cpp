@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/dessin_repere.h"
+#include "app/fichier_sdr.h"
 #include "app/frm_solidor.h"
 #include "core/trace.h"
 
@@ -26,10 +27,9 @@ frmsplash::frmsplash(frmSolidor& principale, bool ne_plus_afficher)
     auto* Frame1 = new QGroupBox("Problème :", this);
     auto* grille = new QGridLayout(Frame1);
     grille->setHorizontalSpacing(14);
-    const char* const noms[] = {"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)", "Spatial"};
     for (int i = 0; i < 4; ++i) {
         Image1[i] = new Dessin_Repere(i, Frame1);
-        OptType_Pb[i] = new QRadioButton(noms[i], Frame1);
+        OptType_Pb[i] = new QRadioButton(i < 3 ? LEGENDES_PLAN[i] : "Spatial", Frame1);
         OptType_Pb[i]->setCursor(Qt::PointingHandCursor);
         grille->addWidget(Image1[i], 0, i, Qt::AlignHCenter);
         grille->addWidget(OptType_Pb[i], 1, i, Qt::AlignHCenter);
@@ -97,10 +97,9 @@ void frmsplash::Check1_Click() {
 }
 
 void frmsplash::Command1_Click() {
-    static const char* const plans[] = {"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)"};
     Etude& e = principale_.etude();
     if (CasRep >= 0 && CasRep <= 2) {
-        principale_.Selectionne_Probleme(0, plans[CasRep]);
+        principale_.Selectionne_Probleme(0, LEGENDES_PLAN[CasRep]);
         e.Type_Pb = "Plan";
         e.Type_Plan = static_cast<std::int16_t>(CasRep);
     } else if (CasRep == 3) {
