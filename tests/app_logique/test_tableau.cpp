@@ -48,7 +48,9 @@ TEST(Tableau, DescriptionSelonIndType) {
     for (const auto& c : cas) {
         std::string d;
         EXPECT_EQ(Description_Tableau(c.info, d), c.lue) << c.info;
-        if (c.lue) EXPECT_EQ(d, c.description) << c.info;
+        if (c.lue) {
+            EXPECT_EQ(d, c.description) << c.info;
+        }
     }
 }
 
