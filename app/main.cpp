@@ -4,8 +4,8 @@
 
 #include <iostream>
 
-#include "app/fenetre_principale.h"
-#include "solver/ligne_commande.h"
+#include "app/fenetres/fenetre_principale.h"
+#include "app/ligne_commande.h"
 
 int main(int argc, char** argv) {
     if (solidor::Sans_Fenetre(argc, argv))

@@ -2,8 +2,6 @@
 
 namespace solidor {
 
-std::string Msg_Aide_Introuvable(const std::string& f) { return "Le fichier d'aide " + f + " est introuvable."; }
-
 const std::string MSG_PETITES_POLICES =
     "Pour utiliser Solidor confortablement, choisir les 'Petites polices' !\n\n"
     "(Propriétés de l'affichage>Paramètres>Avancés...>Général)";

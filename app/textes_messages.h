@@ -7,7 +7,6 @@
 namespace solidor {
 
 // Start-up.
-std::string Msg_Aide_Introuvable(const std::string& fichier_aide);
 extern const std::string MSG_PETITES_POLICES;
 extern const std::string TITRE_REGLAGE_SYSTEME;       // "Solidor - Réglage système"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/fichier_sdr.h"
+#include "core/fichier_sdr.h"
 #include "core/cp1252.h"
 #include "solver/resolution.h"
 

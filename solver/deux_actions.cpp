@@ -4,7 +4,7 @@
 
 #include "core/texte.h"
 #include "core/trace.h"
-#include "geometry/constantes.h"
+#include "core/constantes.h"
 #include "solver/nombres.h"
 
 namespace solidor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fichier_sdr.h"
+#include "core/fichier_sdr.h"
 #include "core/texte.h"
 #include "core/trace.h"
 #include "solver/nombres.h"

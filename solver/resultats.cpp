@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fichier_sdr.h"
+#include "core/fichier_sdr.h"
 #include "core/texte.h"
 #include "core/trace.h"
-#include "geometry/constantes.h"
+#include "core/constantes.h"
 #include "solver/deux_actions.h"
 #include "solver/message_solveur.h"
 #include "solver/nombres.h"

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "app/fichier_sdr.h"
+#include "core/fichier_sdr.h"
 #include "core/cp1252.h"
 
 using namespace solidor;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/interlocuteur.h"
+#include "core/fenetres/interlocuteur.h"
 
 namespace solidor::test {
 

@@ -1,0 +1,65 @@
+#include "app/fenetres/branchement_saisie.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "app/fenetres/frm_solidor.h"
+#include "entry/fenetres/frm_am.h"
+#include "entry/fenetres/frm_supprimer.h"
+
+namespace solidor {
+
+namespace {
+
+// The editor, in the mode and on the action the main window has set.
+void Ouvre_Editeur(frmSolidor& f) {
+    Etude& etude = f.etude();
+    const Reglages_Programme& r = f.reglages();
+    Options_frmAM o;
+    o.tsrtype = r.tsrtype;
+    o.rectamtl = r.rectamtl;
+    o.fichier_aide = QString::fromStdString(r.Fichier_Aide);
+    o.a_l_ouverture = [&f] {
+        f.txtresultats->hide();
+        if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);
+        f.mnuvisual->setEnabled(false);
+    };
+    o.apres_termine = [&f] {
+        f.MiseAjour();
+        f.Montrer();
+        f.btcresoudre->show();
+        f.mnuprint->setEnabled(true);
+        f.mnueqsup->setEnabled(true);
+    };
+    o.de_valide = [&f] { f.de_valide(); };
+    o.affiche_nombre = [&f](int n) { f.txtnbeam->setText(QString::number(n)); };
+    Ouvre_frmAM(etude, etude.Action_AM, etude.Numero_AM, &f, o);
+}
+
+void Ouvre_Suppression(frmSolidor& f) {
+    Etude& etude = f.etude();
+    const int dernier = etude.Nbre_AM;
+    Options_frmsupprimer o;
+    o.apres_suppression = [&f, dernier](int) {
+        f.txtnbeam->setText(QString::number(f.etude().Nbre_AM));
+        f.txtresultats->hide();
+        if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);
+        f.mnuvisual->setEnabled(false);
+        f.Supprime_Colonnes_Depuis(dernier);
+        f.MiseAjour();
+        f.Montrer();
+        f.mnueqsup->setEnabled(true);
+    };
+    Ouvre_frmsupprimer(etude, &f, o);
+}
+
+}  // namespace
+
+void Branche_Saisie() {
+    frmSolidor::Ouvre_frmAM = Ouvre_Editeur;
+    frmSolidor::Ouvre_frmsupprimer = Ouvre_Suppression;
+}
+
+}  // namespace solidor

@@ -1,0 +1,77 @@
+#include "app/fenetres/branchement_solveur.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "core/fenetres/demande_aide.h"
+#include "app/fenetres/frm_solidor.h"
+#include "core/fenetres/modal.h"
+#include "core/twips.h"
+#include "entry/fenetres/frm_calc.h"
+#include "solver/fenetres/frm_eqsup.h"
+#include "solver/inconnues.h"
+#include "solver/fenetres/pilote_resolution.h"
+
+namespace solidor {
+
+Etat_Resolution& Etat_Resolution_Programme() {
+    static Etat_Resolution etat;
+    return etat;
+}
+
+namespace {
+
+void Resoudre_Fenetre(frmSolidor& f) {
+    Fenetre_Resolution fen;
+    fen.principale = &f;
+    fen.cache_resultats = [&f] { f.txtresultats->hide(); };
+    fen.active_visualiser = [&f](bool actif) { f.mnuvisual->setEnabled(actif); };
+    fen.EqdsFenRes = [&f](const QString& texte) {
+        QString t = texte;
+        t.replace("\r\n", "\n");
+        f.txtresultats->setPlainText(t);
+        f.ReTaille();
+        f.txtresultats->show();
+    };
+    fen.nom_systeme = [&f] { return f.txtisolement->text().trimmed().toStdString(); };
+    const Reglages_Programme& r = f.reglages();
+    Reglages_Lus reglages;
+    reglages.incleq = r.incleq;
+    reglages.Tolerance_Verif = r.Tolerance_Verif;
+    Resoudre_Depuis_Fenetre(f.etude(), Etat_Resolution_Programme(), reglages, f.magasin(), fen);
+}
+
+void Ouvre_Equations_Supplementaires(frmSolidor& f) {
+    Etude& etude = f.etude();
+    f.txtresultats->hide();
+    Ferme_Fenetre_Equations(Etat_Resolution_Programme());
+    f.mnuvisual->setEnabled(false);
+    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+    etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
+    frmeqsup fenetre(etude, rec.Inconnues, rec.Nb_Inconnues, &f);
+    Montre_Modal(fenetre);
+}
+
+}  // namespace
+
+// The calculator opens over the bottom of the window, a little left of its
+// centre, and appends its result to the equation.
+void Calculette_Equation(frmeqsup& f) {
+    const QSize taille = frmCalc().sizeHint();
+    const QRect g = f.frameGeometry();
+    const QPoint coin(g.center().x() - taille.width() / 2 - Px(240), g.bottom() - taille.height() - Px(60));
+    Ouvre_frmCalc(f.Texteqsup(), QString(), &f, coin, Retour_Calculette::Ajoute);
+}
+
+void Branche_Solveur() {
+    frmeqsup::ouvre_calculette = Calculette_Equation;
+    frmeqsup::aide = [](const QString& sujet, QWidget* proprietaire) {
+        Demande_Aide(sujet.toStdString(), proprietaire);
+    };
+    frmSolidor::Resoudre = Resoudre_Fenetre;
+    frmSolidor::Ouvre_frmeqsup = Ouvre_Equations_Supplementaires;
+    frmSolidor::Ferme_Fenetres_Resultats = [](frmSolidor&) { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); };
+}
+
+}  // namespace solidor

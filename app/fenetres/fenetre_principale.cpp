@@ -1,0 +1,76 @@
+#include "app/fenetres/fenetre_principale.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include "core/aide.h"
+#include "core/chemins.h"
+#include "app/fenetres/frm_solidor.h"
+#include "app/fenetres/frm_splash.h"
+#include "app/textes_messages.h"
+#include "core/fenetres/interlocuteur.h"
+#include "core/fenetres/magasin_qsettings.h"
+#include "core/fenetres/modal.h"
+#include "core/texte.h"
+#include "core/trace.h"
+#include "app/fenetres/branchement_saisie.h"
+#include "app/fenetres/branchement_solveur.h"
+
+static void Charge_Ressources_Solidor() { Q_INIT_RESOURCE(solidor); }
+
+namespace solidor {
+
+void Initialise_Ressources() { Charge_Ressources_Solidor(); }
+
+void Apres_Chargement(frmSolidor& f, bool ligne_commande) {
+    f.show();
+    const std::string& aide = f.reglages().Fichier_Aide;
+    if (!QFileInfo(QString::fromStdString(aide)).isFile())
+        Msg_Dialog(QString::fromStdString(Msg_Aide_Introuvable(aide)), "", MSG_OK, 0, ICONE_ERREUR, &f);
+    const QScreen* ecran = f.screen() ? f.screen() : QGuiApplication::primaryScreen();
+    const bool petite_police = ecran && qRound(ecran->logicalDotsPerInchX()) == 96;
+    Trace_Debug(std::string("Petite police = ") + (petite_police ? "Vrai" : "Faux"));
+    if (!petite_police)
+        Msg_Dialog(QString::fromStdString(MSG_PETITES_POLICES), QString::fromStdString(TITRE_REGLAGE_SYSTEME),
+                   MSG_OK, 0, ICONE_INFORMATION, &f);
+    if (f.magasin().Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "splash") == "0" && !ligne_commande) {
+        frmsplash d(f, false);
+        Montre_Modal(d);
+    }
+}
+
+int Lance_Programme(QApplication& app) {
+    QApplication::setApplicationName("Solidor");
+    QApplication::setOrganizationName("Solidor");
+    Initialise_Ressources();
+    QTranslator qt_fr;
+    if (qt_fr.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qt_fr);
+
+    Branche_Solveur();
+    Branche_Saisie();
+    Magasin_QSettings magasin;
+    Reglages_Programme& r = Reglages_Courants();
+    r.Dans_IDE = false;
+    r.Mode_Debug = !r.Dans_IDE && Valeur_Entiere(magasin.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "debug")) != 0;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    r.Dossier_Personnel = Avec_Separateur_Final(documents.toStdString());
+    Trace_Programme().Configure(r.Mode_Debug, r.Dossier_Personnel);
+    Trace_Debug("Solidor, Main, entrée");
+    r.Repertoire_Appli = Avec_Separateur_Final(QApplication::applicationDirPath().toStdString());
+    r.Fichier_Aide = Fichier_Aide_De(r.Repertoire_Appli);
+
+    const QStringList arguments = app.arguments().mid(1);
+    const QString ligne = arguments.join(' ');
+    frmSolidor fenetre(Etude_Programme(), r, magasin, ligne);
+    if (!fenetre.Charge()) return 0;
+    Apres_Chargement(fenetre, !ligne.isEmpty());
+    Trace_Debug("Solidor, Main, sortie");
+    return app.exec();
+}
+
+}  // namespace solidor

@@ -1,0 +1,1008 @@
+#include "app/fenetres/frm_solidor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTimer>
+#include <cmath>
+#include <unistd.h>
+
+#include "core/aide.h"
+#include "core/chemins.h"
+#include "core/fenetres/delimiteur.h"
+#include "core/fenetres/demande_aide.h"
+#include "core/fichier_sdr.h"
+#include "app/fenetres/frm_about.h"
+#include "app/fenetres/frm_splash.h"
+#include "app/fenetres/frm_units.h"
+#include "app/placement.h"
+#include "app/textes_messages.h"
+#include "core/fenetres/barre_etat.h"
+#include "core/fenetres/frm_dialog.h"
+#include "core/fenetres/interlocuteur.h"
+#include "core/fenetres/menu_surgissant.h"
+#include "core/fenetres/modal.h"
+#include "core/texte.h"
+#include "core/trace.h"
+#include "core/twips.h"
+#include "entry/suppression.h"
+#include "solver/inconnues.h"
+
+namespace solidor {
+
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+std::string S(const QString& t) { return t.toStdString(); }
+
+// Places of the set-up zone and of the controls around the board (twips).
+constexpr int FRAME2_HAUT = 60, FRAME2_LARGEUR = 5895, FRAME2_HAUTEUR = 960;
+constexpr int HAUT_RESOUDRE = 3600, HAUTEUR_RESOUDRE = 375;
+constexpr int HAUT_RESULTATS = 4080;
+constexpr int LARGEUR_NAVIGATION = 375;
+
+QLabel* Etiquette(QWidget* parent, Qt::Alignment a = Qt::AlignLeft) {
+    auto* l = new QLabel(parent);
+    l->setAlignment(a | Qt::AlignVCenter);
+    l->setTextFormat(Qt::PlainText);
+    l->hide();
+    return l;
+}
+
+QFrame* Ligne_Verticale(QWidget* parent, bool ombre) {
+    auto* f = new QFrame(parent);
+    f->setFrameStyle(QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, ombre ? p.color(QPalette::Dark) : p.color(QPalette::Light));
+    f->setPalette(p);
+    f->hide();
+    return f;
+}
+
+}  // namespace
+
+int frmSolidor::P(int twips) const { return static_cast<int>(std::lround(twips * echelle_ / TWIPS_PAR_PIXEL)); }
+int frmSolidor::T(int pixels) const { return static_cast<int>(std::lround(pixels * TWIPS_PAR_PIXEL / echelle_)); }
+
+std::vector<QWidget*> frmSolidor::Colonne::Tous() const {
+    return {lblnom, lblX, lblY, lblZ, lblL, lblM, lblN, lblR, lblpt_bis, lblpt, lblrep, lblPTX, lblPTY, lblPTZ,
+            txtLs, txtetclbl, imgPG, imgPD, imgFin, Line1, Line5, Line3};
+}
+
+frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Reglages& magasin,
+                       const QString& ligne_commande, QWidget* parent)
+    : QMainWindow(parent), etude_(etude), reglages_(reglages), magasin_(magasin), ligne_commande_(ligne_commande),
+      recents_(&Trace_Programme()) {
+    setObjectName("frmSolidor");
+    setWindowTitle("Solidor -");
+    setWindowIcon(QIcon(":/solidor/solidor.svg"));
+    // "en A" starts at 120 twips and the letter R of the coordinates at 485.
+    echelle_ = std::max(1.0, (QFontMetrics(font()).horizontalAdvance("en A") + 5) * 15.0 / (485.0 - 120.0));
+    zone_ = new QWidget(this);
+    zone_->setObjectName("zone");
+    setCentralWidget(zone_);
+    barre_ = new Barre_Etat(this);
+    setStatusBar(barre_);
+    Cree_Menus();
+    Cree_Zone();
+    Cree_Colonne();
+    resize(P(tableau::LARGEUR_FENETRE_MIN), P(HAUTEUR_FENETRE_CENTREE));
+}
+
+frmSolidor::~frmSolidor() = default;
+
+// ---------------------------------------------------------------------------
+// Construction of the controls
+
+void frmSolidor::Cree_Menus() {
+    QMenuBar* m = menuBar();
+    mnuFichier = m->addMenu("&Fichier");
+    static const char* const fichier[] = {"&Nouveau", "&Ouvrir...", "&Enregistrer sous...", nullptr, "E&diter..."};
+    static const QKeySequence touches[] = {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
+                                           {}, {}};
+    for (int i = 0; i < 5; ++i) {
+        if (!fichier[i]) {
+            mnuFileItem[i] = mnuFichier->addSeparator();
+            continue;
+        }
+        mnuFileItem[i] = mnuFichier->addAction(fichier[i]);
+        mnuFileItem[i]->setShortcut(touches[i]);
+        connect(mnuFileItem[i], &QAction::triggered, this, [this, i] { mnuFileItem_Click(i); });
+    }
+    mnuFileItem[4]->setVisible(false);
+    mnuFichier->addSeparator();
+    mnuprint = mnuFichier->addAction("&Imprimer...");
+    mnuprint->setShortcut(QKeySequence("Ctrl+P"));
+    mnuprint->setEnabled(false);
+    connect(mnuprint, &QAction::triggered, this, [this] {
+        if (Ouvre_Impression) Ouvre_Impression(*this);
+    });
+    mnuFichier->addSeparator();
+    mnuRfic0 = mnuFichier->addAction("Fichier(s) récent(s)");
+    mnuRfic0->setEnabled(false);
+    mnuFichier->addSeparator();
+    mnuQuitter = mnuFichier->addAction("&Quitter");
+    connect(mnuQuitter, &QAction::triggered, this, [this] { close(); });
+
+    mnuAm = m->addMenu("Actions &mécaniques");
+    mnuModam = mnuAm->addAction("&Modifier une action mécanique...");
+    mnuSupam = mnuAm->addAction("&Supprimer une action mécanique...");
+    mnuAjam = mnuAm->addAction("&Ajouter une action mécanique...");
+    connect(mnuModam, &QAction::triggered, this, [this] { mnuModam_Click(); });
+    connect(mnuSupam, &QAction::triggered, this, [this] { mnuSupam_Click(); });
+    connect(mnuAjam, &QAction::triggered, this, [this] { mnuAjam_Click(); });
+    mnuAm->setEnabled(false);
+
+    mnueqsup = m->addAction("&Equations suppl...");
+    mnueqsup->setEnabled(false);
+    connect(mnueqsup, &QAction::triggered, this, [this] {
+        if (Ouvre_frmeqsup) Ouvre_frmeqsup(*this);
+    });
+    mnuUnits = m->addAction("&Unités...");
+    connect(mnuUnits, &QAction::triggered, this, [this] { mnuUnits_Click(); });
+    mnuvisual = m->addAction("&Visualiser...");
+    mnuvisual->setEnabled(false);
+    connect(mnuvisual, &QAction::triggered, this, [this] {
+        if (Ouvre_frmgraph) Ouvre_frmgraph(*this);
+    });
+    mnuPreferences = m->addAction("P&références...");
+    mnuPreferences->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(mnuPreferences, &QAction::triggered, this, [this] {
+        if (Ouvre_frmPreference) Ouvre_frmPreference(*this);
+    });
+    // Actions placed directly on the menu bar keep their shortcut only as
+    // actions of the window.
+    addAction(mnuPreferences);
+
+    mnuHelp = m->addMenu("&?")->menuAction();
+    QMenu* aide = mnuHelp->menu();
+    QAction* reperes = aide->addAction("&Repères généraux...");
+    connect(reperes, &QAction::triggered, this, [this] { mnuSplash_Click(); });
+    QAction* f1 = aide->addAction("Ai&de...");
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::ApplicationShortcut);
+    connect(f1, &QAction::triggered, this, [this] { mnuAideF1_Click(); });
+    aide->addSeparator();
+    QAction* apropos = aide->addAction("&A propos de...");
+    connect(apropos, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+}
+
+void frmSolidor::Cree_Zone() {
+    Frame2 = new QFrame(zone_);
+    Frame2->setObjectName("Frame2");
+    Frame2->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* Label1 = new QLabel("Isolement de :", Frame2);
+    txtisolement = new QLineEdit(Frame2);
+    txtisolement->setObjectName("txtisolement");
+    txtisolement->setMaxLength(LONGUEUR_NOM_SYSTEME);
+    txtisolement->setToolTip("Entrer le nom du système isolé.");
+    auto* Label2 = new QLabel("Nombre d'actions mécaniques :", Frame2);
+    txtnbeam = new QLineEdit(Frame2);
+    txtnbeam->setObjectName("txtnbeam");
+    txtnbeam->setAlignment(Qt::AlignCenter);
+    txtnbeam->setMaxLength(LONGUEUR_BOITE_NOMBRE);
+    txtnbeam->setToolTip("Entrer le nombre d'actions mécaniques extérieures exercées sur le systéme isolé.");
+    txtnbeam->installEventFilter(this);
+    auto* Label3 = new QLabel("Problème :", Frame2);
+    Label3->setToolTip("Choisir le cas de résolution");
+    const char* const options[] = {"Plan...", "Spatial"};
+    for (int i = 0; i < 2; ++i) {
+        Option4[i] = new QRadioButton(options[i], Frame2);
+        Option4[i]->setObjectName(QString("Option4_%1").arg(i));
+        Option4[i]->setAutoExclusive(false);
+        Option4[i]->setToolTip("Choisir le cas de résolution");
+        Option4[i]->setCursor(Qt::PointingHandCursor);
+        connect(Option4[i], &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
+    }
+    btcnomsys = new QToolButton(Frame2);
+    btcnomsys->setObjectName("btcnomsys");
+    btcnomsys->setText("...");
+    btcnomsys->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btcnomsys->setToolTip("Changer le nom du système isolé");
+    btcnomsys->hide();
+    connect(btcnomsys, &QToolButton::clicked, this, [this] { btcnomsys_Click(); });
+    lbl_btcnomsys = new QLabel(Frame2);
+    lbl_btcnomsys->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lbl_btcnomsys->hide();
+    lbl_btcnomsys->lower();
+
+    // The frame's own places, measured on the font so that nothing is cut.
+    const QFontMetrics fm(font());
+    const int marge = 8, h = std::max(22, fm.height() + 8);
+    const int l2 = fm.horizontalAdvance(Label2->text()) + 6;
+    const int x_boites = marge + std::max(l2, fm.horizontalAdvance(Label1->text()) + 6);
+    const int y1 = 6, y2 = y1 + h + 4;
+    Label1->setGeometry(marge, y1, x_boites - marge, h);
+    Label2->setGeometry(marge, y2, x_boites - marge, h);
+    const int largeur_nom = fm.horizontalAdvance("MMMMMMMMMMM") + 10;  // 12 characters
+    txtisolement->setGeometry(x_boites, y1, largeur_nom, h);
+    txtnbeam->setGeometry(x_boites, y2, fm.horizontalAdvance("888") + 14, h);
+    lbl_btcnomsys->setGeometry(x_boites + largeur_nom + 3, y1, h + 2, h);
+    btcnomsys->setGeometry(x_boites + largeur_nom + 4, y1 + 1, h, h - 2);
+    const int x_options = x_boites + largeur_nom + h + 14;
+    const int largeur_option = fm.horizontalAdvance("Plan (Z,X)") + 30;
+    Label3->setGeometry(x_options, y1 - 2, largeur_option, fm.height());
+    Option4[0]->setGeometry(x_options + 4, y1 + fm.height() - 3, largeur_option, h - 4);
+    Option4[1]->setGeometry(x_options + 4, y2 + 3, largeur_option, h - 4);
+    const int largeur_frame = std::max(P(FRAME2_LARGEUR), x_options + largeur_option + marge);
+    Frame2->setGeometry(P(120), P(FRAME2_HAUT), largeur_frame, std::min(P(FRAME2_HAUTEUR), y2 + h + 6));
+
+    btcnbeam = new QPushButton("OK", zone_);
+    btcnbeam->setObjectName("btcnbeam");
+    QFont gras = btcnbeam->font();
+    gras.setBold(true);
+    btcnbeam->setFont(gras);
+    btcnbeam->setToolTip("Renseignez les éléments de la zone et cliquez pour créer les actions mécaniques");
+    connect(btcnbeam, &QPushButton::clicked, this, [this] { btcnbeam_Click(); });
+    CmdHelp = new QPushButton("Aide", zone_);
+    CmdHelp->setObjectName("CmdHelp");
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    const int x_ok = Frame2->geometry().right() + 8;
+    const int largeur_ok = std::max(60, fm.horizontalAdvance("Aide") + 24);
+    btcnbeam->setGeometry(x_ok, Frame2->y(), largeur_ok, Frame2->height() / 2 - 2);
+    CmdHelp->setGeometry(x_ok, Frame2->y() + Frame2->height() / 2 + 2, largeur_ok, Frame2->height() / 2 - 2);
+
+    auto navigation = [this](const char* nom, Qt::ArrowType fleche, const char* bulle, void (frmSolidor::*clic)()) {
+        auto* b = new QToolButton(zone_);
+        b->setObjectName(nom);
+        b->setArrowType(fleche);
+        b->setToolTip(bulle);
+        b->hide();
+        connect(b, &QToolButton::clicked, this, clic);
+        return b;
+    };
+    btcprec = navigation("btcprec", Qt::LeftArrow, "Voir la première action mécanique", &frmSolidor::btcprec_Click);
+    btcsuiv = navigation("btcsuiv", Qt::RightArrow, "Voir la dernière action mécanique", &frmSolidor::btcsuiv_Click);
+
+    btcresoudre = new QPushButton("Résoudre en appliquant le P.F.S.", zone_);
+    btcresoudre->setObjectName("btcresoudre");
+    btcresoudre->resize(fm.horizontalAdvance(btcresoudre->text()) + 40, P(HAUTEUR_RESOUDRE));
+    btcresoudre->move(P(2760), P(HAUT_RESOUDRE));
+    btcresoudre->hide();
+    connect(btcresoudre, &QPushButton::clicked, this, [this] {
+        if (Resoudre) Resoudre(*this);
+    });
+    txtresultats = new QTextEdit(zone_);
+    txtresultats->setObjectName("txtresultats");
+    txtresultats->setReadOnly(true);
+    txtresultats->setGeometry(P(120), P(HAUT_RESULTATS), P(6015), P(2000));
+    txtresultats->hide();
+}
+
+void frmSolidor::Cree_Colonne() {
+    auto c = std::make_unique<Colonne>();
+    c->lblnom = Etiquette(zone_);
+    QPalette bleu = c->lblnom->palette();
+    bleu.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    c->lblnom->setPalette(bleu);
+    c->lblnom->setCursor(Qt::PointingHandCursor);
+    c->lblnom->installEventFilter(this);
+    c->lblX = Etiquette(zone_);
+    c->lblY = Etiquette(zone_);
+    c->lblZ = Etiquette(zone_);
+    c->lblL = Etiquette(zone_, Qt::AlignRight);
+    c->lblM = Etiquette(zone_, Qt::AlignRight);
+    c->lblN = Etiquette(zone_, Qt::AlignRight);
+    c->lblR = Etiquette(zone_);
+    c->lblpt_bis = Etiquette(zone_);
+    c->lblpt = Etiquette(zone_);
+    c->lblrep = Etiquette(zone_);
+    c->lblrep->setText("R");
+    c->lblPTX = Etiquette(zone_);
+    c->lblPTY = Etiquette(zone_);
+    c->lblPTZ = Etiquette(zone_);
+    c->txtLs = Etiquette(zone_, Qt::AlignHCenter);
+    c->txtLs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c->txtLs->setWordWrap(true);
+    c->txtetclbl = Etiquette(zone_, Qt::AlignHCenter);
+    c->imgPG = new Delimiteur(Delimiteur::Forme::Accolade_Gauche, zone_);
+    c->imgPD = new Delimiteur(Delimiteur::Forme::Accolade_Droite, zone_);
+    c->imgFin = new Delimiteur(Delimiteur::Forme::Accolade_Droite, zone_);
+    c->imgPG->hide();
+    c->imgPD->hide();
+    c->imgFin->hide();
+    c->Line1 = Ligne_Verticale(zone_, false);
+    c->Line5 = Ligne_Verticale(zone_, true);
+    c->Line3 = Ligne_Verticale(zone_, true);
+    const int n = static_cast<int>(colonnes_.size()) + 1;
+    c->lblnom->setObjectName(QString("lblnom_%1").arg(n));
+    c->txtLs->setObjectName(QString("txtLs_%1").arg(n));
+    colonnes_.push_back(std::move(c));
+    Applique_Notation();
+}
+
+void frmSolidor::Supprime_Colonnes_Depuis(int premiere) {
+    premiere = std::max(premiere, 2);
+    while (static_cast<int>(colonnes_.size()) >= premiere) {
+        for (QWidget* w : colonnes_.back()->Tous()) delete w;
+        colonnes_.pop_back();
+    }
+    if (static_cast<int>(places_.size()) > static_cast<int>(colonnes_.size())) places_.resize(colonnes_.size());
+}
+
+void frmSolidor::Applique_Notation() {
+    const bool vecteurs = reglages_.tsrtype == 2;
+    for (auto& c : colonnes_) {
+        c->imgPG->Change_Forme(vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche);
+        c->imgPD->Change_Forme(vecteurs ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite);
+        c->lblR->setText(reglages_.tsrtype == 0 ? "R" : reglages_.tsrtype == 1 ? ", R" : "");
+        c->lblpt_bis->setAlignment((reglages_.tsrtype == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+bool frmSolidor::Charge() {
+    en_chargement_ = true;
+    Trace_Debug("FrmSolidor, Load");
+    if (reglages_.Dossier_Personnel.empty()) {
+        QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (d.isEmpty()) d = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        reglages_.Dossier_Personnel = Avec_Separateur_Final(S(d));
+    }
+    Trace_Debug("WinNT = Vrai");
+    Charge_Reglages(magasin_, geteuid() == 0, reglages_);
+    Lit_Placement_Fenetre();
+    mnuFileItem[4]->setVisible(reglages_.Dans_IDE);
+    if (reglages_.preferences_interdites) mnuPreferences->setEnabled(false);
+    Applique_Notation();
+    frmDialog::son_actif = !reglages_.son_coupe;
+
+    // Panes of 100 and 160 pixels, wider when the font needs it.
+    const QFontMetrics fm(barre_->font());
+    const int volet0 = std::max(100, fm.horizontalAdvance("Unités : daN et mm") + 14);
+    const int volet1 = std::max(160, fm.horizontalAdvance("Résultats : 9 chiffres significatifs") + 14);
+    barre_->SetParts({volet0, volet0 + volet1, -1});
+    barre_->SetText(2, Q(VOLET_AIDE_F1));
+
+    recents_.Load_Rfic(magasin_);
+    Aff_Rfic();
+    reglages_.Repertoire_Initial = Repertoire_Initial_De(magasin_.Lit_Registre(reglages_.ruche, CLE_SOLIDOR, "repdef"),
+                                                         recents_.Entree(1), reglages_.Dossier_Personnel);
+    if (!SepDecOK()) {
+        en_chargement_ = false;
+        return false;
+    }
+    Etude_Initiale();
+    Trace_Debug("FrmSolidor, Load fin");
+    en_chargement_ = false;
+    return true;
+}
+
+void frmSolidor::Lit_Placement_Fenetre() {
+    const Placement_Lu p = Lit_Placement(magasin_.Lit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_ppale"));
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect e = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    auto centre = [&] {
+        resize(width(), std::min(P(HAUTEUR_FENETRE_CENTREE), e.height() - 40));
+        move(e.left() + (e.width() - width()) / 2, e.top() + (e.height() - height()) / 2);
+    };
+    switch (p.action) {
+        case Placement_Lu::Action::Placer: {
+            const QRect voulu(Px(p.gauche), Px(p.haut), width(), std::max(Px(p.hauteur), 100));
+            // A place left on a screen that is no longer there is not kept.
+            bool visible = false;
+            for (const QScreen* s : QGuiApplication::screens())
+                visible = visible || s->availableGeometry().intersects(voulu.adjusted(0, 0, 0, -voulu.height() + 30));
+            if (!visible) {
+                centre();
+                break;
+            }
+            resize(width(), voulu.height());
+            move(voulu.topLeft());
+            break;
+        }
+        case Placement_Lu::Action::Centrer: centre(); break;
+        case Placement_Lu::Action::Rien: break;
+    }
+}
+
+Etat_Fenetre frmSolidor::Etat() const {
+    return isMinimized() ? Etat_Fenetre::Minimise : isMaximized() ? Etat_Fenetre::Maximise : Etat_Fenetre::Normal;
+}
+
+void frmSolidor::Ecrit_Placement_Fenetre() {
+    const Etat_Fenetre etat = Etat();
+    const QRect g = (etat == Etat_Fenetre::Normal) ? geometry() : normalGeometry();
+    magasin_.Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_ppale",
+                            Texte_Placement(etat, Tw(g.top()), Tw(g.left()), Tw(g.height())));
+}
+
+bool frmSolidor::SepDecOK() {
+    Trace_Debug("Mod_SepDec, SepDecOK, entrée");
+    const QLocale systeme = QLocale::system();
+    if (systeme.decimalPoint() != QLatin1String(",")) {
+        Trace_Debug("Séparateur <> ','");
+        if (magasin_.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "sep") == "1") {
+            const int b = Msg_Dialog(Q(MSG_SEPARATEUR), Q(TITRE_REGLAGE_SYSTEME), MSG_OUI_NON, 0, ICONE_ERREUR,
+                                     isVisible() ? this : nullptr);
+            if (b == 1) {
+                Msg_Dialog(Q(MSG_NE_PEUT_PAS_POURSUIVRE), "", MSG_OK, 0, ICONE_ATTENTION, nullptr);
+                Trace_Debug("Mod_SepDec, SepDecOK, sortie");
+                return false;
+            }
+        }
+        // The program alone writes and reads its numbers with ",".
+        ancien_locale_ = std::make_unique<QLocale>();
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        reglages_.SepDec_Change = 1;
+    }
+    Trace_Debug("Mod_SepDec, SepDecOK, sortie");
+    return true;
+}
+
+void frmSolidor::RetabSepDec() {
+    Trace_Debug("Mod_SepDec, RetabSepDec, entrée");
+    QLocale::setDefault(ancien_locale_ ? *ancien_locale_ : QLocale::system());
+    reglages_.SepDec_Change = 0;
+    Trace_Debug("Mod_SepDec, RetabSepDec, sortie");
+}
+
+void frmSolidor::Etude_Initiale() {
+    const std::string fichier = Fichier_Ligne_Commande(S(ligne_commande_));
+    if (!fichier.empty()) {
+        etude_.Fichier_Courant = fichier;
+        Nettoifrm();
+        if (!Applique_Ouverture(fichier)) {
+            // A study that cannot be read is refused as the File menu does.
+            Msg_Dialog(Q(Msg_Ouverture_Non_Conforme(fichier)), "", MSG_OK, 0, ICONE_ERREUR, this);
+            Nouvelle_Etude();
+            return;
+        }
+        MiseAjour();
+        Montrer();
+        return;
+    }
+    NewFile(etude_, reglages_.Defauts());
+    Applique_Ouverture(etude_.Fichier_Courant);
+    txtisolement->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Close and unload
+
+void frmSolidor::closeEvent(QCloseEvent* e) {
+    if (decharge_) {
+        e->accept();
+        return;
+    }
+    // Every other window first.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !w->inherits("QMenu")) w->close();
+    if (!Decharge()) {
+        e->ignore();
+        return;
+    }
+    if (QFileInfo::exists(Q(reglages_.Fichier_Aide))) Interlocuteur_Courant().Ferme_Aide();
+    e->accept();
+}
+
+bool frmSolidor::Decharge() {
+    const Zone_Mise_En_Place z = Zone();
+    if (!Zone_Vide(etude_, z) && etude_.Compteur_Modif > 0) {
+        const std::string chemin = etude_.Fichier_Courant;
+        if (Etude_Nommee(chemin)) {
+            const int b = Msg_Dialog(Q(Msg_Enregistrer_Avant_Quitter(chemin)), "", MSG_OUI_NON_ANNULER, 0,
+                                     ICONE_QUESTION, this);
+            if (b == 2) return false;
+            if (b == 0 && !Enregistre(chemin)) {
+                Msg_Dialog(Q(Msg_Dossier_Non_Accessible(Dossier_De(chemin))), "", MSG_OK, 0, ICONE_ERREUR,
+                           this);
+                return false;
+            }
+        } else {
+            const int b = Msg_Dialog(Q(MSG_ENREGISTRER_DANS_FICHIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this);
+            if (b == 0 && !Enregistrer_Sous()) {
+                etude_.Fichier_Courant = chemin;
+                return false;
+            }
+        }
+    }
+    if (!etude_.Fichier_Courant.empty()) {
+        if (Etude_Nommee(etude_.Fichier_Courant)) recents_.Add_Rfic(etude_.Fichier_Courant);
+        recents_.Save_Rfic(magasin_);
+    }
+    Ecrit_Placement_Fenetre();
+    if (reglages_.SepDec_Change == 1) RetabSepDec();
+    Trace_Programme().Fin();
+    decharge_ = true;
+    return true;
+}
+
+void frmSolidor::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!en_chargement_) ReTaille();
+}
+
+void frmSolidor::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) QTimer::singleShot(0, this, [this] { ReTaille(); });
+}
+
+// ---------------------------------------------------------------------------
+// Set-up zone
+
+Zone_Mise_En_Place frmSolidor::Zone() const { return {S(txtisolement->text()), S(txtnbeam->text())}; }
+
+bool frmSolidor::Tableau_Montre() const { return !colonnes_.empty() && !colonnes_[0]->Line1->isHidden(); }
+
+bool frmSolidor::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtnbeam) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+            const QString t = k->text();
+            if (!t.isEmpty() && !Touche_Nombre_Acceptee(t.at(0).unicode())) return true;
+        }
+        // No context menu, nothing pasted or dropped through the box.
+        if (e->type() == QEvent::ContextMenu) {
+            QApplication::beep();
+            return true;
+        }
+        if (e->type() == QEvent::Drop || e->type() == QEvent::DragEnter) return true;
+        return false;
+    }
+    for (std::size_t i = 0; i < colonnes_.size(); ++i) {
+        if (o != colonnes_[i]->lblnom) continue;
+        const int col = static_cast<int>(i) + 1;
+        if (e->type() == QEvent::MouseButtonPress) {
+            etude_.Numero_AM = static_cast<std::int16_t>(col);
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+                lblnom_Clic_Droit(col);
+                return true;
+            }
+        }
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+            colonnes_[i]->lblnom->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            lblnom_Click(col);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void frmSolidor::Option4_Click(int index) {
+    if (index == 0) {
+        if (LePopup) {
+            const QStringList plans = {LEGENDES_PLAN[0], LEGENDES_PLAN[1], LEGENDES_PLAN[2]};
+            const int choix = Popup(plans, this);
+            if (choix > 0) {
+                etude_.Type_Pb = "Plan";
+                etude_.Type_Plan = static_cast<std::int16_t>(choix - 1);
+                Option4[0]->setText(plans[choix - 1]);
+                Option4[0]->setChecked(true);
+                Option4[1]->setChecked(false);
+            } else {
+                Option4[0]->setChecked(false);
+                if (etude_.Type_Pb == "Plan") {
+                    // Dismissing the menu leaves no plane chosen.
+                    etude_.Type_Pb.clear();
+                    Option4[0]->setText("Plan...");
+                }
+                Option4[1]->setChecked(etude_.Type_Pb == "Spatial");
+            }
+        } else {
+            Option4[0]->setChecked(true);
+            Option4[1]->setChecked(false);
+        }
+    } else {
+        Option4[1]->setChecked(true);
+        Option4[0]->setChecked(false);
+        etude_.Type_Pb = S(Option4[1]->text());
+        etude_.Type_Plan = 3;
+        Option4[0]->setText("Plan...");
+    }
+    LePopup = true;
+}
+
+void frmSolidor::Selectionne_Probleme(int option, const QString& legende_plan) {
+    LePopup = false;
+    if (option == 0) {
+        Option4[0]->setChecked(true);
+        Option4[1]->setChecked(false);
+        if (!legende_plan.isEmpty()) Option4[0]->setText(legende_plan);
+    } else if (option == 1) {
+        Option4_Click(1);
+    } else {
+        Option4[0]->setChecked(false);
+        Option4[1]->setChecked(false);
+        Option4[0]->setText(legende_plan.isEmpty() ? QString("Plan...") : legende_plan);
+    }
+    LePopup = true;
+}
+
+void frmSolidor::btcnbeam_Click() {
+    Zone_Mise_En_Place z = Zone();
+    const Issue_OK r = Clic_OK(etude_, z);
+    if (r.une_action) {
+        Msg_Dialog(Q(MSG_UNE_ACTION), "", MSG_OK, 0, ICONE_ATTENTION, this);
+        txtnbeam->setFocus();
+        txtnbeam->selectAll();
+        return;
+    }
+    Applique_Valide(r.valide, z);
+    if (r.ouvre_editeur) {
+        Ouvre_Editeur();
+    } else if (r.incomplet) {
+        Msg_Dialog(Q(MSG_RENSEIGNEZ), "", MSG_OK, 0, ICONE_ATTENTION, this);
+    }
+}
+
+void frmSolidor::Valide() {
+    Zone_Mise_En_Place z = Zone();
+    Applique_Valide(solidor::Valide(etude_, z), z);
+}
+
+void frmSolidor::Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place& z) {
+    if (r.limite) {
+        Msg_Dialog(Q(Msg_Limite_AM(NB_AM_MAX)), "", MSG_OK, 0, ICONE_ERREUR, this);
+        txtnbeam->setText(Q(z.nb));
+    }
+    if (!r.valide) return;
+    txtisolement->setEnabled(false);
+    txtnbeam->setEnabled(false);
+    if (Option4[0]->isChecked() || Option4[1]->isChecked()) Option4[Option4[0]->isChecked() ? 1 : 0]->setEnabled(false);
+    while (static_cast<int>(colonnes_.size()) < etude_.Nbre_AM) Cree_Colonne();
+    mnuAm->setEnabled(true);
+    btcnbeam->hide();
+    CmdHelp->hide();
+    lbl_btcnomsys->show();
+    btcnomsys->show();
+}
+
+void frmSolidor::de_valide() {
+    Zone_Mise_En_Place z = Zone();
+    const bool ajout = etude_.Action_AM == "aj";
+    const int premiere = De_Valide(etude_, z);
+    if (!ajout) {
+        txtisolement->setEnabled(true);
+        txtnbeam->setEnabled(true);
+        Option4[0]->setEnabled(true);
+        Option4[1]->setEnabled(true);
+        mnuAm->setEnabled(false);
+        btcnbeam->show();
+        CmdHelp->show();
+        btcnomsys->hide();
+        lbl_btcnomsys->hide();
+        txtnbeam->clear();
+    }
+    Supprime_Colonnes_Depuis(premiere);
+}
+
+void frmSolidor::btcnomsys_Click() {
+    btcresoudre->setFocus();
+    if (Saisie_Dialog(Q(INVITE_NOUVEAU_NOM), txtisolement->text(), Q(TITRE_NOUVEAU_NOM), 105, this) != 0) return;
+    const std::string nom = Nouveau_Nom_Systeme(S(Dernier_Dialogue().texte));
+    if (nom.empty()) return;
+    txtisolement->setText(Q(nom));
+    etude_.Param.sys_isol.Affecte(nom + ";");
+}
+
+void frmSolidor::CmdHelp_Click() { Demande_Aide(reglages_.Fichier_Aide, std::string(SUJET_ZONE_GENERALE), this); }
+
+void frmSolidor::Ouvre_Editeur() {
+    if (Ouvre_frmAM) Ouvre_frmAM(*this);
+    activateWindow();
+}
+
+// ---------------------------------------------------------------------------
+// The board
+
+void frmSolidor::MiseAjour() {
+    while (static_cast<int>(colonnes_.size()) < etude_.Nbre_AM) Cree_Colonne();
+    for (int i = 1; i <= etude_.Nbre_AM; ++i) {
+        const Textes_Colonne t = Textes_Action(etude_.Tab_AM[i]);
+        Colonne& c = colonne(i);
+        c.lblnom->setText(Q(t.nom));
+        c.lblX->setText(Q(t.X));
+        c.lblY->setText(Q(t.Y));
+        c.lblZ->setText(Q(t.Z));
+        c.lblL->setText(Q(t.L));
+        c.lblM->setText(Q(t.M));
+        c.lblN->setText(Q(t.N));
+        c.lblpt->setText(Q(t.pt));
+        c.lblpt_bis->setText(Q(t.pt_bis));
+        c.lblPTX->setText(Q(t.PTX));
+        c.lblPTY->setText(Q(t.PTY));
+        c.lblPTZ->setText(Q(t.PTZ));
+        if (t.description_lue) c.txtLs->setText(Q(t.description));
+    }
+}
+
+void frmSolidor::Montrer() {
+    if (!Zone_Complete(etude_, Zone())) {
+        Largeur_Initiale();
+        return;
+    }
+    decalage_ = 0;
+    Dimensione(etude_.Nbre_AM);
+    const bool vecteurs = reglages_.tsrtype == 2;
+    for (int i = 1; i <= etude_.Nbre_AM; ++i) {
+        Colonne& c = colonne(i);
+        for (QWidget* w : c.Tous()) w->show();
+        c.lblR->setVisible(!vecteurs);
+        c.imgFin->setVisible(vecteurs);
+        c.txtLs->setVisible(!c.txtLs->text().isEmpty());
+        c.txtetclbl->setVisible(!c.txtetclbl->text().isEmpty());
+    }
+    btcresoudre->show();
+    mnuprint->setEnabled(true);
+    if (!btcprec->isHidden()) {
+        btcprec->hide();
+        btcsuiv->show();
+    }
+    ReTaille();
+    barre_->SetText(2, Q(VOLET_CLICK_DROIT));
+}
+
+void frmSolidor::Largeur_Initiale() {
+    if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
+    Frame2->move(P(120), Frame2->y());
+}
+
+void frmSolidor::Dimensione(int n) {
+    n = std::min(n, static_cast<int>(colonnes_.size()));
+    std::vector<Mesures_Colonne> mesures;
+    for (int i = 1; i <= n; ++i) {
+        Colonne& c = colonne(i);
+        const QFontMetrics fm(c.lblX->font());
+        auto l = [this, &fm](const QLabel* e) { return e->text().isEmpty() ? 0 : T(fm.horizontalAdvance(e->text()) + 2); };
+        Mesures_Colonne m;
+        m.nom = l(c.lblnom);
+        m.X = l(c.lblX);
+        m.Y = l(c.lblY);
+        m.Z = l(c.lblZ);
+        m.L = l(c.lblL);
+        m.M = l(c.lblM);
+        m.N = l(c.lblN);
+        m.R = reglages_.tsrtype == 2 ? 0 : l(c.lblR);
+        m.pt_bis = l(c.lblpt_bis);
+        m.description = !c.txtLs->text().isEmpty();
+        const QString texte = c.txtLs->text();
+        m.lignes_description = [this, fm, texte](int largeur) {
+            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, P(largeur)), 100000),
+                                            Qt::TextWordWrap | Qt::AlignHCenter, texte);
+            return (r.height() + fm.lineSpacing() / 2) / std::max(1, fm.lineSpacing());
+        };
+        mesures.push_back(std::move(m));
+    }
+    places_ = solidor::Dimensione(mesures, static_cast<int>(reglages_.tsrtype));
+    for (int i = 1; i <= n; ++i) colonne(i).txtetclbl->setText(places_[i - 1].etc ? "..." : "");
+    Place_Colonnes();
+}
+
+void frmSolidor::Place_Colonnes() {
+    using namespace tableau;
+    const int h = QFontMetrics(font()).height();
+    auto x = [this](int twips) { return P(twips - decalage_); };
+    for (std::size_t i = 0; i < places_.size() && i < colonnes_.size(); ++i) {
+        const Place_Colonne& p = places_[i];
+        Colonne& c = *colonnes_[i];
+        const QFontMetrics fm(c.lblX->font());
+        auto largeur = [&fm](const QLabel* e) { return fm.horizontalAdvance(e->text()) + 4; };
+        c.lblnom->setGeometry(x(p.nom), P(HAUT_NOM) - h / 2 + 4, largeur(c.lblnom), h);
+        QLabel* const res[3] = {c.lblX, c.lblY, c.lblZ};
+        QLabel* const mom[3] = {c.lblL, c.lblM, c.lblN};
+        for (int k = 0; k < 3; ++k) {
+            res[k]->setGeometry(x(p.XYZ), P(HAUT_COMPO[k]), largeur(res[k]), h);
+            const int wm = largeur(mom[k]);
+            const int gauche = p.LMN_a_droite ? x(p.LMN + p.largeur_LMN) - wm + 2 : x(p.LMN);
+            mom[k]->setGeometry(gauche, P(HAUT_COMPO[k]), wm, h);
+        }
+        const int haut_delim = P(HAUT_DELIM) - 2, hauteur_delim = P(HAUT_COMPO[2]) + h - haut_delim + 2;
+        c.imgPG->setGeometry(x(p.PG), haut_delim, P(p.largeur_PG), hauteur_delim);
+        c.imgPD->setGeometry(x(p.PD), haut_delim, P(p.largeur_PD), hauteur_delim);
+        if (p.fin >= 0) c.imgFin->setGeometry(x(p.fin), haut_delim, P(LARGEUR_FIN_NOTATION2), hauteur_delim);
+        const int w_bis = p.pt_bis_a_droite ? P(p.largeur_pt_bis) : largeur(c.lblpt_bis);
+        c.lblpt_bis->setGeometry(x(p.pt_bis), P(p.haut_pt_bis), w_bis, h);
+        c.lblR->setGeometry(reglages_.tsrtype == 1 ? x(p.pt_bis) + w_bis - 2 : x(p.R), P(HAUT_R), largeur(c.lblR), h);
+        c.lblpt->setGeometry(x(p.pt), P(HAUT_PT), largeur(c.lblpt), h);
+        c.lblrep->setGeometry(x(p.rep), P(HAUT_COORD[1]), largeur(c.lblrep), h);
+        c.Line3->setGeometry(x(p.ligne3), P(LIGNE3_HAUT), 1, P(LIGNE3_BAS - LIGNE3_HAUT));
+        QLabel* const coord[3] = {c.lblPTX, c.lblPTY, c.lblPTZ};
+        for (int k = 0; k < 3; ++k) coord[k]->setGeometry(x(p.PT), P(HAUT_COORD[k]), largeur(coord[k]), h);
+        c.txtLs->setGeometry(x(p.Ls), P(HAUT_LS), P(p.largeur_Ls), std::max(P(HAUTEUR_LS), 2 * fm.lineSpacing()));
+        c.txtetclbl->setGeometry(x(p.Ls), c.txtLs->geometry().bottom() - 2, P(p.largeur_Ls), P(HAUTEUR_ETC));
+        const bool large = fm.horizontalAdvance(c.txtLs->text()) >= c.txtLs->width();
+        c.txtLs->setToolTip(large ? c.txtLs->text() : QString());
+        const int bas = std::max(P(SEPARATEUR_BAS), c.txtetclbl->geometry().bottom() + 2);
+        c.Line1->setGeometry(x(p.separateur), P(SEPARATEUR_HAUT), 1, bas - P(SEPARATEUR_HAUT));
+        c.Line5->setGeometry(x(p.separateur) - 1, P(SEPARATEUR_HAUT), 1, bas - P(SEPARATEUR_HAUT));
+    }
+}
+
+void frmSolidor::ReTaille() {
+    if (!zone_) return;
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect e = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const int hors_zone = menuBar()->sizeHint().height();
+    const int barre = statusBar()->sizeHint().height();
+    const std::size_t n = std::min<std::size_t>(places_.size(), std::max<int>(etude_.Nbre_AM, 0));
+    const bool tableau = Tableau_Montre() && n > 0;
+    Entree_ReTaille in;
+    in.etat = Etat();
+    in.tableau = tableau;
+    in.B = tableau ? places_[n - 1].separateur + 60 : 0;
+    in.largeur = T(width());
+    in.hauteur = T(height() - barre);
+    in.gauche = T(x() - e.left());
+    in.largeur_ecran = T(e.width());
+    in.btcprec = !btcprec->isHidden();
+    in.btcsuiv = !btcsuiv->isHidden();
+    in.premiere_colonne_chez_elle = decalage_ == 0;
+    in.largeur_btcresoudre = T(btcresoudre->width());
+    in.largeur_frame2 = T(Frame2->width());
+    in.droite_frame2 = T(Frame2->geometry().right());
+    in.haut_resultats = T(hors_zone + txtresultats->y());
+    in.gauche_resultats = T(txtresultats->x());
+    in.largeur_btcsuiv = LARGEUR_NAVIGATION;
+    const Sortie_ReTaille s = solidor::ReTaille(in);
+
+    const bool normal = in.etat == Etat_Fenetre::Normal;
+    if (normal && (P(s.largeur) != width() || P(s.hauteur) + barre != height())) {
+        en_chargement_ = true;  // no resize event while the window is being sized here
+        resize(P(s.largeur), P(s.hauteur) + barre);
+        en_chargement_ = false;
+    }
+    if (normal && s.centrer_ecran) move(e.left() + (e.width() - frameGeometry().width()) / 2, y());
+    txtresultats->resize(s.largeur_resultats >= 0 ? P(s.largeur_resultats) : txtresultats->width(),
+                         std::max(P(600), zone_->height() - txtresultats->y() - P(120)));
+    if (s.gauche_btcresoudre >= 0) btcresoudre->move(P(s.gauche_btcresoudre), btcresoudre->y());
+    if (s.gauche_frame2 >= 0 && tableau) Frame2->move(P(s.gauche_frame2), Frame2->y());
+    btcprec->setVisible(s.btcprec);
+    btcsuiv->setVisible(s.btcsuiv);
+    const int cote = P(LARGEUR_NAVIGATION);
+    btcsuiv->setGeometry(P(s.gauche_btcsuiv), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
+    btcprec->setGeometry(P(s.gauche_btcprec), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
+    btcnbeam->move(Frame2->geometry().right() + 8, btcnbeam->y());
+    CmdHelp->move(Frame2->geometry().right() + 8, CmdHelp->y());
+}
+
+void frmSolidor::btcsuiv_Click() {
+    if (places_.empty()) return;
+    decalage_ = Decalage_Derniere(places_.back().separateur, T(width()));
+    Place_Colonnes();
+    btcprec->show();
+    btcsuiv->hide();
+}
+
+void frmSolidor::btcprec_Click() {
+    decalage_ = 0;
+    Place_Colonnes();
+    btcprec->hide();
+    btcsuiv->show();
+}
+
+void frmSolidor::Nettoifrm() {
+    if (Tableau_Montre() || !txtnbeam->isEnabled()) {
+        Supprime_Colonnes_Depuis(2);
+        for (QWidget* w : colonnes_[0]->Tous()) w->hide();
+        colonnes_[0]->txtetclbl->clear();
+        places_.clear();
+        decalage_ = 0;
+        btcresoudre->hide();
+        txtisolement->clear();
+        txtisolement->setEnabled(true);
+        txtnbeam->clear();
+        txtnbeam->setEnabled(true);
+        btcnbeam->show();
+        CmdHelp->show();
+        btcnomsys->hide();
+        lbl_btcnomsys->hide();
+        for (QRadioButton* o : Option4) {
+            o->setEnabled(true);
+            o->setChecked(false);
+        }
+        Option4[0]->setText("Plan...");
+        btcprec->hide();
+        btcsuiv->hide();
+        txtresultats->clear();
+        txtresultats->hide();
+        if (Ferme_Fenetres_Resultats) Ferme_Fenetres_Resultats(*this);
+        mnuprint->setEnabled(false);
+        mnueqsup->setEnabled(false);
+        mnuvisual->setEnabled(false);
+        etude_.Action_AM = "om";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The name labels and the menu "Actions mécaniques"
+
+void frmSolidor::lblnom_Click(int col) {
+    etude_.Action_AM = "mod";
+    etude_.Numero_AM = static_cast<std::int16_t>(col);
+    Ouvre_Editeur();
+}
+
+void frmSolidor::lblnom_Clic_Droit(int col) {
+    etude_.Numero_AM = static_cast<std::int16_t>(col);
+    const int choix = Popup({"Modifier", "Supprimer", "-", "Ajouter une action mécanique"}, this);
+    if (choix == 1) lblnom_Click(col);
+    if (choix == 2) Supprime_Depuis_Tableau(col);
+    if (choix == 4) mnuAjam_Click();
+}
+
+void frmSolidor::Supprime_Depuis_Tableau(int col) {
+    if (etude_.Nbre_AM < 3) {
+        Msg_Dialog(Q(MSG_AUTRE_ETUDE_NOUVEAU), "", MSG_OK, 0, ICONE_ERREUR, this);
+        return;
+    }
+    const AM_Rec& a = etude_.Tab_AM[col];
+    const std::string question =
+        Msg_Supprimer_Action(Extrait_Champ(a.sol.Texte(), ';', 1), Extrait_Champ(a.pt, ';', 1));
+    if (Msg_Dialog(Q(question), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != 0) return;
+    const int dernier = etude_.Nbre_AM;
+    if (!Supprime_AM(etude_, col)) return;
+    txtnbeam->setText(QString::number(etude_.Nbre_AM));
+    txtresultats->hide();
+    Supprime_Colonnes_Depuis(dernier);
+    MiseAjour();
+    Montrer();
+    mnueqsup->setEnabled(true);
+    ++etude_.Compteur_Modif;
+}
+
+void frmSolidor::mnuModam_Click() {
+    etude_.Action_AM = "mod";
+    etude_.Numero_AM = 1;
+    Ouvre_Editeur();
+}
+
+void frmSolidor::mnuSupam_Click() {
+    if (etude_.Nbre_AM >= 3) {
+        if (Ouvre_frmsupprimer) Ouvre_frmsupprimer(*this);
+        return;
+    }
+    Msg_Dialog(Q(MSG_AUTRE_ETUDE), "", MSG_OK, 0, ICONE_ATTENTION, this);
+}
+
+void frmSolidor::mnuAjam_Click() {
+    Zone_Mise_En_Place z = Zone();
+    const Issue_Ajout r = Ajoute_Action(etude_, z);
+    txtnbeam->setText(Q(std::to_string(etude_.Nbre_AM)));
+    Applique_Valide(r.valide, z);
+    if (r.ouvre_editeur) Ouvre_Editeur();
+}
+
+// ---------------------------------------------------------------------------
+// Units, start-up dialog, help, about
+
+void frmSolidor::mnuUnits_Click() {
+    frmUnits d(frmUnits::Mode::Etude, *this, this);
+    Montre_Modal(d);
+}
+
+void frmSolidor::mnuSplash_Click() {
+    const long splash = Valeur_Entiere(magasin_.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "splash"));
+    frmsplash d(*this, splash != 0);
+    Montre_Modal(d);
+}
+
+void frmSolidor::mnuAideF1_Click() { Demande_Aide(reglages_.Fichier_Aide, "", this); }
+
+void frmSolidor::mnuAbout_Click() {
+    frmAbout d(this);
+    Montre_Modal(d);
+}
+
+}  // namespace solidor

@@ -1,0 +1,220 @@
+// frmSolidor: the main window. Its set-up zone, its actions board, the
+// File menu with the recent files, the menus of the actions and of help,
+// and the status bar. The rules it applies live in the logic library.
+#pragma once
+
+#include <QMainWindow>
+#include <QLocale>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/mise_en_place.h"
+#include "core/reglages_programme.h"
+#include "app/tableau_actions.h"
+#include "core/fichiers_recents.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QToolButton;
+
+namespace solidor {
+
+class Barre_Etat;
+class Delimiteur;
+
+class frmSolidor : public QMainWindow {
+    Q_OBJECT
+public:
+    // `ligne_commande`: the study named when the program was started ("" for none).
+    frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Reglages& magasin,
+               const QString& ligne_commande = {}, QWidget* parent = nullptr);
+    ~frmSolidor() override;
+
+    // The load step: settings, status bar, recent files, decimal separator,
+    // joint names and the initial study. False when the program cannot go
+    // on (the change of the decimal separator was refused).
+    bool Charge();
+
+    // ---- Where the other windows plug in. Each is called with this window;
+    // ---- an empty one does nothing.
+    // The action editor (frmAM), opened modally for Etude::Action_AM and Numero_AM.
+    static inline std::function<void(frmSolidor&)> Ouvre_frmAM;
+    // The deletion dialog (frmsupprimer), opened modally.
+    static inline std::function<void(frmSolidor&)> Ouvre_frmsupprimer;
+    // The preferences window (frmPreference), opened modally.
+    static inline std::function<void(frmSolidor&)> Ouvre_frmPreference;
+    // The supplementary equations window (frmeqsup).
+    static inline std::function<void(frmSolidor&)> Ouvre_frmeqsup;
+    // "Résoudre en appliquant le P.F.S.".
+    static inline std::function<void(frmSolidor&)> Resoudre;
+    // "&Visualiser..." and "&Imprimer...".
+    static inline std::function<void(frmSolidor&)> Ouvre_frmgraph;
+    static inline std::function<void(frmSolidor&)> Ouvre_Impression;
+    // Closes the equations and drawing windows (when the board is cleared).
+    static inline std::function<void(frmSolidor&)> Ferme_Fenetres_Resultats;
+
+    // ---- Operations of the board used by the other windows.
+    void Valide();
+    void de_valide();
+    void MiseAjour();
+    void Montrer();
+    void Dimensione(int n);
+    void ReTaille();
+    void Nettoifrm();
+    // Removes the board's columns from `premiere` on (never the first).
+    void Supprime_Colonnes_Depuis(int premiere);
+    // Offers to save before the study is replaced.
+    void Enreg_Modif();
+    // The quit steps; false when the user cancelled.
+    bool Decharge();
+
+    // ---- Handlers (also driven by the window tests).
+    void btcnbeam_Click();
+    void btcnomsys_Click();
+    void CmdHelp_Click();
+    void Option4_Click(int index);
+    void lblnom_Click(int colonne);
+    void lblnom_Clic_Droit(int colonne);
+    void btcsuiv_Click();
+    void btcprec_Click();
+    void mnuFileItem_Click(int index);
+    void mnuRfic_Click(int index);
+    void mnuModam_Click();
+    void mnuSupam_Click();
+    void mnuAjam_Click();
+    void mnuUnits_Click();
+    void mnuSplash_Click();
+    void mnuAideF1_Click();
+    void mnuAbout_Click();
+    // The deletion from the board's pop-up menu ("Supprimer").
+    void Supprime_Depuis_Tableau(int colonne);
+
+    // ---- State.
+    Etude& etude() { return etude_; }
+    Reglages_Programme& reglages() { return reglages_; }
+    Magasin_Reglages& magasin() { return magasin_; }
+    Fichiers_Recents& recents() { return recents_; }
+    Barre_Etat* barre() const { return barre_; }
+    Zone_Mise_En_Place Zone() const;
+    bool Tableau_Montre() const;     // separator 1 visible
+    int Nb_Colonnes() const { return static_cast<int>(colonnes_.size()); }
+    // Whether the option "Plan..." shows its plane menu when clicked.
+    bool LePopup = true;
+    // The board's horizontal scroll (twips, 0 = home).
+    int Decalage() const { return decalage_; }
+    // Twips of the layout rules to pixels and back. The scale follows the
+    // font, so that texts measured in it keep the room the rules give them.
+    int P(int twips) const;
+    int T(int pixels) const;
+    double Echelle() const { return echelle_; }
+    // Places of the columns of the last layout (twips, without scroll).
+    const std::vector<Place_Colonne>& Places() const { return places_; }
+
+    // ---- Controls (named as the program's other windows know them).
+    QFrame* Frame2 = nullptr;
+    QLineEdit* txtisolement = nullptr;
+    QLineEdit* txtnbeam = nullptr;
+    QRadioButton* Option4[2] = {nullptr, nullptr};
+    QPushButton* btcnbeam = nullptr;
+    QPushButton* CmdHelp = nullptr;
+    QToolButton* btcnomsys = nullptr;
+    QLabel* lbl_btcnomsys = nullptr;
+    QPushButton* btcresoudre = nullptr;
+    QTextEdit* txtresultats = nullptr;
+    QToolButton* btcprec = nullptr;
+    QToolButton* btcsuiv = nullptr;
+    QMenu* mnuFichier = nullptr;
+    QAction* mnuFileItem[5] = {};
+    QAction* mnuprint = nullptr;
+    QAction* mnuRfic0 = nullptr;                  // "Fichier(s) récent(s)"
+    std::vector<QAction*> mnuRfic;               // entries 1 to n
+    QAction* mnuQuitter = nullptr;
+    QMenu* mnuAm = nullptr;
+    QAction* mnuModam = nullptr;
+    QAction* mnuSupam = nullptr;
+    QAction* mnuAjam = nullptr;
+    QAction* mnueqsup = nullptr;
+    QAction* mnuUnits = nullptr;
+    QAction* mnuvisual = nullptr;
+    QAction* mnuPreferences = nullptr;
+    QAction* mnuHelp = nullptr;
+
+    // One column of the board.
+    struct Colonne {
+        QLabel *lblnom, *lblX, *lblY, *lblZ, *lblL, *lblM, *lblN, *lblR, *lblpt_bis, *lblpt, *lblrep;
+        QLabel *lblPTX, *lblPTY, *lblPTZ, *txtLs, *txtetclbl;
+        Delimiteur *imgPG, *imgPD, *imgFin;
+        QFrame *Line1, *Line5, *Line3;
+        std::vector<QWidget*> Tous() const;
+    };
+    Colonne& colonne(int i) { return *colonnes_.at(i - 1); }
+
+    // Applies the caption of the option "Plan..." and selects an option
+    // (0 "Plan...", 1 "Spatial", -1 none) without its pop-up menu.
+    void Selectionne_Probleme(int option, const QString& legende_plan = {});
+    // Refreshes the recent files' menu entries (Aff_Rfic).
+    void Aff_Rfic();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Cree_Zone();
+    void Cree_Menus();
+    void Cree_Colonne();
+    void Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place& z);
+    void Place_Colonnes();
+    void Applique_Notation();
+    void Ouvre_Editeur();
+    void Lit_Placement_Fenetre();
+    void Ecrit_Placement_Fenetre();
+    Etat_Fenetre Etat() const;
+    bool SepDecOK();
+    void RetabSepDec();
+    void Etude_Initiale();
+
+    // The study file.
+    // Clears the board and opens `chemin`; a study that cannot be read gives
+    // its message and a new untitled study.
+    void Ouvre_Etude(const std::string& chemin, bool depuis_recent);
+    bool Applique_Ouverture(const std::string& chemin);
+    // A new untitled study in a cleared window at its initial width.
+    void Nouvelle_Etude();
+    // The window at its initial width (in the normal state), the set-up zone at its home place.
+    void Largeur_Initiale();
+    // False when `chemin` is read-only and the user does not want to go on.
+    bool Poursuit_Si_Lecture_Seule(const std::string& chemin);
+    bool Enregistrer_Sous();
+    bool Enregistre(const std::string& chemin);
+    QString Chemin_Court(const std::string& chemin, int largeur_twips) const;
+    std::string Dossier_Initial_Dialogue() const;
+    void Active_Menus_Etude_Nommee();
+
+    Etude& etude_;
+    Reglages_Programme& reglages_;
+    Magasin_Reglages& magasin_;
+    QString ligne_commande_;
+    Fichiers_Recents recents_;
+    Barre_Etat* barre_ = nullptr;
+    QWidget* zone_ = nullptr;
+    std::vector<std::unique_ptr<Colonne>> colonnes_;
+    std::vector<Place_Colonne> places_;
+    int decalage_ = 0;
+    double echelle_ = 1.0;
+    bool decharge_ = false;
+    bool en_chargement_ = false;
+    std::unique_ptr<QLocale> ancien_locale_;
+};
+
+}  // namespace solidor

@@ -1,0 +1,118 @@
+#include "app/ligne_commande.h"
+
+#include <charconv>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/fichier_sdr.h"
+#include "app/textes_messages.h"
+#include "solver/message_solveur.h"
+#include "solver/resolution.h"
+
+namespace solidor {
+
+const char* const AIDE_LIGNE_COMMANDE =
+    "Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations]\n"
+    "        solidor --aide\n"
+    "\n"
+    "Résout l'étude FICHIER.sdr en appliquant le P.F.S., sans affichage,\n"
+    "et écrit les résultats sur la sortie standard.\n"
+    "\n"
+    "  --point K     point où le théorème du moment est écrit :\n"
+    "                0 (par défaut) l'origine O, 1 à N le point de l'action K\n"
+    "  --equations   écrit les équations en tête des résultats\n"
+    "  --aide        affiche ce texte\n"
+    "\n"
+    "Codes de retour : 0 résolu, 1 résolution refusée (message sur la sortie\n"
+    "d'erreur), 2 commande incorrecte ou fichier illisible ou non conforme.\n";
+
+bool Sans_Fenetre(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--", 0) == 0) return true;
+    return false;
+}
+
+namespace {
+
+int Erreur_Commande(std::ostream& erreurs, const std::string& texte) {
+    erreurs << texte << "\n" << "Voir : solidor --aide\n";
+    return 2;
+}
+
+bool Lit_Entier(const std::string& texte, int& valeur) {
+    const auto r = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    return r.ec == std::errc() && r.ptr == texte.data() + texte.size();
+}
+
+}  // namespace
+
+int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--aide") {
+        sortie << AIDE_LIGNE_COMMANDE;
+        return 0;
+    }
+    std::string fichier;
+    bool resoudre = false, equations = false, point_donne = false;
+    int point = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--resoudre") {
+            if (resoudre) return Erreur_Commande(erreurs, "Option répétée : --resoudre");
+            if (i + 1 >= args.size()) return Erreur_Commande(erreurs, "Fichier d'étude manquant après --resoudre.");
+            resoudre = true;
+            fichier = args[++i];
+        } else if (a == "--point") {
+            if (point_donne) return Erreur_Commande(erreurs, "Option répétée : --point");
+            if (i + 1 >= args.size() || !Lit_Entier(args[i + 1], point))
+                return Erreur_Commande(erreurs, "--point attend un numéro de point (0 pour l'origine O).");
+            point_donne = true;
+            ++i;
+        } else if (a == "--equations") {
+            equations = true;
+        } else if (a == "--aide") {
+            return Erreur_Commande(erreurs, "--aide s'emploie seule.");
+        } else {
+            return Erreur_Commande(erreurs, "Option inconnue : " + a);
+        }
+    }
+    if (!resoudre) return Erreur_Commande(erreurs, "Rien à faire : --resoudre FICHIER.sdr est attendu.");
+
+    Etude etude;
+    // The untitled name opens a new empty study, which the program never
+    // saves: it is refused as a file that cannot be read.
+    Resultat_Ouverture ouverture;
+    ouverture.issue = Issue_Ouverture::Erreur_Lecture;
+    if (Etude_Nommee(fichier)) ouverture = OpenFile(etude, fichier, Defauts_Etude{});
+    if (ouverture.issue == Issue_Ouverture::Non_Conforme) {
+        erreurs << Fins_De_Ligne_LF(ouverture.message) << "\n";
+        return 2;
+    }
+    if (ouverture.issue == Issue_Ouverture::Erreur_Lecture) {
+        erreurs << Msg_Ouverture_Non_Conforme(fichier) << "\n";
+        return 2;
+    }
+    if (point < 0 || point > etude.Nbre_AM) {
+        erreurs << "Le point " << point << " n'existe pas : l'étude compte " << etude.Nbre_AM
+                << " action(s) mécanique(s) (--point 0 à " << etude.Nbre_AM << ").\n";
+        return 2;
+    }
+
+    Demande_Resolution demande;
+    demande.Ind_Ptcalcul = point;
+    demande.Aff_Equat = equations ? 1 : 0;
+    demande.incleq = 1;
+    demande.Tolerance_Verif = 1e-6;
+    const Resultat_Resolution r = Resoudre(etude, demande);
+    if (r.refus) {
+        if (r.equations_avant_refus) sortie << Fins_De_Ligne_LF(*r.equations_avant_refus);
+        erreurs << Fins_De_Ligne_LF(r.refus->texte) << "\n";
+        return 1;
+    }
+    sortie << Fins_De_Ligne_LF(r.texte_resultats);
+    for (const Message_Solveur& m : r.messages) erreurs << Fins_De_Ligne_LF(m.texte) << "\n";
+    return 0;
+}
+
+}  // namespace solidor

@@ -1,0 +1,100 @@
+// The real dialogs behind the seam: the program's own frmDialog for the
+// messages and input forms, the toolkit's file and printer dialogs, and the
+// help window.
+#include <QDialog>
+#include <QFileDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/aide.h"
+#include "core/fenetres/frm_dialog.h"
+#include "core/fenetres/interlocuteur.h"
+
+namespace solidor {
+
+namespace {
+
+QString Filtre_Qt(const QString& filtre) {
+    // "Fichier solidor (*.sdr)|*.sdr" -> "Fichier solidor (*.sdr)"
+    const QStringList p = filtre.split('|');
+    QStringList r;
+    for (int i = 0; i + 1 < p.size(); i += 2) r << p[i].trimmed() + (p[i].contains('(') ? "" : " (" + p[i + 1].trimmed() + ")");
+    return r.join(";;");
+}
+
+// The help pages, shown in one window of the program.
+class Fenetre_Aide : public QDialog {
+public:
+    Fenetre_Aide() {
+        setWindowTitle(QStringLiteral("Aide de Solidor"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        navigateur = new QTextBrowser(this);
+        navigateur->setOpenExternalLinks(false);
+        l->addWidget(navigateur);
+        resize(560, 480);
+    }
+    QTextBrowser* navigateur;
+};
+
+class Dialogues_Reels : public Interlocuteur {
+public:
+    int Message(const Demande_Message& d) override {
+        frmDialog f(d);
+        f.exec();
+        return f.Bouton();
+    }
+    Reponse_Saisie Saisie(const Demande_Saisie& d) override {
+        frmDialog f(d);
+        f.exec();
+        return {f.Bouton(), f.Texte(), f.Index()};
+    }
+    Reponse_Saisie Choix(const Demande_Choix& d) override {
+        frmDialog f(d);
+        f.exec();
+        return {f.Bouton(), f.Texte(), f.Index()};
+    }
+    QString Fichier_Ouvrir(const Demande_Fichier& d) override {
+        return QFileDialog::getOpenFileName(d.proprietaire, d.titre, d.dossier, Filtre_Qt(d.filtre));
+    }
+    QString Fichier_Enregistrer(const Demande_Fichier& d) override {
+        // The program asks itself before replacing a file.
+        return QFileDialog::getSaveFileName(d.proprietaire, d.titre, d.dossier + d.nom, Filtre_Qt(d.filtre),
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
+    }
+    bool Imprimante(QPrinter& imprimante, QWidget* proprietaire) override {
+        QPrintDialog d(&imprimante, proprietaire);
+        return d.exec() == QDialog::Accepted;
+    }
+    void Aide(const QString& fichier_aide, const QString& sujet) override {
+        const Page_Aide p = Page_Du_Sujet(sujet.toStdString());
+        const QString dossier = fichier_aide.left(fichier_aide.lastIndexOf('/') + 1);
+        QUrl url = QUrl::fromLocalFile(dossier + QString::fromStdString(p.page));
+        if (!p.ancre.empty()) url.setFragment(QString::fromStdString(p.ancre));
+        if (!fenetre_) fenetre_ = new Fenetre_Aide;
+        fenetre_->navigateur->setSource(url);
+        fenetre_->show();
+        fenetre_->raise();
+        fenetre_->activateWindow();
+    }
+    void Ferme_Aide() override {
+        if (fenetre_) fenetre_->close();
+    }
+
+private:
+    QPointer<Fenetre_Aide> fenetre_;
+};
+
+}  // namespace
+
+Interlocuteur& Interlocuteur_Reel() {
+    static Dialogues_Reels reels;
+    return reels;
+}
+
+}  // namespace solidor

@@ -1,0 +1,299 @@
+#include "core/fichier_sdr.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "core/cp1252.h"
+#include "core/precision.h"
+#include "core/texte.h"
+
+namespace solidor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Calls `f` with each line of the text (without its CR LF or LF), the last
+// line included even without a line end; stops when `f` returns false.
+template <class F>
+void Pour_Chaque_Ligne(std::string_view contenu, F f) {
+    std::size_t debut = 0;
+    while (debut <= contenu.size()) {
+        std::size_t fin = contenu.find('\n', debut);
+        const bool derniere = fin == std::string_view::npos;
+        if (derniere) fin = contenu.size();
+        std::string_view ligne = contenu.substr(debut, fin - debut);
+        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+        if (!f(ligne) || derniere) return;
+        debut = fin + 1;
+    }
+}
+
+}  // namespace
+
+std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle) {
+    const std::string entete = "[" + std::string(section) + "]";
+    bool dans_section = false;
+    std::string valeur;
+    Pour_Chaque_Ligne(contenu, [&](std::string_view ligne) {
+        if (!dans_section) {
+            dans_section = ligne == entete;
+            return true;
+        }
+        if (!ligne.empty() && ligne[0] == '[') return false;
+        const std::size_t egal = ligne.find('=');
+        if (egal != std::string_view::npos && ligne.substr(0, egal) == cle) {
+            valeur = std::string(ligne.substr(egal + 1));
+            return false;
+        }
+        return true;
+    });
+    return valeur;
+}
+
+Index_Cles::Index_Cles(std::string_view contenu) {
+    std::map<std::string, std::string, std::less<>>* courante = nullptr;
+    Pour_Chaque_Ligne(contenu, [&](std::string_view ligne) {
+        if (!ligne.empty() && ligne[0] == '[') {
+            // A section is the one its first header line opens.
+            courante = nullptr;
+            if (ligne.size() >= 2 && ligne.back() == ']') {
+                auto [it, nouvelle] = sections_.try_emplace(std::string(ligne.substr(1, ligne.size() - 2)));
+                if (nouvelle) courante = &it->second;
+            }
+        } else if (courante) {
+            const std::size_t egal = ligne.find('=');
+            if (egal != std::string_view::npos)
+                courante->try_emplace(std::string(ligne.substr(0, egal)), std::string(ligne.substr(egal + 1)));
+        }
+        return true;
+    });
+}
+
+std::string Index_Cles::Lit(std::string_view section, std::string_view cle) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return {};
+    const auto v = s->second.find(cle);
+    return v == s->second.end() ? std::string() : v->second;
+}
+
+bool Lit_Octets(const std::string& chemin, std::string& octets) {
+    std::error_code ec;
+    if (!fs::is_regular_file(chemin, ec)) return false;
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream tampon;
+    tampon << f.rdbuf();
+    if (f.bad()) return false;
+    octets = std::move(tampon).str();
+    return true;
+}
+
+std::string Lit_Cle_Fichier(const std::string& chemin, std::string_view section, std::string_view cle) {
+    std::string octets;
+    if (!Lit_Octets(chemin, octets)) return {};
+    return Lit_Cle(Cp1252_Vers_Utf8(octets), section, cle);
+}
+
+void NewFile(Etude& etude, const Defauts_Etude& defauts) {
+    etude.Fichier_Courant = defauts.Repertoire_Initial + std::string(NOM_SANS_TITRE);
+    etude.Param.unite.Affecte(defauts.Unites_Defaut + ";");
+    etude.Param.precision.Affecte(std::to_string(defauts.Precision_Defaut) + ";");
+    etude.Param.sys_isol.Affecte(";");
+    etude.Param.nb_AM.Affecte(";");
+    etude.Param.type.Affecte(";;");
+    etude.Reset_Actions();
+}
+
+Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defauts_Etude& defauts) {
+    if (!Etude_Nommee(chemin)) return Ouvre_Contenu(etude, {}, chemin, defauts);
+    std::string octets;
+    if (!Lit_Octets(chemin, octets)) {
+        Resultat_Ouverture r;
+        r.issue = Issue_Ouverture::Erreur_Lecture;
+        return r;
+    }
+    return Ouvre_Contenu(etude, Cp1252_Vers_Utf8(octets), chemin, defauts);
+}
+
+Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const std::string& chemin,
+                                 const Defauts_Etude& defauts) {
+    Resultat_Ouverture r;
+    const Index_Cles index(contenu);
+    auto non_conforme = [&r]() {
+        r.issue = Issue_Ouverture::Non_Conforme;
+        r.message = MSG_NON_CONFORME;
+        return r;
+    };
+    auto erreur = [&r]() {
+        r.issue = Issue_Ouverture::Erreur_Lecture;
+        return r;
+    };
+    etude.Limite_AM = 0;
+    auto& p = etude.Param;
+    const bool nommee = Etude_Nommee(chemin);
+    long nb_eqsup = 0;
+    long toutes = 0;
+    if (!nommee) {
+        p.unite.Affecte(defauts.Unites_Defaut + ";");
+        p.precision.Affecte(std::to_string(defauts.Precision_Defaut) + ";");
+        p.sys_isol.Affecte(";");
+        p.nb_AM.Affecte(";");
+        p.type.Affecte(";");
+    } else {
+        p.unite.Affecte(index.Lit("parametre", "unite"));
+        p.precision.Affecte(index.Lit("parametre", "precision"));
+        p.sys_isol.Affecte(index.Lit("parametre", "sys_isol"));
+        p.nb_AM.Affecte(index.Lit("parametre", "nb_AM"));
+        p.type.Affecte(index.Lit("parametre", "type"));
+        const std::string eqs = index.Lit("parametre", "nb_EqSup");
+        nb_eqsup = Valeur_Entiere(Extrait_Champ(eqs, ';', 1));
+        toutes = Valeur_Entiere(Extrait_Champ(eqs, ';', 2));
+        // Counts the study cannot hold are a damaged file.
+        if (nb_eqsup < 0 || nb_eqsup > INT16_MAX || toutes < INT16_MIN || toutes > INT16_MAX) return erreur();
+    }
+    etude.Nb_EqSup = static_cast<std::int16_t>(nb_eqsup);
+    etude.Toutes_EqSup = static_cast<std::int16_t>(toutes);
+
+    for (const Champ_Fixe* c : {&p.unite, &p.precision, &p.sys_isol, &p.nb_AM, &p.type}) {
+        if (c->Brut().rfind("no", 0) == 0) {
+            r.legende_chemin_court = true;
+            return non_conforme();
+        }
+    }
+    const std::string unite = p.unite.Texte();
+    r.volet_unites = Texte_Volet_Unites(Extrait_Champ(unite, ';', 1), Extrait_Champ(unite, ';', 2));
+    const std::string code = Extrait_Champ(p.precision.Texte(), ';', 1);
+    const auto volet = Texte_Volet_Precision(code);
+    if (!volet) return non_conforme();
+    r.volet_precision = *volet;
+
+    etude.Unit_Force = Extrait_Champ(unite, ';', 1);
+    etude.Unit_Longueur = Extrait_Champ(unite, ';', 2);
+    etude.Precis_Affichage = code;
+    r.boite_nom = Extrait_Champ(p.sys_isol.Texte(), ';', 1);
+    r.boite_nb = Extrait_Champ(p.nb_AM.Texte(), ';', 1);
+    const long nb_am = Valeur_Entiere(r.boite_nb);
+    if (nb_am < 0 || nb_am > NB_AM_MAX) return erreur();
+    etude.Nbre_AM = static_cast<std::int16_t>(nb_am);
+    const std::string type = p.type.Texte();
+    etude.Type_Pb = Extrait_Champ(type, ';', 1);
+    etude.Type_Plan = static_cast<std::int16_t>(std::clamp<long>(Valeur_Entiere(Extrait_Champ(type, ';', 2)),
+                                                                 INT16_MIN, INT16_MAX));
+
+    if (etude.Type_Pb == "Plan") {
+        if (etude.Type_Plan >= 0 && etude.Type_Plan <= 2) {
+            r.option = Option_Probleme::Plan;
+            r.legende_plan = LEGENDES_PLAN[etude.Type_Plan];
+        }
+    } else if (etude.Type_Pb == "Spatial") {
+        r.option = Option_Probleme::Spatial;
+        etude.Type_Plan = 3;
+    } else if (etude.Type_Pb.empty()) {
+        r.option = Option_Probleme::Aucune;
+        r.legende_plan = "Plan...";
+    } else {
+        return non_conforme();
+    }
+
+    etude.Tab_EqSup.assign(etude.Nb_EqSup, std::string());
+    for (int j = 0; j < etude.Nb_EqSup; ++j) {
+        const std::string v = index.Lit("Eq_sup", "eqs" + std::to_string(j));
+        etude.Tab_EqSup[j] = Extrait_Champ(v, ';', 1) + ";" + Extrait_Champ(v, ';', 2) + ";";
+    }
+
+    etude.Reset_Actions();
+    for (int i = 1; i <= etude.Nbre_AM; ++i) {
+        const std::string section = "AM" + std::to_string(i);
+        AM_Rec& am = etude.Tab_AM[i];
+        am.sol.Affecte(index.Lit(section, "sol"));
+        am.resultante = index.Lit(section, "resultante");
+        am.moment = index.Lit(section, "moment");
+        am.pt = index.Lit(section, "pt");
+        am.info = index.Lit(section, "info");
+    }
+    r.recenser = !etude.Tab_AM[2].resultante.empty();
+    r.valider = !r.boite_nom.empty() && !r.boite_nb.empty() && !etude.Type_Pb.empty();
+    r.nommee = nommee;
+    etude.Compteur_Modif = 0;
+    return r;
+}
+
+std::string Nom_Systeme(const Etude& etude) { return Extrait_Champ(etude.Param.sys_isol.Texte(), ';', 1); }
+
+std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme) {
+    const std::string fin = "\r\n";
+    const auto& p = etude.Param;
+    std::string t;
+    t += "[parametre]" + fin;
+    t += "unite=" + p.unite.Texte() + fin;
+    t += "precision=" + p.precision.Texte() + fin;
+    t += "sys_isol=" + Sans_Espaces(nom_systeme) + ";" + fin;
+    t += "nb_AM=" + p.nb_AM.Texte() + fin;
+    t += "type=" + etude.Type_Pb + ";" + std::to_string(etude.Type_Plan) + ";" + fin;
+    t += "nb_EqSup=" + std::to_string(etude.Nb_EqSup) + ";" + std::to_string(etude.Toutes_EqSup) + ";" + fin;
+    const long nb = std::clamp<long>(Valeur_Entiere(Extrait_Champ(p.nb_AM.Texte(), ';', 1)), 0, NB_AM_MAX);
+    for (long i = 1; i <= nb; ++i) {
+        const AM_Rec& am = etude.Tab_AM[i];
+        t += fin + "[AM" + std::to_string(i) + "]" + fin;
+        t += "sol=" + am.sol.Texte() + fin;
+        t += "pt=" + am.pt + fin;
+        t += "resultante=" + am.resultante + fin;
+        t += "moment=" + am.moment + fin;
+        t += "info=" + am.info + fin;
+    }
+    if (etude.Nb_EqSup > 0) {
+        t += fin + "[Eq_sup]" + fin;
+        for (int j = 0; j < etude.Nb_EqSup; ++j) {
+            const std::string eq = j < static_cast<int>(etude.Tab_EqSup.size()) ? etude.Tab_EqSup[j] : "";
+            t += "eqs" + std::to_string(j) + "=" + eq + fin;
+        }
+    }
+    return t + fin;
+}
+
+bool Ecrit_Atomique(const std::string& chemin, std::string_view octets) {
+    std::error_code ec;
+    const fs::path cible(chemin);
+    if (cible.filename().empty() || fs::is_directory(cible, ec)) return false;
+    std::random_device alea;
+    const fs::path temp = cible.parent_path() /
+        (cible.filename().string() + ".~" + std::to_string(alea() % 1000000) + ".tmp");
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            fs::remove(temp, ec);
+            return false;
+        }
+        f.close();
+        if (f.fail()) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, cible, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme) {
+    return Ecrit_Atomique(chemin, Utf8_Vers_Cp1252(Texte_Fichier(etude, nom_systeme)));
+}
+
+bool CloseFile(const Etude& etude, const std::string& chemin) {
+    return CloseFile(etude, chemin, Nom_Systeme(etude));
+}
+
+}  // namespace solidor

@@ -1,0 +1,662 @@
+#include "entry/fenetres/frm_am.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+
+#include "core/fenetres/barre_etat.h"
+#include "core/fenetres/interlocuteur.h"
+#include "core/fenetres/modal.h"
+#include "core/texte.h"
+#include "core/twips.h"
+#include "core/fenetres/delimiteur.h"
+#include "entry/fenetres/boite_saisie.h"
+#include "entry/calculette.h"
+#include "entry/fenetres/frm_calc.h"
+
+namespace solidor {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Synchronise(QLineEdit* w, const std::string& texte) {
+    const QString t = Q(texte);
+    if (w->text() != t) w->setText(t);
+}
+
+void Couleur_Texte(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Active, role, c);
+    p.setColor(QPalette::Inactive, role, c);
+    w->setPalette(p);
+}
+
+// The undo button's picture: an arrow turning back.
+QIcon Icone_Annuler() {
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 160), 2.0, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath arc;
+    arc.moveTo(5, 8);
+    arc.cubicTo(9, 3, 17, 5, 16, 11);
+    arc.cubicTo(15, 16, 9, 17, 7, 15);
+    p.drawPath(arc);
+    p.setBrush(QColor(0, 0, 160));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(2, 3), QPointF(9, 7), QPointF(3, 11)}));
+    return QIcon(pm);
+}
+
+constexpr int LARGEUR_MIN = 540;  // the window's width, unless the status bar needs more
+constexpr int LARGEUR_GAUCHE = 184;
+constexpr int MARGE = 8;
+
+}  // namespace
+
+std::function<void(frmAM&)>& frmAM::Preparation_Catalogue() {
+    static std::function<void(frmAM&)> preparation;
+    return preparation;
+}
+
+frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, Options_frmAM options)
+    : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      etude_(etude), principale_(principale), options_(std::move(options)) {
+    setObjectName("frmAM");
+    setModal(true);
+    ed_ = std::make_unique<Editeur_AM>(etude, mode, numero, Editeur_AM::Options{options_.tsrtype, options_.rectamtl});
+    Cree_Controles();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmAM::Focus_Change);
+    if (options_.a_l_ouverture) options_.a_l_ouverture();
+    if (Preparation_Catalogue()) Preparation_Catalogue()(*this);
+    ed_->Charge();
+    setWindowTitle(Q(ed_->Legende()));
+    Dispose();
+    Place();
+    Rafraichit();
+}
+
+frmAM::~frmAM() {
+    // The window is hidden by the base class after the editor is gone:
+    // nothing may reach it any more.
+    ferme_ = true;
+    disconnect(qApp, nullptr, this, nullptr);
+    for (Boite_Saisie* b : findChildren<Boite_Saisie*>()) {
+        b->sur_touche = nullptr;
+        b->sur_touche_relachee = nullptr;
+        b->sur_entree = nullptr;
+        b->sur_sortie = nullptr;
+        b->bulle = nullptr;
+    }
+}
+
+void frmAM::Cree_Controles() {
+    const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
+    const long tsr = options_.tsrtype;
+
+    Menus = new QMenuBar(this);
+    Menus->setNativeMenuBar(false);
+    mnucache = Menus->addMenu("?");
+    mnucache->setObjectName("mnucache");
+    mnuHelp = mnucache->addAction("Aide");
+    mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(mnuHelp);
+    connect(mnuHelp, &QAction::triggered, this, &frmAM::mnuHelp_Click);
+
+    Label4 = new QFrame(this);
+    Label4->setObjectName("Label4");
+    Label4->setFrameShape(QFrame::Box);
+    Label4->setFrameShadow(QFrame::Sunken);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setTitle("Exercées sur " + Q(Extrait_Champ(etude_.Param.sys_isol.Texte(), ';', 1)));
+    for (int j = 1; j <= n; ++j) {
+        LblAM[j] = new QLabel("Action de", Frame1);
+        LblAM[j]->setObjectName(QString("LblAM_%1").arg(j));
+        Couleur_Texte(LblAM[j], QPalette::WindowText, Qt::blue);
+        Text1[j] = new Boite_Saisie(Frame1);
+        Text1[j]->setObjectName(QString("Text1_%1").arg(j));
+        Text1[j]->setAlignment(Qt::AlignCenter);
+        Text1[j]->setMaxLength(10);
+        Couleur_Texte(Text1[j], QPalette::Text, Qt::blue);
+        Branche({Genre_Boite::Nom_Solide, j}, Text1[j]);
+        Text1[j]->setToolTip(Q(ed_->Bulle({Genre_Boite::Nom_Solide, j}, false)));
+        Text1[j]->bulle = nullptr;
+    }
+
+    btcprec = new QToolButton(this);
+    btcprec->setObjectName("btcprec");
+    btcprec->setArrowType(Qt::LeftArrow);
+    btcprec->setToolTip(QString::fromUtf8("Action mécanique précédente"));
+    btcsuiv = new QToolButton(this);
+    btcsuiv->setObjectName("btcsuiv");
+    btcsuiv->setArrowType(Qt::RightArrow);
+    btcsuiv->setToolTip(QString::fromUtf8("Action mécanique suivante"));
+    for (QToolButton* b : {btcprec, btcsuiv}) b->setFocusPolicy(Qt::StrongFocus);
+    connect(btcprec, &QToolButton::clicked, this, &frmAM::btcprec_Click);
+    connect(btcsuiv, &QToolButton::clicked, this, &frmAM::btcsuiv_Click);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName("Frame2");
+
+    txtcoord[0] = new Boite_Saisie(Frame2);
+    txtcoord[0]->setObjectName("txtcoord_0");
+    txtcoord[0]->setAlignment(Qt::AlignCenter);
+    txtcoord[0]->setMaxLength(2);
+    Branche({Genre_Boite::Point, 0}, txtcoord[0]);
+    for (int i = 1; i <= 6; ++i) {
+        txttorseur[i] = new Boite_Saisie(Frame2);
+        txttorseur[i]->setObjectName(QString("txttorseur_%1").arg(i));
+        txttorseur[i]->setAlignment((i >= 4 && tsr != 2) ? (Qt::AlignRight | Qt::AlignVCenter)
+                                                         : (Qt::AlignLeft | Qt::AlignVCenter));
+        Branche({Genre_Boite::Composante, i}, txttorseur[i]);
+    }
+    Image1 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame2);
+    Image2 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame2);
+    Image1->setObjectName("Image1");
+    Image2->setObjectName("Image2");
+    // The vector notation closes the moment's column too.
+    Image3 = new Delimiteur(Delimiteur::Forme::Accolade_Droite, Frame2);
+    Image3->setObjectName("Image3");
+    Image3->setVisible(tsr == 2);
+    Label2 = new QLabel(Frame2);
+    Label2->setObjectName("Label2");
+    QFont gras = Label2->font();
+    gras.setBold(true);
+    Label2->setFont(gras);
+    Label1 = new QLabel(Frame2);
+    Label1->setObjectName("Label1");
+    static const char* const axes[] = {"", "x : ", "y : ", "z : "};
+    for (int i = 1; i <= 3; ++i) {
+        lblcoord[i] = new QLabel(axes[i], Frame2);
+        lblcoord[i]->setObjectName(QString("lblcoord_%1").arg(i));
+        lblcoord[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        txtcoord[i] = new Boite_Saisie(Frame2);
+        txtcoord[i]->setObjectName(QString("txtcoord_%1").arg(i));
+        txtcoord[i]->setAlignment(Qt::AlignCenter);
+        Branche({Genre_Boite::Coordonnee, i}, txtcoord[i]);
+    }
+    lblBtcMemo = new QFrame(Frame2);
+    lblBtcMemo->setObjectName("lblBtcMemo");
+    lblBtcMemo->setFrameShape(QFrame::Box);
+    lblBtcMemo->hide();
+    BtcMemo = new QToolButton(Frame2);
+    BtcMemo->setObjectName("BtcMemo");
+    BtcMemo->setIcon(Icone_Annuler());
+    BtcMemo->setAutoRaise(true);
+    BtcMemo->setToolTip(QString::fromUtf8("Annule le dernier évènement"));
+    BtcMemo->setFocusPolicy(Qt::ClickFocus);
+    BtcMemo->hide();
+    connect(BtcMemo, &QToolButton::clicked, this, &frmAM::BtcMemo_Click);
+
+    lblinfo = new QLabel(this);
+    lblinfo->setObjectName("lblinfo");
+    lblinfo->setAlignment(Qt::AlignCenter);
+    lblinfo->setWordWrap(true);
+    Pict_Liaison = new QLabel(this);
+    Pict_Liaison->setObjectName("Pict_Liaison");
+    Pict_Liaison->setFrameShape(QFrame::Box);
+    Pict_Liaison->hide();
+
+    btcmodif = new QPushButton("Modifier", this);
+    btcmodif->setObjectName("btcmodif");
+    btcmodif->setToolTip(QString::fromUtf8("Modifie les caractéristiques de l'action mécanique affichée"));
+    btcmodif->hide();
+    btcterminer = new QPushButton(QString::fromUtf8("Terminé"), this);
+    btcterminer->setObjectName("btcterminer");
+    btcterminer->setToolTip(QString::fromUtf8("Enregistre toutes les données et ferme la feuille"));
+    for (QPushButton* b : {btcmodif, btcterminer}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(btcmodif, &QPushButton::clicked, this, &frmAM::btcmodif_Click);
+    connect(btcterminer, &QPushButton::clicked, this, &frmAM::btcterminer_Click);
+
+    Barre = new Barre_Etat(this);
+    Barre->setObjectName("Barre");
+    Barre->setSizeGripEnabled(false);
+    Barre->SetParts({350, -1});
+    Barre->SetText(0, options_.rectamtl == 1
+                          ? QString::fromUtf8("La reconnaissance des actions saisies manuellement est active")
+                          : QString::fromUtf8("La reconnaissance des actions saisies manuellement est inactive"));
+    Barre->SetText(1, "\t...Appuyer sur F1 pour l'aide...");
+
+    // Keyboard order.
+    QWidget* precedent = nullptr;
+    auto suite = [&](QWidget* w) {
+        if (precedent) setTabOrder(precedent, w);
+        precedent = w;
+    };
+    for (int j = 1; j <= n; ++j) suite(Text1[j]);
+    suite(txtcoord[0]);
+    for (int i = 1; i <= 6; ++i) suite(txttorseur[i]);
+    for (int i = 1; i <= 3; ++i) suite(txtcoord[i]);
+    for (QWidget* w : std::initializer_list<QWidget*>{btcsuiv, btcprec, btcmodif, btcterminer}) suite(w);
+}
+
+void frmAM::Dispose() {
+    const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
+    const long tsr = options_.tsrtype;
+    const QFontMetrics fm(font());
+    const int h = std::max(22, txttorseur[1]->sizeHint().height());
+    const int ht = fm.height();
+    const int pas = h + 4;
+    const int mh = Menus->sizeHint().height();
+    const int sh = std::max(Barre->sizeHint().height(), ht + 8);
+    // The status bar's first pane ends 350 pixels from the left, or where
+    // its text needs; the window is as wide as both texts need.
+    const QString texte1 = Barre->Texte(0), texte2 = Barre->Texte(1).mid(1);
+    const int volet1 = std::max(350, fm.horizontalAdvance(texte1) + 16);
+    const int LARGEUR = std::max(LARGEUR_MIN, volet1 + fm.horizontalAdvance(texte2) + 40);
+    Barre->SetParts({volet1, -1});
+    Barre->SetText(0, texte1);
+    Barre->SetText(1, "\t" + texte2);
+    Menus->setGeometry(0, 0, LARGEUR, mh);
+
+    // Left: the solids, one row per action, and the arrows under them.
+    const int y0 = mh + MARGE + 2;
+    const int titre = ht + 6;
+    for (int j = 1; j <= n; ++j) {
+        const int y = titre + (j - 1) * pas;
+        LblAM[j]->setGeometry(10, y, 64, h);
+        Text1[j]->setGeometry(78, y, LARGEUR_GAUCHE - 78 - 10, h);
+    }
+    Frame1->setGeometry(MARGE + 2, y0, LARGEUR_GAUCHE, titre + n * pas - 4 + 8);
+    const int yb = Frame1->geometry().bottom() + 6;
+    const int milieu = Frame1->geometry().center().x();
+    btcprec->setGeometry(milieu - 36, yb, 32, 26);
+    btcsuiv->setGeometry(milieu + 4, yb, 32, 26);
+    const int bas_gauche = yb + 26;
+
+    // Right: the torsor, the point and its coordinates.
+    const int x2 = MARGE + 2 + LARGEUR_GAUCHE + MARGE;
+    const int l2 = LARGEUR - x2 - MARGE - 2;
+    const int lc = 104;   // a component box
+    const int haut = 14;  // first row in Frame2
+    const int ecart = h + 6;
+    const int hb = 2 * ecart + h + 8;  // the braces
+    const int yb_accolade = haut - 4;
+    const int ligne3 = haut + 2 * ecart;
+    const int lp = 30;  // the point's box
+    const QFont gras = Label2->font();
+    const int lr = QFontMetrics(gras).horizontalAdvance(", R") + 4;
+    int x = 0;
+    auto colonnes = [&](int gauche) {
+        for (int i = 1; i <= 3; ++i) txttorseur[i]->setGeometry(gauche, haut + (i - 1) * ecart, lc, h);
+    };
+    auto colonnes_moment = [&](int gauche) {
+        for (int i = 4; i <= 6; ++i) txttorseur[i]->setGeometry(gauche, haut + (i - 4) * ecart, lc, h);
+    };
+    if (tsr == 2) {
+        const int l1 = 34, lm = 58;
+        const int total = l1 + 2 + lc + 2 + lm + 2 + lc + 3 + 12;
+        x = (l2 - total) / 2;
+        Image1->setGeometry(x, yb_accolade, l1, hb);
+        colonnes(x + l1 + 2);
+        Image2->setGeometry(x + l1 + 2 + lc + 2, yb_accolade, lm, hb);
+        colonnes_moment(Image2->geometry().right() + 3);
+        Image3->setGeometry(txttorseur[4]->geometry().right() + 3, yb_accolade, 12, hb);
+        // The point's name under the M, right-aligned before the opening brace.
+        const int ll = 18;
+        Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label2->setGeometry(Image2->geometry().right() - 10 - ll, yb_accolade + hb / 2 + 2, ll, ht + 2);
+    } else if (tsr == 1) {
+        const int total = 12 + 3 + lc + 12 + lc + 3 + 12 + 3 + lp + 2 + lr;
+        x = (l2 - total) / 2;
+        Image1->setGeometry(x, yb_accolade, 12, hb);
+        colonnes(x + 15);
+        colonnes_moment(x + 15 + lc + 12);
+        Image2->setGeometry(x + 15 + 2 * lc + 12 + 3, yb_accolade, 12, hb);
+        txtcoord[0]->setGeometry(Image2->geometry().right() + 4, ligne3, lp, h);
+        Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Label2->setGeometry(txtcoord[0]->geometry().right() + 2, ligne3, lr, h);
+    } else {
+        const int total = lp + 4 + 12 + 3 + lc + 12 + lc + 3 + 12 + 4 + lr;
+        x = (l2 - total) / 2;
+        txtcoord[0]->setGeometry(x, ligne3, lp, h);
+        Image1->setGeometry(x + lp + 4, yb_accolade, 12, hb);
+        colonnes(x + lp + 4 + 15);
+        colonnes_moment(x + lp + 4 + 15 + lc + 12);
+        Image2->setGeometry(x + lp + 4 + 15 + 2 * lc + 12 + 3, yb_accolade, 12, hb);
+        Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Label2->setGeometry(Image2->geometry().right() + 4, ligne3, lr, h);
+    }
+
+    // The point caption, then the coordinates in one row.
+    const int yc = yb_accolade + hb + 8;
+    if (tsr == 2) {
+        const int ll1 = fm.horizontalAdvance(QString::fromUtf8("Point d'application :")) + 6;
+        Label1->setGeometry(12, yc, ll1, h);
+        txtcoord[0]->setGeometry(12 + ll1 + 4, yc, lp, h);
+    } else {
+        Label1->setGeometry(12, yc, l2 - 60, h);
+    }
+    lblBtcMemo->setGeometry(l2 - 12 - 30, yc - 3, 30, 30);
+    BtcMemo->setGeometry(l2 - 12 - 28, yc - 2, 28, 28);
+    const int yr = yc + h + 8;
+    const int la = fm.horizontalAdvance("x : ") + 4, lx = 70, ecart_x = 16;
+    const int total_x = 3 * (la + lx) + 2 * ecart_x;
+    int xx = (l2 - total_x) / 2;
+    for (int i = 1; i <= 3; ++i) {
+        lblcoord[i]->setGeometry(xx, yr, la, h);
+        txtcoord[i]->setGeometry(xx + la, yr, lx, h);
+        xx += la + lx + ecart_x;
+    }
+    Frame2->setGeometry(x2, y0, l2, yr + h + 12);
+
+    // Under the torsor: the description and the joint's picture; at the
+    // bottom "Modifier" and "Terminé".
+    const int yi = Frame2->geometry().bottom() + 8;
+    Pict_Liaison->setGeometry(x2 + l2 - 66, yi, 66, 66);
+    lblinfo->setGeometry(x2, yi, l2 - 74, 48);
+    const int ybtn = std::max(yi + 66 + 8, bas_gauche - 28);
+    btcterminer->setGeometry(x2 + l2 - 100, ybtn, 100, 28);
+    btcmodif->setGeometry(x2 + l2 - 100 - 8 - 100, ybtn, 100, 28);
+    const int bas = std::max(ybtn + 28, bas_gauche) + MARGE + 2;
+    Label4->setGeometry(3, mh + 3, LARGEUR - 6, bas - mh - 3);
+    Label4->lower();
+    Barre->setGeometry(0, bas + 2, LARGEUR, sh);
+    setFixedSize(LARGEUR, bas + 2 + sh);
+}
+
+void frmAM::Place() {
+    QRect ecran = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
+    if (principale_) {
+        if (principale_->screen()) ecran = principale_->screen()->availableGeometry();
+        const QRect p = principale_->frameGeometry();
+        int haut = p.top() + Px(3600);
+        const int gauche = p.left() + (p.width() - width()) / 2;
+        if (haut + height() >= ecran.bottom()) haut = p.top() + (p.height() - height()) / 2;
+        move(gauche, haut);
+    } else if (ecran.isValid()) {
+        move(ecran.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmAM::Branche(Boite b, Boite_Saisie* w) {
+    w->sur_touche = [this, b, w](QKeyEvent* e) { return Touche(b, w, e); };
+    w->sur_touche_relachee = [this, b, w](QKeyEvent*) {
+        if (b.genre != Genre_Boite::Point) return;
+        ed_->Saisit(b, w->text().toStdString());
+        ed_->Apres_Touche(b);
+        Rafraichit();
+    };
+    w->sur_entree = [this, b](Qt::FocusReason r) { Focus_Entree(b, r); };
+    w->sur_sortie = [this, b, w](Qt::FocusReason r) { Focus_Sortie(b, w, r); };
+    w->bulle = [this, b](bool remplit) { return Q(ed_->Bulle(b, remplit)); };
+    connect(w, &QLineEdit::textEdited, this, [this, b](const QString& t) { ed_->Saisit(b, t.toStdString()); });
+}
+
+Boite_Saisie* frmAM::Widget(Boite b) const {
+    switch (b.genre) {
+        case Genre_Boite::Nom_Solide: return (b.index >= 1 && b.index <= NB_AM_MAX) ? Text1[b.index] : nullptr;
+        case Genre_Boite::Point: return txtcoord[0];
+        case Genre_Boite::Coordonnee: return (b.index >= 1 && b.index <= 3) ? txtcoord[b.index] : nullptr;
+        default: return (b.index >= 1 && b.index <= 6) ? txttorseur[b.index] : nullptr;
+    }
+}
+
+void frmAM::Rafraichit() {
+    const Editeur_AM& e = *ed_;
+    const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
+    for (int j = 1; j <= n; ++j) {
+        Synchronise(Text1[j], e.Text1[j]);
+        Text1[j]->setEnabled(j == e.Action_Allumee);
+        LblAM[j]->setEnabled(j == e.Action_Allumee);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        Synchronise(txtcoord[i], e.txtcoord[i]);
+        txtcoord[i]->setEnabled(e.txtcoord_actif[i]);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        Synchronise(txttorseur[i], e.txttorseur[i]);
+        txttorseur[i]->setEnabled(e.txttorseur_actif[i]);
+    }
+    lblinfo->setText(Q(e.lblinfo));
+    Label1->setText(Q(e.Label1));
+    Label2->setText(Q(e.Label2));
+    BtcMemo->setVisible(e.BtcMemo_Visible);
+    lblBtcMemo->setVisible(e.BtcMemo_Visible);
+    btcmodif->setVisible(e.Modifier_Visible);
+    QPixmap image;
+    if (e.Image_Visible && e.Image != 0) image = QPixmap(QString(":/liaisons/%1.png").arg(e.Image));
+    if (!image.isNull()) Pict_Liaison->setPixmap(image);
+    Pict_Liaison->setVisible(e.Image_Visible && !Pict_Liaison->pixmap().isNull());
+    btcterminer->setEnabled(e.Termine_Actif);
+}
+
+bool frmAM::Touche(Boite b, Boite_Saisie* w, QKeyEvent* ev) {
+    const char32_t code = Boite_Saisie::Code_Touche(ev);
+    if (code == 0) return false;
+    ed_->Saisit(b, w->text().toStdString());
+    const Decision_Touche d = ed_->Touche(b, code);
+    switch (d.effet) {
+        case Effet_Touche::Refusee: return true;
+        case Effet_Touche::Acceptee:
+            if (d.caractere == code) return false;
+            w->insert(QString::fromUcs4(&d.caractere, 1));
+            ed_->Saisit(b, w->text().toStdString());
+            return true;
+        case Effet_Touche::Lettres_Reservees:
+            Msg_Dialog(Q(MSG_LETTRES_RESERVEES), "", MSG_OK, 0, ICONE_ATTENTION, principale_ ? principale_ : this);
+            return true;
+        case Effet_Touche::Texte_Avant:
+            ed_->Saisit(b, ed_->Texte_Avant);
+            w->setText(Q(ed_->Texte_Avant));
+            return true;
+        case Effet_Touche::Vide:
+            ed_->Saisit(b, "");
+            w->clear();
+            return true;
+        case Effet_Touche::Annulation: BtcMemo_Click(); return true;
+        case Effet_Touche::Calculette: Ouvre_Calculette(b, w, d.caractere); return true;
+    }
+    return true;
+}
+
+void frmAM::Focus_Entree(Boite b, Qt::FocusReason r) {
+    if (ignore_focus_ || ferme_ || b.genre == Genre_Boite::Nom_Solide) return;
+    if (Retour_Calc()) {
+        Retour_Calc() = false;
+        return;
+    }
+    // The window coming back to the front, or a menu closing, does not
+    // enter the box again.
+    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
+    ed_->Entree_Boite(b);
+    Rafraichit();
+}
+
+void frmAM::Focus_Sortie(Boite b, Boite_Saisie* w, Qt::FocusReason r) {
+    if (ignore_focus_ || ferme_ || b.genre == Genre_Boite::Nom_Solide) return;
+    if (r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
+    if (r == Qt::ActiveWindowFocusReason) {
+        // The editor left the front: which window takes it decides.
+        QWindow* devant = QGuiApplication::focusWindow();
+        if (devant == nullptr) {
+            // Not known yet, or another program (Focus_Change).
+            en_attente_ = w;
+            boite_attente_ = b;
+            return;
+        }
+        Sortie(b, w, devant == windowHandle());
+        return;
+    }
+    Sortie(b, w, QApplication::activeWindow() == this || QGuiApplication::focusWindow() == windowHandle());
+}
+
+void frmAM::Focus_Change(QWindow* maintenant) {
+    if (!en_attente_ || !maintenant || ferme_) return;
+    Boite_Saisie* w = en_attente_;
+    en_attente_ = nullptr;
+    // Back in the editor from another program: the box is as it was.
+    if (maintenant == windowHandle()) return;
+    Sortie(boite_attente_, w, false);
+}
+
+void frmAM::Sortie(Boite b, Boite_Saisie* w, bool premier_plan) {
+    ed_->Saisit(b, w->text().toStdString());
+    if (!ed_->Sortie_Boite(b, premier_plan)) {
+        ignore_focus_ = true;
+        refusee_ = w;
+        Msg_Dialog(Q(MSG_SYNTAXE), "", MSG_OK, 0, ICONE_ATTENTION, principale_ ? principale_ : this);
+        w->Selection_Texte();
+        ignore_focus_ = false;
+        return;
+    }
+    if (refusee_ == w) refusee_ = nullptr;
+    Rafraichit();
+}
+
+bool frmAM::Refus_En_Cours() const { return refusee_ && refusee_->hasFocus(); }
+
+void frmAM::Ouvre_Calculette(Boite b, Boite_Saisie* w, char32_t operateur) {
+    ed_->Saisit(b, w->text().toStdString());
+    const QPoint coin = mapToGlobal(QPoint(Frame2->x() + 27, Menus->height()));
+    Ouvre_frmCalc(w, w->text() + QString::fromUcs4(&operateur, 1), this, coin, Retour_Calculette::Remplace,
+                  options_.fichier_aide);
+    QWidget* nom = Text1[ed_->AM_Courante];
+    // The box's return to the front is not an entry into it: the flag has
+    // done its work.
+    Retour_Calc() = false;
+    if (QApplication::focusWidget() == w && isActiveWindow()) {
+        // Leaving the box validates what the calculator wrote.
+        Gest_Focus(this, nom);
+    } else {
+        // The window is not back in front yet: validate here, and let the
+        // solid's name have the focus when it is.
+        ed_->Saisit(b, w->text().toStdString());
+        ed_->Sortie_Boite(b, true);
+        Rafraichit();
+        ignore_focus_ = true;
+        if (nom) nom->setFocus(Qt::OtherFocusReason);
+        ignore_focus_ = false;
+    }
+}
+
+void frmAM::Gest_Focus(QWidget* fenetre, QWidget* controle) {
+    if (!fenetre || !controle || !controle->isEnabled() || !controle->isVisible()) return;
+    if (QApplication::activeWindow() == fenetre || QApplication::activeModalWidget() == fenetre)
+        controle->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAM::Deplace(bool suivant) {
+    if (Refus_En_Cours()) return;
+    if (ed_->Question_Deplacement()) {
+        const int r = Msg_Dialog(Q(Editeur_AM::Texte_Question_Deplacement(suivant)), "Solidor", MSG_OUI_NON, 1,
+                                 ICONE_INFORMATION, principale_ ? principale_ : this);
+        if (r != 0) return;
+    }
+    ed_->Deplace(suivant);
+    Rafraichit();
+    Text1[ed_->AM_Courante]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAM::btcsuiv_Click() { Deplace(true); }
+void frmAM::btcprec_Click() { Deplace(false); }
+
+void frmAM::btcterminer_Click() {
+    if (Refus_En_Cours()) return;
+    const Verdict_Termine v = ed_->Verifie_Termine();
+    Rafraichit();
+    if (v.refus != Refus_Termine::Aucun) {
+        Msg_Dialog(Q(v.message), "", MSG_OK, 0, ICONE_ATTENTION, principale_ ? principale_ : this);
+        if (v.avec_focus)
+            if (QWidget* w = Widget(v.focus)) w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ed_->Termine();
+    if (options_.apres_termine) options_.apres_termine();
+    ed_->Mode_Fermeture = 1;
+    Ferme(QDialog::Accepted);
+}
+
+void frmAM::btcmodif_Click() {
+    ed_->BtcModifClick = -1;
+    const Entree_Modifier e = Entree_A_Modifier(ed_->Ind_Type, ed_->Ind_Menu, ed_->Plan());
+    if (!e.entree.empty() && Applique_Entree) Applique_Entree(*this, e);
+    ed_->BtcModifClick = 0;
+    Rafraichit();
+}
+
+void frmAM::BtcMemo_Click() {
+    ed_->Rep_Annul();
+    Rafraichit();
+    Gest_Focus(this, Text1[ed_->AM_Courante]);
+}
+
+void frmAM::mnuHelp_Click() {
+    const QString aide = Fichier_Aide_Saisie(options_.fichier_aide);
+    if (QFileInfo::exists(aide))
+        Interlocuteur_Courant().Aide(aide, QStringLiteral("::/Html\\Choix_AM_connue-inconnue.htm>Popup"));
+    else
+        Msg_Dialog("Le fichier d'aide " + aide + QString::fromUtf8(" est introuvable."), "", MSG_OK, 0, ICONE_ERREUR,
+                   this);
+}
+
+void frmAM::Ferme(int resultat) {
+    ed_->Libere();
+    ferme_ = true;
+    done(resultat);
+}
+
+void frmAM::closeEvent(QCloseEvent* e) {
+    if (ferme_) {
+        e->accept();
+        return;
+    }
+    const int r = Msg_Dialog(Q(ed_->Question_Fermeture()), "", MSG_OUI_NON, 1, ICONE_INFORMATION,
+                             principale_ ? principale_ : this);
+    if (r != 0) {
+        e->ignore();
+        return;
+    }
+    if (ed_->De_Valide_A_La_Fermeture() && options_.de_valide) options_.de_valide();
+    ed_->Ferme_Sans_Terminer();
+    if (ed_->Action_AM == "aj" && options_.affiche_nombre) options_.affiche_nombre(etude_.Nbre_AM);
+    ed_->Libere();
+    ferme_ = true;
+    setResult(QDialog::Rejected);
+    e->accept();
+}
+
+void frmAM::reject() { close(); }
+
+void frmAM::keyPressEvent(QKeyEvent* e) {
+    // Esc does not close the editor.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmAM::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (QWidget* nom = Text1[ed_->AM_Courante]) nom->setFocus(Qt::OtherFocusReason);
+}
+
+int Ouvre_frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, const Options_frmAM& options) {
+    if (etude.Nbre_AM < 1 || etude.Nbre_AM > NB_AM_MAX) return 0;
+    frmAM f(etude, mode, numero, principale, options);
+    return Montre_Modal(f) == QDialog::Accepted ? 1 : 0;
+}
+
+}  // namespace solidor

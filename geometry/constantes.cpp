@@ -1,7 +1,0 @@
-#include "geometry/constantes.h"
-
-namespace solidor {
-
-double Degres_Vers_Radians(double degres) { return degres * PI / 180.0; }
-
-}  // namespace solidor

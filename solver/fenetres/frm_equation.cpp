@@ -1,0 +1,136 @@
+#include "solver/fenetres/frm_equation.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/texte.h"
+#include "core/trace.h"
+#include "core/twips.h"
+
+namespace solidor {
+
+std::function<void()> frmequation::sur_dessus_libere;
+
+namespace {
+
+// A pin, drawn upright when the window stays on top.
+QIcon Icone_Punaise(bool dessus) {
+    QPixmap p(18, 18);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.translate(9, 9);
+    if (!dessus) g.rotate(-60);
+    g.setPen(QPen(QColor(60, 60, 60), 1.5));
+    g.drawLine(0, 1, 0, 8);
+    g.setBrush(dessus ? QColor(200, 30, 30) : QColor(120, 120, 120));
+    g.drawRect(-4, -7, 8, 4);
+    g.drawRect(-2, -3, 4, 4);
+    g.drawLine(-6, 1, 6, 1);
+    return QIcon(p);
+}
+
+QLabel* Gras(const QString& t) {
+    auto* l = new QLabel(t);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std::string& nom_systeme,
+                         const std::string& Nom_Ptcalcul, Magasin_Reglages& magasin, std::int16_t& aff_eq,
+                         QWidget* principale)
+    : QWidget(principale, Qt::Window), magasin_(magasin), aff_eq_(aff_eq) {
+    Trace_Debug("Frmequation, Load");
+    setAttribute(Qt::WA_DeleteOnClose);
+    const Place_Fenetre place = Lit_Place_Fenetre(magasin_.Lit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_equat"));
+    setWindowTitle(QString::fromStdString("Equations pour " + nom_systeme + " isolé(e)"));
+    aff_eq_ = 1;
+
+    auto* grille = new QGridLayout(this);
+    grille->setHorizontalSpacing(10);
+    grille->setVerticalSpacing(2);
+    grille->setColumnMinimumWidth(0, 16);
+    int ligne = 0;
+    grille->addWidget(Gras(QStringLiteral("Théorème de la résultante :")), ligne++, 0, 1, 3);
+    static const char* const axes[] = {"/ X :", "/ Y :", "/ Z :"};
+    auto ajoute_projections = [&](int premiere) {
+        for (int i = premiere; i < premiere + 3; ++i) {
+            grille->addWidget(new QLabel(QString::fromUtf8(axes[i % 3])), ligne, 1);
+            proj_[i] = new QLabel(QString::fromStdString(eq.lignes[i]));
+            proj_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            grille->addWidget(proj_[i], ligne++, 2);
+        }
+    };
+    ajoute_projections(0);
+    label2_ = Gras(QString::fromStdString("Théorème du moment résultant en " + Nom_Ptcalcul + " :"));
+    grille->addWidget(label2_, ligne++, 0, 1, 3);
+    ajoute_projections(3);
+    grille->setRowMinimumHeight(ligne++, 6);
+    label4_ = Gras(QString::fromStdString(eq.titre_sup));
+    grille->addWidget(label4_, ligne++, 0, 1, 3);
+    for (const auto& t : eq.lignes_sup) {
+        auto* l = new QLabel(QString::fromStdString(t));
+        label5_.push_back(l);
+        grille->addWidget(l, ligne++, 1, 1, 2);
+    }
+    if (label5_.empty()) label5_.push_back(new QLabel);
+    grille->setRowStretch(ligne, 1);
+    grille->setColumnStretch(2, 1);
+
+    check1_ = new QToolButton;
+    check1_->setCheckable(true);
+    check1_->setAutoRaise(true);
+    check1_->setToolTip(QStringLiteral("Fenêtre toujours visible"));
+    check1_->setChecked(place.dessus);
+    check1_->setIcon(Icone_Punaise(place.dessus));
+    grille->addWidget(check1_, 0, 3, Qt::AlignRight | Qt::AlignTop);
+    connect(check1_, &QToolButton::toggled, this, &frmequation::Bascule_Dessus);
+
+    // Height by the number of supplementary equations shown; wide enough
+    // for every line.
+    const int s = static_cast<int>(eq.lignes_sup.size());
+    const QSize besoin = grille->sizeHint();
+    resize(std::max(besoin.width() + Px(240), Px(4500)), std::max(Px(Hauteur_Fenetre_Equations(s)), besoin.height()));
+    if (place.dessus) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        QPoint coin(Px(place.gauche), Px(place.haut));
+        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+            const QRect dispo = ecran->availableGeometry();
+            if (coin.x() + width() > dispo.right()) coin.setX(std::max(dispo.left(), dispo.right() - width()));
+        }
+        move(coin);
+    } else if (principale) {
+        move(principale->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    Trace_Debug("Frmequation, Load fin");
+}
+
+frmequation::~frmequation() { aff_eq_ = 0; }
+
+void frmequation::Bascule_Dessus(bool dessus) {
+    check1_->setIcon(Icone_Punaise(dessus));
+    const Place_Fenetre p{dessus, Tw(y()), Tw(x())};
+    magasin_.Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_equat", Ecrit_Place_Fenetre(p));
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
+    if (visible) show();
+    if (!dessus && sur_dessus_libere) sur_dessus_libere();
+}
+
+void frmequation::closeEvent(QCloseEvent* e) {
+    aff_eq_ = 0;
+    e->accept();
+}
+
+}  // namespace solidor

@@ -1,0 +1,193 @@
+// Start-up: first run, settings, status bar, the start-up dialog, the
+// command line, help, placement and quitting.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTextEdit>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QPushButton>
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/fenetres/frm_splash.h"
+#include "app/textes_messages.h"
+#include "tests/outils/banc.h"
+#include "core/fenetres/barre_etat.h"
+#include "core/fenetres/frm_dialog.h"
+
+using namespace solidor;
+using namespace solidor::test;
+
+TEST(Demarrage, PremierLancementEcritLesDefautsEtMontreLesReperes) {
+    Banc b;
+    frmSolidor& f = b.Demarre();
+    const std::pair<const char*, const char*> defauts[] = {
+        {"ver", "4.2"}, {"splash", "0"}, {"tsrtype", "0"}, {"nlimodif", "0"}, {"unitedef", "N;mm"},
+        {"precisiondef", "2"}, {"max", "5"}, {"sep", "0"}, {"rectamtl", "1"}, {"incleq", "1"},
+        {"son", "0;chord.wav"}};
+    for (auto [nom, valeur] : defauts) EXPECT_EQ(b.Lit(CLE_SOLIDOR, nom), valeur) << nom;
+    EXPECT_EQ(b.modales, QStringList{"frmsplash"});
+    // The help folder is missing beside the program.
+    ASSERT_GE(b.dialogues.messages.size(), 1u);
+    const Demande_Message& m = b.dialogues.messages[0];
+    EXPECT_EQ(m.texte, "Le fichier d'aide " + QString::fromStdString(b.reglages.Fichier_Aide) + " est introuvable.");
+    EXPECT_EQ(m.titre, "");
+    EXPECT_EQ(m.boutons, 0);
+    EXPECT_EQ(m.icone, 103);
+    EXPECT_EQ(m.proprietaire, &f);
+    // A new untitled study with the default units.
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
+    EXPECT_EQ(f.barre()->Texte(0), "Unités : N et mm");
+    EXPECT_EQ(f.barre()->Texte(1), "Résultats : Centième");
+    EXPECT_EQ(f.barre()->Texte(2), "\t...Appuyer sur F1 pour l'aide...");
+    EXPECT_FALSE(f.mnuAm->isEnabled());
+    EXPECT_TRUE(f.txtnbeam->isEnabled());
+    EXPECT_EQ(b.etude.Unit_Force, "N");
+    EXPECT_EQ(b.etude.Precis_Affichage, "2");
+}
+
+TEST(Demarrage, AvecAideEtSplashCoupeRienNeSeMontre) {
+    Banc b(true);
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "splash", "1");
+    b.Demarre();
+    EXPECT_TRUE(b.modales.isEmpty());
+    EXPECT_TRUE(b.dialogues.messages.empty());
+    EXPECT_EQ(b.Lit(CLE_SOLIDOR, "max"), "");  // not a first run: nothing else written
+}
+
+TEST(Demarrage, LeSplashChoisitLeProbleme) {
+    Banc b(true);
+    b.sur_modal = [](QDialog& d) {
+        auto& s = dynamic_cast<frmsplash&>(d);
+        EXPECT_EQ(s.windowTitle(), "Repères généraux de calculs");
+        EXPECT_TRUE(s.OptType_Pb[0]->isEnabled());
+        s.OptType_Pb[1]->setChecked(true);
+        s.Check1->click();  // "Ne plus afficher..."
+        s.Command1->click();
+        return s.result();
+    };
+    frmSolidor& f = b.Demarre();
+    EXPECT_EQ(b.etude.Type_Pb, "Plan");
+    EXPECT_EQ(b.etude.Type_Plan, 1);
+    EXPECT_TRUE(f.Option4[0]->isChecked());
+    EXPECT_EQ(f.Option4[0]->text(), "Plan (Y,Z)");
+    EXPECT_EQ(b.Lit(CLE_SOLIDOR, "splash"), "1");
+    EXPECT_TRUE(b.menus.empty());  // no plane menu popped up
+}
+
+TEST(Demarrage, EtudeSurLaLigneDeCommande) {
+    Banc b(true);
+    const QString chemin = b.Copie_Exemple("poutre_plane.sdr");
+    for (const QString& ligne : {chemin, "\"" + chemin + "\""}) {
+        b.modales.clear();
+        frmSolidor& f = b.Demarre(ligne);
+        EXPECT_TRUE(b.modales.isEmpty()) << ligne.toStdString();  // no start-up dialog
+        EXPECT_EQ(f.windowTitle(), "Solidor - " + chemin);
+        EXPECT_EQ(b.etude.Fichier_Courant, chemin.toStdString());
+        EXPECT_TRUE(f.Tableau_Montre());
+        EXPECT_EQ(f.txtisolement->text(), "Poutre");
+        EXPECT_FALSE(f.txtnbeam->isEnabled());
+        EXPECT_TRUE(f.mnuAm->isEnabled());
+        EXPECT_EQ(f.barre()->Texte(2), "\t...Click droit sur les champs bleus...");
+        EXPECT_EQ(b.etude.Compteur_Modif, 0);
+    }
+}
+
+TEST(Demarrage, EtudeIllisibleSurLaLigneDeCommande) {
+    Banc b(true);
+    const QString chemin = b.Ecrit_Etude("trop.sdr", Etude_De(13));
+    frmSolidor& f = b.Demarre(chemin);
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.dialogues.messages[0].texte, "Le fichier \n      " + chemin + "\nn'est pas conforme.");
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
+    EXPECT_FALSE(f.Tableau_Montre());
+}
+
+TEST(Demarrage, AideDeLaZoneEtF1) {
+    {
+        Banc b(true);
+        frmSolidor& f = b.Demarre();
+        f.CmdHelp->click();
+        f.mnuAideF1_Click();
+        const QString fichier = QString::fromStdString(b.reglages.Fichier_Aide);
+        EXPECT_EQ(b.dialogues.aides, (QStringList{fichier + "|::/Html\\Zone_generale.htm>Popup", fichier + "|"}));
+    }
+    {
+        Banc b(false);
+        frmSolidor& f = b.Charge_Seulement();
+        f.CmdHelp->click();
+        ASSERT_EQ(b.dialogues.messages.size(), 1u);
+        EXPECT_EQ(b.dialogues.messages[0].texte,
+                  "Le fichier d'aide " + QString::fromStdString(b.reglages.Fichier_Aide) + " est introuvable.");
+        EXPECT_TRUE(b.dialogues.aides.isEmpty());
+    }
+}
+
+TEST(Demarrage, PlacementEnregistreEtRelu) {
+    Banc b(true);
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_ppale", "0;1500;1200;8100");
+    frmSolidor& f = b.Charge_Seulement();
+    EXPECT_EQ(f.geometry().top(), 100);
+    EXPECT_EQ(f.geometry().left(), 80);
+    EXPECT_EQ(f.height(), 540);
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(b.Lit(CLE_FENETRE, "fen_ppale"), "0;1500;1200;8100");
+}
+
+TEST(Demarrage, QuitterSansRienNeDemandeRien) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    b.etude.Compteur_Modif = 3;  // nothing set up: nothing to save
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(b.dialogues.messages.empty());
+}
+
+TEST(Demarrage, SeparateurRefuseArreteLeProgramme) {
+    if (QLocale::system().decimalPoint() == QLatin1String(",")) GTEST_SKIP() << "the system already uses \",\"";
+    Banc b(true);
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "sep", "1");
+    b.dialogues.boutons = {1};  // "Non"
+    b.fenetre = std::make_unique<frmSolidor>(b.etude, b.reglages, *b.magasin);
+    EXPECT_FALSE(b.fenetre->Charge());
+    ASSERT_EQ(b.dialogues.messages.size(), 2u);
+    EXPECT_EQ(b.dialogues.messages[0].texte,
+              "Pour utiliser Solidor, le séparateur décimal du système\n"
+              "doit être la virgule ' , ' (Français standard).\n"
+              "Votre reglage sera restitué à la fermeture de Solidor.\n\n"
+              "              Modifier le séparateur décimal ?");
+    EXPECT_EQ(b.dialogues.messages[0].titre, "Solidor - Réglage système");
+    EXPECT_EQ(b.dialogues.messages[0].icone, 103);
+    EXPECT_EQ(b.dialogues.messages[1].texte, "Solidor ne peut pas poursuivre.");
+    EXPECT_EQ(b.dialogues.messages[1].icone, 101);
+}
+
+TEST(Demarrage, SeparateurChangePourLeProgrammeSeulEtRendu) {
+    if (QLocale::system().decimalPoint() == QLatin1String(",")) GTEST_SKIP() << "the system already uses \",\"";
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    EXPECT_TRUE(b.dialogues.messages.empty());  // "sep" is 0: no question
+    EXPECT_EQ(b.reglages.SepDec_Change, 1);
+    EXPECT_EQ(QLocale().decimalPoint(), QLatin1String(","));
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(b.reglages.SepDec_Change, 0);
+    EXPECT_EQ(QLocale().decimalPoint(), QLocale::system().decimalPoint());
+}
+
+TEST(Demarrage, ToucheF1OuvreLAide) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.txtisolement, Qt::Key_F1);
+    EXPECT_EQ(b.dialogues.aides, QStringList{QString::fromStdString(b.reglages.Fichier_Aide) + "|"});
+}

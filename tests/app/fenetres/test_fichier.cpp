@@ -1,0 +1,366 @@
+// The File menu: opening, "Enregistrer sous..." and its refusals, the offers
+// to save, the recent files and damaged studies. A refused or failed save
+// keeps the file and the study as they were.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextEdit>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "core/fichier_sdr.h"
+#include "tests/outils/banc.h"
+#include "core/fenetres/barre_etat.h"
+#include "core/cp1252.h"
+
+using namespace solidor;
+using namespace solidor::test;
+
+namespace {
+
+QByteArray Contenu(const QString& chemin) {
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void Lecture_Seule(const QString& chemin) {
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+}
+
+// Opens `chemin` through "&Ouvrir...".
+void Ouvre(Banc& b, frmSolidor& f, const QString& chemin) {
+    b.dialogues.fichiers.push_back(chemin);
+    f.mnuFileItem[1]->trigger();
+}
+
+}  // namespace
+
+TEST(Fichier, OuvrirMontreLeTableau) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString chemin = b.Copie_Exemple("arbre_spatial.sdr");
+    Ouvre(b, f, chemin);
+    ASSERT_EQ(b.dialogues.demandes_fichier.size(), 1u);
+    const Demande_Fichier& d = b.dialogues.demandes_fichier[0];
+    EXPECT_EQ(d.titre, "Solidor - Ouvrir un fichier");
+    EXPECT_EQ(d.filtre, "Fichier solidor (*.sdr)|*.sdr");
+    EXPECT_EQ(d.dossier, b.Documents());
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + chemin);
+    EXPECT_TRUE(f.Tableau_Montre());
+    EXPECT_EQ(f.Nb_Colonnes(), 4);
+    EXPECT_TRUE(f.Option4[1]->isChecked());
+    EXPECT_EQ(b.etude.Compteur_Modif, 0);
+    EXPECT_TRUE(b.dialogues.messages.empty());
+    // A name that does not end with ".sdr" opens nothing.
+    Ouvre(b, f, b.Documents() + "autre.SDR");
+    EXPECT_EQ(b.etude.Fichier_Courant, chemin.toStdString());
+}
+
+TEST(Fichier, EnregistrerSousSurUnFichierExistant) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString source = b.Ecrit_Etude("source.sdr", Etude_De(3));
+    const QString cible = b.Ecrit_Etude("cible.sdr", Etude_De(4, "Ancienne"));
+    Ouvre(b, f, source);
+    // Modify the count: delete the third action from the board.
+    b.popups = {2};
+    b.dialogues.boutons = {0};
+    f.lblnom_Clic_Droit(3);
+    ASSERT_EQ(b.etude.Nbre_AM, 2);
+    EXPECT_EQ(b.etude.Compteur_Modif, 1);
+
+    // "Non" to replacing: the old path and the target stay.
+    b.dialogues.messages.clear();
+    b.dialogues.fichiers = {cible};
+    b.dialogues.boutons = {1};
+    f.mnuFileItem[2]->trigger();
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.dialogues.messages[0].texte, "Ecraser le fichier existant ?");
+    EXPECT_EQ(b.dialogues.messages[0].boutons, 2);
+    EXPECT_EQ(b.dialogues.messages[0].defaut, 1);
+    EXPECT_EQ(b.dialogues.messages[0].icone, 102);
+    EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
+    EXPECT_EQ(Contenu(cible), Etude_De(4, "Ancienne"));
+    const Demande_Fichier& d = b.dialogues.demandes_fichier.back();
+    EXPECT_EQ(d.titre, "Solidor - Enregistrer un fichier");
+    EXPECT_EQ(d.nom, "source.sdr");
+
+    // "Oui": written, the caption and the counter follow.
+    b.dialogues.fichiers = {cible};
+    b.dialogues.boutons = {0};
+    f.mnuFileItem[2]->trigger();
+    EXPECT_EQ(b.etude.Fichier_Courant, cible.toStdString());
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + cible);
+    EXPECT_EQ(b.etude.Compteur_Modif, 0);
+    EXPECT_EQ(Lit_Cle(Cp1252_Vers_Utf8(Contenu(cible).toStdString()), "parametre", "nb_AM"), "2;");
+    EXPECT_EQ(f.recents().Entree(1), cible.toStdString());
+}
+
+TEST(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString source = b.Ecrit_Etude("source.sdr", Etude_De(3));
+    const QString cible = b.Ecrit_Etude("protege.sdr", Etude_De(4, "Protege"));
+    Lecture_Seule(cible);
+    Ouvre(b, f, source);
+    b.dialogues.fichiers = {cible};
+    b.dialogues.boutons = {0, 0};
+    f.mnuFileItem[2]->trigger();
+    ASSERT_EQ(b.dialogues.messages.size(), 2u);
+    EXPECT_EQ(b.dialogues.messages[1].texte,
+              "Le fichier \n      " + cible + "\nest en 'Lecture seule'.\n\nImpossible d'enregistrer sous ce nom.");
+    EXPECT_EQ(b.dialogues.messages[1].icone, 103);
+    EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
+    EXPECT_EQ(Contenu(cible), Etude_De(4, "Protege"));
+}
+
+TEST(Fichier, EcritureRateeGardeLeFichierEtLEtude) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString source = b.Ecrit_Etude("source.sdr", Etude_De(3));
+    Ouvre(b, f, source);
+    const Etude avant = b.etude;
+    // A folder stands where the file should go: the write fails.
+    QDir(b.Documents()).mkdir("dossier.sdr");
+    b.dialogues.fichiers = {b.Documents() + "dossier.sdr"};
+    b.dialogues.boutons = {0};
+    f.mnuFileItem[2]->trigger();
+    const Demande_Message& m = b.dialogues.messages.back();
+    EXPECT_EQ(m.texte, "Le dossier \n      " + b.Documents() +
+                           "\n n'est pas accessible en écriture.\n\nContactez le propriétaire du dossier ou un "
+                           "administrateur.");
+    EXPECT_EQ(m.icone, 103);
+    EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + source);
+    EXPECT_EQ(b.etude.Tab_AM, avant.Tab_AM);
+    EXPECT_EQ(Contenu(source), Etude_De(3));
+}
+
+TEST(Fichier, SansTitreRedemandeLeNom) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    Ouvre(b, f, b.Ecrit_Etude("source.sdr", Etude_De(3)));
+    b.dialogues.fichiers = {b.Documents() + "Sans titre", b.Documents() + "bon"};
+    f.mnuFileItem[2]->trigger();
+    EXPECT_EQ(b.dialogues.demandes_fichier.size(), 3u);  // open, then asked twice
+    EXPECT_EQ(b.etude.Fichier_Courant, (b.Documents() + "bon.sdr").toStdString());
+    EXPECT_TRUE(QFile::exists(b.Documents() + "bon.sdr"));
+}
+
+TEST(Fichier, QuitterUneEtudeNommeeModifiee) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString chemin = b.Ecrit_Etude("etude.sdr", Etude_De(3));
+    Ouvre(b, f, chemin);
+    b.etude.Compteur_Modif = 1;
+    b.etude.Tab_AM[1].pt = "A;5;0;0;";
+    b.dialogues.boutons = {2};  // "Annuler"
+    EXPECT_FALSE(f.close());
+    const Demande_Message& m = b.dialogues.messages.back();
+    EXPECT_EQ(m.texte, "Voulez-vous enregistrer les modifications de \n       " + chemin + "\navant de quitter ?");
+    EXPECT_EQ(m.boutons, 3);
+    EXPECT_EQ(m.defaut, 0);
+    EXPECT_EQ(m.icone, 102);
+    EXPECT_EQ(Contenu(chemin), Etude_De(3));
+    b.dialogues.boutons = {0};  // "Oui"
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(Lit_Cle(Contenu(chemin).toStdString(), "AM1", "pt"), "A;5;0;0;");
+    EXPECT_EQ(b.Lit(CLE_RECENT, "1"), chemin.toStdString());
+}
+
+TEST(Fichier, QuitterUneEtudeSansTitre) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.txtisolement->setText("Poutre");
+    b.etude.Compteur_Modif = 1;
+    // "Oui", then the save dialog cancelled: quitting is cancelled.
+    b.dialogues.boutons = {0};
+    b.dialogues.fichiers = {""};
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(b.dialogues.messages.back().texte, "Voulez-vous enregistrer dans un fichier ?");
+    EXPECT_EQ(b.dialogues.messages.back().boutons, 2);
+    EXPECT_EQ(b.etude.Fichier_Courant, (b.Documents() + "Sans titre.sdr").toStdString());
+    // "Non": the program ends without writing.
+    b.dialogues.boutons = {1};
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(QFile::exists(b.Documents() + "Sans titre.sdr"));
+}
+
+TEST(Fichier, QuitterEnregistreLaSauvegardeRateeGardeLaFenetre) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString chemin = b.Ecrit_Etude("etude.sdr", Etude_De(3));
+    Ouvre(b, f, chemin);
+    b.etude.Compteur_Modif = 2;
+    QFile::remove(chemin);
+    QDir(b.Documents()).mkdir("etude.sdr");  // the file can no longer be written
+    b.dialogues.boutons = {0, 0};
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(b.dialogues.messages.back().texte.startsWith("Le dossier \n"));
+    EXPECT_EQ(b.etude.Compteur_Modif, 2);
+}
+
+TEST(Fichier, EnregModifAvantNouveau) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString chemin = b.Ecrit_Etude("etude.sdr", Etude_De(3));
+    Ouvre(b, f, chemin);
+    b.etude.Compteur_Modif = 1;
+    b.dialogues.boutons = {1};  // "Non"
+    f.mnuFileItem[0]->trigger();
+    EXPECT_EQ(b.dialogues.messages.back().texte, "Voulez-vous enregistrer " + chemin + " ?");
+    EXPECT_EQ(b.dialogues.messages.back().boutons, 2);
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
+    EXPECT_FALSE(f.Tableau_Montre());
+    EXPECT_TRUE(f.txtnbeam->isEnabled());
+    EXPECT_EQ(f.txtisolement->text(), "");
+    EXPECT_EQ(f.barre()->Texte(2), "\t...Appuyer sur F1 pour l'aide...");
+}
+
+TEST(Fichier, ListeDesFichiersRecents) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    EXPECT_TRUE(f.mnuRfic.empty());
+    EXPECT_FALSE(f.mnuRfic0->isEnabled());
+    QStringList chemins;
+    for (int i = 1; i <= 6; ++i) chemins << b.Ecrit_Etude(QString("etude%1.sdr").arg(i), Etude_De(2));
+    for (const QString& c : chemins) Ouvre(b, f, c);
+    Ouvre(b, f, chemins[3]);  // opened again: back at the top, once
+    ASSERT_EQ(f.mnuRfic.size(), 5u);
+    EXPECT_FALSE(f.mnuRfic0->isVisible());
+    const QStringList attendus = {chemins[3], chemins[5], chemins[4], chemins[2], chemins[1]};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(QString::fromStdString(f.recents().Entree(i + 1)), attendus[i]);
+        EXPECT_TRUE(f.mnuRfic[i]->text().startsWith(QString::number(i + 1) + " ")) << i;
+        EXPECT_TRUE(f.mnuRfic[i]->text().endsWith(QString("etude%1.sdr").arg(attendus[i].right(5).left(1))));
+    }
+    // The recent entry opens its study.
+    f.mnuRfic_Click(3);
+    EXPECT_EQ(b.etude.Fichier_Courant, chemins[4].toStdString());
+    EXPECT_EQ(f.recents().Entree(1), chemins[4].toStdString());
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(b.Lit(CLE_RECENT, "1"), chemins[4].toStdString());
+    EXPECT_EQ(b.Lit(CLE_RECENT, "5"), chemins[1].toStdString());
+    EXPECT_EQ(b.Lit(CLE_RECENT, "6"), "");
+}
+
+TEST(Fichier, RaccourciDesEntreesRecentes) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString profond = b.Documents() + "un/dossier/tres/tres/profond/pour/un/nom/de/chemin/bien/trop/long/";
+    QDir().mkpath(profond);
+    const QString chemin = profond + "etude.sdr";
+    QFile::copy(b.Copie_Exemple("poutre_plane.sdr"), chemin);
+    Ouvre(b, f, chemin);
+    const QString texte = f.mnuRfic[0]->text();
+    EXPECT_TRUE(texte.startsWith("1 "));
+    EXPECT_TRUE(texte.endsWith(".../etude.sdr")) << texte.toStdString();
+    EXPECT_LE(f.fontMetrics().horizontalAdvance(texte.mid(2)), f.P(3500) - 5);
+}
+
+TEST(Fichier, FichierAbimeDepuisLeMenu) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString bon = b.Ecrit_Etude("bon.sdr", Etude_De(3));
+    Ouvre(b, f, bon);
+    const QString abime = b.Ecrit_Etude("abime.sdr", Etude_De(13));
+    Ouvre(b, f, abime);
+    const Demande_Message& m = b.dialogues.messages.back();
+    EXPECT_EQ(m.texte, "Le fichier \n      " + abime + "\nn'est pas conforme.");
+    EXPECT_EQ(m.icone, 103);
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
+    EXPECT_FALSE(f.Tableau_Montre());
+    EXPECT_TRUE(f.txtnbeam->isEnabled());
+    // Only a conforming study enters the list.
+    ASSERT_EQ(f.recents().Liste().size(), 1u);
+}
+
+TEST(Fichier, ValeurNonConforme) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    QByteArray t = Etude_De(2);
+    t.replace("precision=2;", "precision=4;");
+    Ouvre(b, f, b.Ecrit_Etude("precision.sdr", t));
+    EXPECT_EQ(b.dialogues.messages.back().texte, "Le fichier n'est pas conforme.");
+    EXPECT_EQ(f.barre()->Texte(0), "Unités : N et mm");
+}
+
+TEST(Fichier, FichierAbimeDepuisUneEntreeRecente) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString un = b.Ecrit_Etude("un.sdr", Etude_De(2));
+    const QString deux = b.Ecrit_Etude("deux.sdr", Etude_De(2));
+    Ouvre(b, f, un);
+    Ouvre(b, f, deux);
+    // "un.sdr" damaged behind the program's back, "deux.sdr" removed.
+    b.Ecrit_Etude("un.sdr", Etude_De(14));
+    f.mnuRfic_Click(2);
+    EXPECT_EQ(b.dialogues.messages.back().texte, "Le fichier \n      " + un + "\nn'existe pas ou n'est pas conforme.");
+    EXPECT_EQ(f.recents().Liste().size(), 1u);
+    EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
+    QFile::remove(deux);
+    f.mnuRfic_Click(1);
+    EXPECT_EQ(b.dialogues.messages.back().texte, "Le fichier \n      " + deux + "\nn'existe pas ou n'est pas conforme.");
+    EXPECT_TRUE(f.recents().Liste().empty());
+    EXPECT_TRUE(f.mnuRfic.empty());
+}
+
+TEST(Fichier, OuvrirEnLectureSeule) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QString chemin = b.Ecrit_Etude("lu.sdr", Etude_De(2));
+    Lecture_Seule(chemin);
+    b.dialogues.boutons = {1};
+    Ouvre(b, f, chemin);
+    ASSERT_FALSE(b.dialogues.messages.empty());
+    EXPECT_EQ(b.dialogues.messages.back().texte,
+              "Le fichier \n      " + chemin +
+                  "\nest en 'Lecture seule'.\n\nVous ne pourrez pas sauvegarder vos modifications, souhaitez-vous "
+                  "poursuivre ?");
+    EXPECT_EQ(b.dialogues.messages.back().icone, 101);
+    EXPECT_NE(b.etude.Fichier_Courant, chemin.toStdString());
+}
+
+TEST(Fichier, NouveauApresUneMiseEnPlaceSansTableau) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.txtisolement->setText("Poutre");
+    f.txtnbeam->setText("3");
+    b.popups = {1};
+    f.Option4[0]->click();
+    f.btcnbeam->click();  // confirmed; the board waits for the action editor
+    ASSERT_FALSE(f.txtnbeam->isEnabled());
+    f.mnuFileItem[0]->trigger();
+    EXPECT_TRUE(f.txtnbeam->isEnabled());
+    EXPECT_TRUE(f.txtisolement->isEnabled());
+    EXPECT_FALSE(f.btcnbeam->isHidden());
+    EXPECT_EQ(f.Nb_Colonnes(), 1);
+    EXPECT_FALSE(f.Option4[0]->isChecked());
+}
+
+TEST(Fichier, EnregModifSansTitrePasseParEnregistrerSous) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.txtisolement->setText("Poutre");
+    b.etude.Compteur_Modif = 1;
+    b.dialogues.boutons = {0};
+    b.dialogues.fichiers = {b.Documents() + "nouvelle"};
+    f.mnuFileItem[0]->trigger();
+    EXPECT_EQ(b.dialogues.messages[0].texte, "Voulez-vous enregistrer " + b.Documents() + "Sans titre.sdr ?");
+    ASSERT_EQ(b.dialogues.demandes_fichier.size(), 1u);
+    EXPECT_EQ(b.dialogues.demandes_fichier[0].titre, "Solidor - Enregistrer un fichier");
+    EXPECT_EQ(b.dialogues.demandes_fichier[0].nom, "");
+    EXPECT_TRUE(QFile::exists(b.Documents() + "nouvelle.sdr"));
+    EXPECT_EQ(b.dialogues.imprevus, 0);
+}

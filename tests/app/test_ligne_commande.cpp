@@ -1,0 +1,220 @@
+// Solving from the command line: as a function on streams, and through the
+// program itself when it is built.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "core/fichier_sdr.h"
+#include "tests/outils/etudes_test.h"
+#include "app/ligne_commande.h"
+
+using namespace solidor;
+using namespace solidor::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string POUTRE = (fs::path(SOLIDOR_SOURCE) / "exemples" / "poutre_plane.sdr").string();
+
+const std::string RESULTATS_POUTRE =
+    "Composantes inconnues des actions mécaniques :\n"
+    "XA = 0\nYA = 250\nYB = 250\n\n"
+    "ACTION DE BÂTI / POUTRE EN A : \n"
+    "Composantes de la résultante ( 0 ; 250 ; 0 )\nModule de la résultante 250 N\nModule du moment nul \n\n"
+    "ACTION DE SOL / POUTRE EN B : \n"
+    "Composantes de la résultante ( 0 ; 250 ; 0 )\nModule de la résultante 250 N\nModule du moment nul \n\n"
+    "ACTION DE CHARGE / POUTRE EN C : \n"
+    "Composantes de la résultante ( 0 ; -500 ; 0 )\nModule de la résultante 500 N\nModule du moment nul \n\n";
+
+struct Sortie {
+    int code;
+    std::string sortie, erreurs;
+};
+
+Sortie Lance(std::vector<std::string> args) {
+    args.insert(args.begin(), "solidor");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    const int code = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A study written to a temporary file as the program writes it.
+class Fichier_Temporaire {
+public:
+    explicit Fichier_Temporaire(const Etude& e)
+        : chemin_((fs::temp_directory_path() /
+                   ("solidor_test_" + std::to_string(::getpid()) + "_" + std::to_string(compteur_++) + ".sdr"))
+                      .string()) {
+        EXPECT_TRUE(CloseFile(e, chemin_));
+    }
+    ~Fichier_Temporaire() { fs::remove(chemin_); }
+    const std::string& chemin() const { return chemin_; }
+
+private:
+    static inline int compteur_ = 0;
+    std::string chemin_;
+};
+
+// Plane, three actions, four unknowns: refused.
+Etude Etude_Refusee() {
+    return Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;1;0;0;", "XB;YB;0;"},
+                                  {"S3", "C;2;0;0;", "0;-10;0;"}});
+}
+
+}  // namespace
+
+TEST(LigneCommande, SansFenetre) {
+    const char* a[] = {"solidor", "etude.sdr"};
+    EXPECT_FALSE(Sans_Fenetre(2, a));
+    const char* b[] = {"solidor", "--resoudre", "etude.sdr"};
+    EXPECT_TRUE(Sans_Fenetre(3, b));
+}
+
+TEST(LigneCommande, ResoutUnExemple) {
+    const Sortie s = Lance({"--resoudre", POUTRE});
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.sortie, RESULTATS_POUTRE);
+    EXPECT_EQ(s.erreurs, "");
+}
+
+TEST(LigneCommande, EquationsEtPoint) {
+    const Sortie s = Lance({"--resoudre", POUTRE, "--equations", "--point", "2"});
+    EXPECT_EQ(s.code, 0);
+    const std::string debut =
+        "Equations du PFS sur Poutre isolé(e)\n"
+        "Théorème de la résultante :\n"
+        "     / X :   XA = 0\n"
+        "     / Y :   YA +YB -500 = 0\n"
+        "     / Z :   0 = 0\n"
+        "Théorème du moment résultant en B :\n"
+        "     / X :   0 = 0\n"
+        "     / Y :   0 = 0\n"
+        "     / Z :   -1000.YA +250000 = 0\n"
+        "\n";
+    EXPECT_EQ(s.sortie, debut + RESULTATS_POUTRE);
+    EXPECT_EQ(s.sortie.find('\r'), std::string::npos);
+}
+
+TEST(LigneCommande, PointHorsLimites) {
+    Sortie s = Lance({"--resoudre", POUTRE, "--point", "4"});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.sortie, "");
+    EXPECT_NE(s.erreurs.find("--point 0 à 3"), std::string::npos);
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "--point", "-1"}).code, 2);
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "--point", "1x"}).code, 2);
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "--point"}).code, 2);
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "--point", "3"}).code, 0);
+}
+
+TEST(LigneCommande, OptionsIncorrectes) {
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "--vite"}).code, 2);
+    EXPECT_EQ(Lance({"--resoudre"}).code, 2);
+    EXPECT_EQ(Lance({"--equations"}).code, 2);
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "autre.sdr"}).code, 2);
+    const Sortie s = Lance({"--inconnue"});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.erreurs, "Option inconnue : --inconnue\nVoir : solidor --aide\n");
+}
+
+TEST(LigneCommande, Aide) {
+    const Sortie s = Lance({"--aide"});
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.sortie, AIDE_LIGNE_COMMANDE);
+    EXPECT_EQ(s.sortie.rfind("Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations]\n", 0), 0u);
+}
+
+TEST(LigneCommande, FichierIllisible) {
+    const std::string chemin = (fs::temp_directory_path() / "solidor_absent_XYZ.sdr").string();
+    const Sortie s = Lance({"--resoudre", chemin});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.erreurs, "Le fichier \n      " + chemin + "\nn'est pas conforme.\n");
+}
+
+TEST(LigneCommande, LeNomSansTitreNEstPasUneEtude) {
+    const std::string chemin = (fs::temp_directory_path() / "Sans titre.sdr").string();
+    const Sortie s = Lance({"--resoudre", chemin});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.erreurs, "Le fichier \n      " + chemin + "\nn'est pas conforme.\n");
+}
+
+TEST(LigneCommande, FichierNonConforme) {
+    Etude e = Etude_Refusee();
+    e.Param.precision.Affecte("4;");
+    const Fichier_Temporaire f(e);
+    const Sortie s = Lance({"--resoudre", f.chemin()});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.erreurs, "Le fichier n'est pas conforme.\n");
+}
+
+TEST(LigneCommande, ResolutionRefusee) {
+    const Fichier_Temporaire f(Etude_Refusee());
+    Sortie s = Lance({"--resoudre", f.chemin()});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.sortie, "");
+    EXPECT_EQ(s.erreurs,
+              "Impossible à résoudre : trop d'inconnues (4) pour le nombre d'équations (3).\n\n"
+              "                 Revoir la modélisation des actions mécaniques\n"
+              "                 et/ou les équations supplémentaires s'il y a lieu.\n");
+    // The equations, shown before the refusal, go to the standard output.
+    s = Lance({"--resoudre", f.chemin(), "--equations"});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.sortie.rfind("Equations du PFS sur S isolé(e)\n", 0), 0u);
+    EXPECT_NE(s.erreurs.find("trop d'inconnues (4)"), std::string::npos);
+}
+
+TEST(LigneCommande, ChaqueExempleSeResout) {
+    int nb = 0;
+    for (const auto& f : fs::directory_iterator(fs::path(SOLIDOR_SOURCE) / "exemples")) {
+        if (f.path().extension() != ".sdr") continue;
+        ++nb;
+        const Sortie s = Lance({"--resoudre", f.path().string(), "--equations"});
+        EXPECT_EQ(s.code, 0) << f.path() << s.erreurs;
+        EXPECT_NE(s.sortie.find("Composantes inconnues des actions mécaniques :\n"), std::string::npos);
+    }
+    EXPECT_GE(nb, 4);
+}
+
+namespace {
+
+// Runs a command; its standard output and exit code.
+Sortie Execute(const std::string& commande) {
+    Sortie s{-1, "", ""};
+    FILE* p = ::popen(commande.c_str(), "r");
+    if (!p) return s;
+    std::array<char, 4096> tampon;
+    std::size_t n;
+    while ((n = std::fread(tampon.data(), 1, tampon.size(), p)) > 0) s.sortie.append(tampon.data(), n);
+    const int statut = ::pclose(p);
+    s.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    return s;
+}
+
+}  // namespace
+
+TEST(Programme, ResoutSansAffichage) {
+    if (!fs::exists(SOLIDOR_PROGRAMME)) GTEST_SKIP() << "programme non construit (SOLIDOR_GUI=OFF)";
+    // No display at all: the run must not need one.
+    const Sortie s = Execute("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + std::string(SOLIDOR_PROGRAMME) +
+                             "' --resoudre '" + POUTRE + "' 2>/dev/null");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.sortie, RESULTATS_POUTRE);
+}
+
+TEST(Programme, RefusEtErreurs) {
+    if (!fs::exists(SOLIDOR_PROGRAMME)) GTEST_SKIP() << "programme non construit (SOLIDOR_GUI=OFF)";
+    const Fichier_Temporaire f(Etude_Refusee());
+    const std::string prog = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(SOLIDOR_PROGRAMME) + "'";
+    Sortie s = Execute(prog + " --resoudre '" + f.chemin() + "' 2>&1 >/dev/null");
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.sortie.rfind("Impossible à résoudre : trop d'inconnues (4)", 0), 0u);
+    EXPECT_EQ(Execute(prog + " --resoudre '" + POUTRE + "' --point 9 2>/dev/null").code, 2);
+    s = Execute(prog + " --aide");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.sortie, AIDE_LIGNE_COMMANDE);
+}

@@ -1,0 +1,113 @@
+// frmDialog, the program's own message dialog and input form.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextEdit>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/fenetres/frm_dialog.h"
+#include "core/twips.h"
+
+using namespace solidor;
+
+namespace {
+QStringList Boutons_Visibles(const frmDialog& d) {
+    QStringList t;
+    for (QPushButton* b : d.Btc)
+        if (!b->isHidden()) t << b->text();
+    return t;
+}
+}  // namespace
+
+TEST(FrmDialog, BoutonsIconesEtDefaut) {
+    struct Cas { int boutons, defaut, icone; QStringList noms; int par_defaut; bool image; };
+    const Cas cas[] = {
+        {0, 0, 101, {"OK"}, 0, true},
+        {1, 1, 102, {"OK", "Annuler"}, 1, true},
+        {2, 1, 103, {"Oui", "Non"}, 1, true},
+        {3, 2, 104, {"Oui", "Non", "Annuler"}, 2, true},
+        {3, 0, 0, {"Oui", "Non", "Annuler"}, 0, false},
+        {0, 0, 105, {"OK"}, 0, false},
+    };
+    for (const auto& c : cas) {
+        frmDialog d(Demande_Message{"Texte", "", c.boutons, c.defaut, c.icone, nullptr});
+        EXPECT_EQ(d.windowTitle(), "Solidor");
+        EXPECT_EQ(Boutons_Visibles(d), c.noms);
+        EXPECT_TRUE(d.Btc[c.par_defaut]->isDefault());
+        EXPECT_EQ(!d.Image1->isHidden(), c.image);
+        EXPECT_EQ(d.Label1->x(), Px(c.image ? 840 : 240));
+    }
+}
+
+TEST(FrmDialog, TexteCourtDonne2000Twips) {
+    frmDialog d(Demande_Message{"Oui ?", "Titre", 0, 0, 0, nullptr});
+    EXPECT_EQ(d.windowTitle(), "Titre");
+    EXPECT_EQ(d.width(), Px(2000));
+}
+
+TEST(FrmDialog, TexteLongElargitSansCouper) {
+    const QString texte = "Le fichier \n      /un/chemin/assez/long/pour/elargir/le/dialogue.sdr\nn'est pas conforme.";
+    frmDialog d(Demande_Message{texte, "", 0, 0, 103, nullptr});
+    EXPECT_GT(d.width(), Px(2000));
+    EXPECT_LE(d.Label1->geometry().right(), d.width());
+    EXPECT_GE(d.Label1->width(), d.Label1->fontMetrics().horizontalAdvance(
+                                     "      /un/chemin/assez/long/pour/elargir/le/dialogue.sdr"));
+    EXPECT_GT(d.Btc[0]->y(), d.Label1->geometry().bottom());
+}
+
+TEST(FrmDialog, BoutonPresseEtEchap) {
+    {
+        frmDialog d(Demande_Message{"?", "", 3, 0, 102, nullptr});
+        d.Btc[1]->click();
+        EXPECT_EQ(d.Bouton(), 1);
+    }
+    {
+        frmDialog d(Demande_Message{"?", "", 3, 0, 102, nullptr});
+        d.reject();  // Escape: "Annuler"
+        EXPECT_EQ(d.Bouton(), 2);
+    }
+    {
+        frmDialog d(Demande_Message{"?", "", 2, 0, 102, nullptr});
+        d.show();
+        d.reject();  // "Oui" or "Non" must be answered
+        EXPECT_TRUE(d.isVisible());
+        d.Btc[0]->click();
+        EXPECT_EQ(d.Bouton(), 0);
+    }
+}
+
+TEST(FrmDialog, FormeDeSaisie) {
+    frmDialog d(Demande_Saisie{"Entrer le nouveau nom :\n   (12 caractères maxi)", "Poutre", "Changer", 105, nullptr});
+    EXPECT_EQ(d.Text1->text(), "Poutre");
+    EXPECT_EQ(d.Text1->selectedText(), "Poutre");
+    EXPECT_EQ(d.width(), Px(6030));
+    EXPECT_EQ(Boutons_Visibles(d), (QStringList{"OK", "Annuler"}));
+    EXPECT_TRUE(d.Btc[0]->isDefault());
+    d.Text1->setText("Arbre");
+    d.Btc[0]->click();
+    EXPECT_EQ(d.Bouton(), 0);
+    EXPECT_EQ(d.Texte(), "Arbre");
+    frmDialog a(Demande_Saisie{"?", "x", "", 0, nullptr});
+    a.Btc[1]->click();
+    EXPECT_EQ(a.Bouton(), 1);
+    EXPECT_EQ(a.Texte(), "");
+}
+
+TEST(FrmDialog, FormeDeChoix) {
+    frmDialog d(Demande_Choix{"Quelle liaison ?", {"Pivot", "Rotule", "Encastrement"}, "Choix", 106, nullptr});
+    d.Combo1->setCurrentIndex(2);
+    d.Btc[0]->click();
+    EXPECT_EQ(d.Texte(), "Encastrement");
+    EXPECT_EQ(d.Index(), 2);
+}

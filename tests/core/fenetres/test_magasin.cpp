@@ -1,0 +1,84 @@
+// The settings store on QSettings: the user's and the machine's files, the
+// key paths as groups, values of another kind, deleting keys.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/reglages_programme.h"
+#include "core/fichiers_recents.h"
+#include "core/fenetres/magasin_qsettings.h"
+
+using namespace solidor;
+
+namespace {
+struct Magasin_Temporaire {
+    QTemporaryDir d;
+    Magasin_QSettings m{d.path() + "/u.ini", d.path() + "/m.ini"};
+};
+}  // namespace
+
+TEST(MagasinQSettings, LitEtEcritParPortee) {
+    Magasin_Temporaire t;
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver"), "");
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "son", "0;chord.wav");
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_LIAISONS, "l8", "Articulation à axe");
+    t.m.Ecrit_Registre(Ruche::Machine, CLE_SOLIDOR, "lim", "1");
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_RECENT, "1", "/home/élève/a, b.sdr");
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "son"), "0;chord.wav");
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_LIAISONS, "l8"), "Articulation à axe");
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_RECENT, "1"), "/home/élève/a, b.sdr");
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "lim"), "");
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Machine, CLE_SOLIDOR, "lim"), "1");
+    // Another process reading the same file sees the values.
+    Magasin_QSettings autre(t.m.Fichier(Ruche::Utilisateur), t.m.Fichier(Ruche::Machine));
+    EXPECT_EQ(autre.Lit_Registre(Ruche::Utilisateur, CLE_LIAISONS, "l8"), "Articulation à axe");
+}
+
+TEST(MagasinQSettings, ValeurDUnAutreGenreLueVide) {
+    Magasin_Temporaire t;
+    {
+        QSettings s(t.m.Fichier(Ruche::Utilisateur), QSettings::IniFormat);
+        s.setValue("Software/Solidor/max", QStringList{"5", "6"});
+    }
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "max"), "");
+    EXPECT_EQ(Lit_Entier(t.m, Ruche::Utilisateur, CLE_SOLIDOR, "max"), 0);
+}
+
+TEST(MagasinQSettings, EffaceUneCleSansSousCle) {
+    Magasin_Temporaire t;
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "max", "5");
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_RECENT, "1", "/a.sdr");
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_RECENT, "2", "/b.sdr");
+    t.m.Efface_Cle(Ruche::Utilisateur, CLE_SOLIDOR);  // has sub-keys: kept
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "max"), "5");
+    t.m.Efface_Cle(Ruche::Utilisateur, CLE_RECENT);
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_RECENT, "1"), "");
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "max"), "5");
+    t.m.Efface_Cle(Ruche::Utilisateur, CLE_SOLIDOR);
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "max"), "");
+}
+
+TEST(MagasinQSettings, MachineNonInscriptibleNeChangeRien) {
+    QTemporaryDir d;
+    Magasin_QSettings m(d.path() + "/u.ini", "/proc/solidor-interdit/m.ini");
+    m.Ecrit_Registre(Ruche::Machine, CLE_SOLIDOR, "lim", "1");
+    EXPECT_EQ(m.Lit_Registre(Ruche::Machine, CLE_SOLIDOR, "lim"), "");
+}
+
+TEST(MagasinQSettings, PremierLancementEtFichiersRecents) {
+    Magasin_Temporaire t;
+    Reglages_Programme r;
+    EXPECT_TRUE(Charge_Reglages(t.m, false, r));
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "son"), "0;chord.wav");
+    EXPECT_FALSE(Charge_Reglages(t.m, false, r));
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_RECENT, "1", "/a.sdr");
+    t.m.Ecrit_Registre(Ruche::Utilisateur, CLE_RECENT, "3", "/c.sdr");
+    Fichiers_Recents f;
+    f.Load_Rfic(t.m);
+    EXPECT_EQ(f.Liste(), (std::vector<std::string>{"/a.sdr", "/c.sdr"}));
+    f.Add_Rfic("/d.sdr");
+    f.Save_Rfic(t.m);
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_RECENT, "1"), "/d.sdr");
+    EXPECT_EQ(t.m.Lit_Registre(Ruche::Utilisateur, CLE_RECENT, "3"), "/c.sdr");
+}

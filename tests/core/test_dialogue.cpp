@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "core/dimensions_dialogue.h"
+
+using namespace solidor;
+
+TEST(Dialogue, BoutonsEtDefaut) {
+    EXPECT_EQ(Boutons_Du_Code(0), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(Boutons_Du_Code(1), (std::vector<std::string>{"OK", "Annuler"}));
+    EXPECT_EQ(Boutons_Du_Code(2), (std::vector<std::string>{"Oui", "Non"}));
+    EXPECT_EQ(Boutons_Du_Code(3), (std::vector<std::string>{"Oui", "Non", "Annuler"}));
+    EXPECT_EQ(Boutons_Du_Code(3)[Bouton_Par_Defaut(3, 2)], "Annuler");
+    EXPECT_EQ(Bouton_Par_Defaut(2, 1), 1);
+    EXPECT_EQ(Bouton_Par_Defaut(0, 2), 0);
+}
+
+TEST(Dialogue, Icones) {
+    for (int c : {101, 102, 103, 104}) EXPECT_TRUE(Icone_Affichee(c));
+    for (int c : {0, 100, 105}) EXPECT_FALSE(Icone_Affichee(c));
+}
+
+TEST(Dialogue, TexteCourtUnBoutonFait2000) {
+    Mesures_Message m;
+    m.largeur_texte = 600;
+    m.hauteur_texte = 195;
+    m.largeurs_boutons = {1095};
+    m.hauteur_bouton = 375;
+    m.bordure = 400;
+    const Dispo_Message d = Dispose_Message(m);
+    EXPECT_EQ(d.largeur, 2000);
+    EXPECT_EQ(d.gauche_texte, 240);
+    EXPECT_EQ(d.hauteur, 400 + 120 + 195 + 120 + 375 + 120);
+    EXPECT_EQ(d.haut_boutons, 120 + 195 + 120);
+    ASSERT_EQ(d.gauches_boutons.size(), 1u);
+    EXPECT_EQ(d.gauches_boutons[0], (2000 - 1095 - 60) / 2);
+}
+
+TEST(Dialogue, TexteLongAvecIcone) {
+    Mesures_Message m;
+    m.largeur_texte = 5000;
+    m.hauteur_texte = 300;
+    m.icone = true;
+    m.largeur_icone = m.hauteur_icone = 480;
+    m.largeurs_boutons = {1095, 1095, 1095};
+    m.hauteur_bouton = 375;
+    const Dispo_Message d = Dispose_Message(m);
+    EXPECT_EQ(d.largeur, 120 + 480 + 240 + 5000 + 120 + 120);
+    EXPECT_EQ(d.gauche_texte, 840);
+    EXPECT_EQ(d.hauteur, 120 + 480 + 120 + 375 + 120);  // the icon is taller than the text
+    const int g = (d.largeur - 3 * 1095 - 360) / 2;
+    EXPECT_EQ(d.gauches_boutons, (std::vector<int>{g, g + 1215, g + 2430}));
+}
+
+TEST(Dialogue, BoutonsPlusLargesQueLeTexte) {
+    Mesures_Message m;
+    m.largeur_texte = 100;
+    m.largeurs_boutons = {1095, 1095};
+    const Dispo_Message d = Dispose_Message(m);
+    EXPECT_EQ(d.largeur, 120 + 2190 + 240 + 120);
+    EXPECT_EQ(d.gauches_boutons[0], (d.largeur - 2190 - 180) / 2);
+}
+
+TEST(Dialogue, CentrageSurLeProprietaireOuLEcran) {
+    EXPECT_EQ(Position_Centree(true, 1000, 6000, 20000, 2000), 3000);
+    EXPECT_EQ(Position_Centree(true, 0, 6000, 20000, 2000), 9000);
+    EXPECT_EQ(Position_Centree(false, 1000, 6000, 20000, 2000), 9000);
+}

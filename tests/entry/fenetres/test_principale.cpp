@@ -1,0 +1,240 @@
+// The action entry's windows opened from the main window, up to a solved
+// and saved study.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/fichier_sdr.h"
+#include "tests/outils/banc.h"
+#include "entry/fenetres/boite_saisie.h"
+#include "app/fenetres/branchement_saisie.h"
+#include "entry/fenetres/frm_am.h"
+#include "entry/fenetres/frm_supprimer.h"
+#include "app/fenetres/branchement_solveur.h"
+#include "solver/fenetres/frm_pt_de_calcul.h"
+#include "app/ligne_commande.h"
+#include "solver/fenetres/pilote_resolution.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace solidor;
+using solidor::test::Banc;
+
+namespace {
+
+void Devant(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w) || QApplication::activeWindow() != &w) {
+        if (w.windowHandle()) w.windowHandle()->requestActivate();
+        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
+    }
+}
+
+void Tape(const QString& t) { QTest::keyClicks(QApplication::focusWidget(), t); }
+void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+// One action of a plane (X,Y) study typed in the editor: "" leaves a box
+// empty (a component then becomes an unknown).
+struct Saisie {
+    QString solide, point, x, y, n, cx, cy;
+};
+
+void Saisit_Action(const Saisie& s) {
+    Tape(s.solide);
+    Tab();
+    Tape(s.point);
+    for (const QString* t : {&s.x, &s.y, &s.n, &s.cx, &s.cy}) {
+        Tab();
+        Tape(*t);
+    }
+    Tab();
+}
+
+class Principale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Etat_Resolution_Programme() = Etat_Resolution{};
+        Branche_Solveur();
+        Branche_Saisie();  // after the bench, which puts its own editor hook
+    }
+    void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
+
+    // A new study "Poutre" of `n` actions, plane (X,Y), set up and confirmed.
+    frmSolidor& Mise_En_Place(int n) {
+        frmSolidor& f = banc.Charge_Seulement();
+        Devant(f);
+        f.txtisolement->setText("Poutre");
+        f.txtnbeam->setText(QString::number(n));
+        banc.popups = {1};  // "Plan (X,Y)"
+        f.Option4[0]->click();
+        return f;
+    }
+
+    Banc banc{true};
+};
+
+}  // namespace
+
+TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
+    frmSolidor& f = Mise_En_Place(3);
+    bool editeur_vu = false;
+    banc.sur_modal = [&](QDialog& d) {
+        auto* e = qobject_cast<frmAM*>(&d);
+        if (!e) {
+            d.reject();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        editeur_vu = true;
+        Devant(*e);
+        EXPECT_EQ(e->windowTitle(), QString::fromUtf8("Créer les actions mécaniques"));
+        EXPECT_EQ(e->Frame1->title(), QString::fromUtf8("Exercées sur Poutre"));
+        const Saisie saisies[] = {{"Bati", "a", "", "", "0", "0", "0"},
+                                  {"Charge", "B", "0", "-1000", "0", "500", "0"},
+                                  {"Appui", "c", "0", "", "0", "1000", "0"}};
+        for (int k = 0; k < 3; ++k) {
+            Saisit_Action(saisies[k]);
+            EXPECT_TRUE(e->btcsuiv->hasFocus()) << k;
+            if (k < 2) QTest::keyClick(e->btcsuiv, Qt::Key_Space);
+        }
+        QTest::mouseClick(e->btcterminer, Qt::LeftButton);
+        return e->result();
+    };
+    f.btcnbeam->click();
+    ASSERT_TRUE(editeur_vu);
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    EXPECT_EQ(banc.etude.Tab_AM[1].resultante, "XA;YA;0;");
+    EXPECT_EQ(banc.etude.Tab_AM[3].resultante, "0;YC;0;");
+    EXPECT_EQ(banc.etude.Nb_Inconnues, 3);
+    EXPECT_EQ(banc.etude.Compteur_Modif, 1);
+    // The board shows what was typed.
+    EXPECT_EQ(f.colonne(1).lblnom->text(), "Action de Bati");
+    EXPECT_EQ(f.colonne(2).lblY->text(), "-1000");
+    EXPECT_EQ(f.colonne(3).lblpt->text(), "en C");
+    EXPECT_FALSE(f.btcresoudre->isHidden());
+    EXPECT_TRUE(f.mnueqsup->isEnabled());
+    EXPECT_TRUE(f.mnuprint->isEnabled());
+
+    // Saved...
+    const QString chemin = banc.Documents() + "poutre.sdr";
+    banc.dialogues.fichiers = {chemin};
+    f.mnuFileItem[2]->trigger();
+    EXPECT_EQ(banc.etude.Fichier_Courant, chemin.toStdString());
+    EXPECT_EQ(banc.etude.Compteur_Modif, 0);
+    const std::string c = chemin.toStdString();
+    EXPECT_EQ(Lit_Cle_Fichier(c, "parametre", "nb_AM"), "3;");
+    EXPECT_EQ(Lit_Cle_Fichier(c, "AM1", "sol"), "Bati;");
+    EXPECT_EQ(Lit_Cle_Fichier(c, "AM1", "pt"), "A;0;0;0;");
+    EXPECT_EQ(Lit_Cle_Fichier(c, "AM2", "resultante"), "0;-1000;0;");
+    EXPECT_EQ(Lit_Cle_Fichier(c, "AM3", "resultante"), "0;YC;0;");
+    EXPECT_EQ(Lit_Cle_Fichier(c, "AM3", "info"), "0|0;;");
+
+    // ... and solved at the origin, as the command line solves the file.
+    banc.sur_modal = [](QDialog& d) {
+        if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
+            p->Option1(1)->click();
+            p->Check1()->setChecked(false);
+            p->btcoksup()->click();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        d.reject();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    f.btcresoudre->click();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    const QString resultats = f.txtresultats->toPlainText();
+    ASSERT_FALSE(resultats.isEmpty());
+    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0"};
+    std::ostringstream sortie, erreurs;
+    ASSERT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0) << erreurs.str();
+    EXPECT_EQ(resultats.toStdString(), sortie.str());
+    EXPECT_TRUE(resultats.contains("YA")) << resultats.toStdString();
+    EXPECT_TRUE(resultats.contains("500")) << resultats.toStdString();
+}
+
+TEST_F(Principale, ModifierDepuisLeNomDUneActionPuisAbandonner) {
+    const QString chemin = banc.Copie_Exemple("poutre_plane.sdr");
+    frmSolidor& f = banc.Charge_Seulement(chemin);
+    Devant(f);
+    int action = 0;
+    banc.sur_modal = [&](QDialog& d) {
+        auto* e = qobject_cast<frmAM*>(&d);
+        if (!e) return static_cast<int>(QDialog::Rejected);
+        Devant(*e);
+        action = e->Editeur().AM_Courante;
+        EXPECT_EQ(e->windowTitle(), "Modifier les actions mécaniques");
+        e->txttorseur[2]->setFocus(Qt::MouseFocusReason);
+        Tape("7");
+        banc.dialogues.boutons = {0};  // "Oui": leave without storing
+        e->close();
+        return e->result();
+    };
+    f.lblnom_Click(3);
+    EXPECT_EQ(action, 3);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte,
+              QString::fromUtf8("Seul le bouton ( Terminé ) enregistre vos modifications.\n\nSortir quand même ?"));
+    EXPECT_EQ(banc.dialogues.messages[0].proprietaire, &f);
+    EXPECT_EQ(banc.etude.Tab_AM[3].resultante, "0;-500;0;");
+    // A named study opened and left unchanged is not marked.
+    EXPECT_EQ(banc.etude.Compteur_Modif, 0);
+    EXPECT_FALSE(f.btcresoudre->isHidden());
+}
+
+TEST_F(Principale, UneActionAjouteePuisAbandonneeDisparait) {
+    const QString chemin = banc.Copie_Exemple("poutre_plane.sdr");
+    frmSolidor& f = banc.Charge_Seulement(chemin);
+    Devant(f);
+    banc.sur_modal = [&](QDialog& d) {
+        auto* e = qobject_cast<frmAM*>(&d);
+        if (!e) return static_cast<int>(QDialog::Rejected);
+        Devant(*e);
+        EXPECT_EQ(e->Editeur().AM_Courante, 4);
+        EXPECT_EQ(e->Text1[4]->text(), "");
+        EXPECT_EQ(e->Text1[3]->text(), "Charge");
+        banc.dialogues.boutons = {0};
+        e->close();
+        return e->result();
+    };
+    f.mnuAjam->trigger();
+    EXPECT_EQ(banc.etude.Nbre_AM, 3);
+    EXPECT_EQ(banc.etude.Param.nb_AM.Texte(), "3;");
+    EXPECT_EQ(f.txtnbeam->text(), "3");
+    EXPECT_EQ(f.Nb_Colonnes(), 3);
+}
+
+TEST_F(Principale, SupprimerLaDeuxiemeDeQuatreActions) {
+    const QString chemin = banc.Ecrit_Etude("quatre.sdr", test::Etude_De(4, "Poutre"));
+    frmSolidor& f = banc.Charge_Seulement(chemin);
+    Devant(f);
+    ASSERT_EQ(f.Nb_Colonnes(), 4);
+    const std::string troisieme = banc.etude.Tab_AM[3].pt;
+    banc.sur_modal = [&](QDialog& d) {
+        auto* s = qobject_cast<frmsupprimer*>(&d);
+        if (!s) return static_cast<int>(QDialog::Rejected);
+        s->Option1[2]->click();
+        s->btcoksup->click();
+        return s->result();
+    };
+    f.mnuSupam->trigger();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    EXPECT_EQ(banc.etude.Nbre_AM, 3);
+    EXPECT_EQ(banc.etude.Tab_AM[2].pt, troisieme);
+    EXPECT_EQ(f.txtnbeam->text(), "3");
+    EXPECT_EQ(f.Nb_Colonnes(), 3);
+    EXPECT_EQ(f.colonne(2).lblpt->text(), QString::fromStdString("en " + troisieme.substr(0, troisieme.find(';'))));
+    EXPECT_TRUE(f.mnueqsup->isEnabled());
+    EXPECT_EQ(banc.etude.Compteur_Modif, 1);
+}

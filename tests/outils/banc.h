@@ -1,0 +1,59 @@
+// A bench for the main window: a settings store in temporary files, a
+// documents folder and a program folder of its own, the dialogs answered by
+// script, and every modal window handed to the test.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "app/fenetres/frm_solidor.h"
+#include "core/fenetres/magasin_qsettings.h"
+#include "tests/outils/interlocuteur_scripte.h"
+
+namespace solidor::test {
+
+class Banc {
+public:
+    explicit Banc(bool avec_aide = false);
+    ~Banc();
+
+    // Creates and loads the main window, then the start-up steps.
+    frmSolidor& Demarre(const QString& ligne_commande = {});
+    // Creates and loads without the start-up steps.
+    frmSolidor& Charge_Seulement(const QString& ligne_commande = {});
+
+    // A study file in the bench's documents folder.
+    QString Ecrit_Etude(const QString& nom, const QByteArray& contenu);
+    QString Copie_Exemple(const QString& nom);
+    QString Documents() const { return dossier_.path() + "/docs/"; }
+
+    std::string Lit(std::string_view cle, std::string_view nom, Ruche r = Ruche::Utilisateur) {
+        return magasin->Lit_Registre(r, cle, nom);
+    }
+
+    QTemporaryDir dossier_;
+    std::unique_ptr<Magasin_QSettings> magasin;
+    Reglages_Programme reglages;
+    Etude etude;
+    Interlocuteur_Scripte dialogues;
+    std::unique_ptr<frmSolidor> fenetre;
+
+    // Modal windows shown, by object name; each is handed to `sur_modal`
+    // (which decides how it closes), or rejected.
+    QStringList modales;
+    std::function<int(QDialog&)> sur_modal;
+    // Answers of the pop-up menus (1-based, 0 = dismissed), and their entries.
+    std::deque<int> popups;
+    std::vector<QStringList> menus;
+    // Calls of the action editor's hook, with Action_AM at the time.
+    QStringList editeur;
+};
+
+// A study of n actions (Plan (X,Y)) in the file format.
+QByteArray Etude_De(int n, const char* nom = "Poutre");
+
+}  // namespace solidor::test

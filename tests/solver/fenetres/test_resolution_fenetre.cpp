@@ -1,0 +1,214 @@
+// Solving from the main window's button, end to end.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/outils/banc.h"
+#include "app/fenetres/branchement_solveur.h"
+#include "solver/fenetres/frm_eqsup.h"
+#include "solver/fenetres/frm_pt_de_calcul.h"
+#include "app/ligne_commande.h"
+#include "solver/fenetres/pilote_resolution.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace solidor;
+using solidor::test::Banc;
+
+namespace {
+
+// Answers the calculation-point question: option `option` (1 = the
+// origin, k + 1 = action k), equations shown or not.
+void Repond_Point(Banc& b, int option, bool equations) {
+    b.sur_modal = [option, equations](QDialog& d) {
+        if (auto* f = qobject_cast<frmptdecalcul*>(&d)) {
+            f->Option1(option)->click();
+            f->Check1()->setChecked(equations);
+            f->btcoksup()->click();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        d.reject();
+        return static_cast<int>(QDialog::Rejected);
+    };
+}
+
+// What "solidor --resoudre" writes for the same study and choices.
+QString Ligne_Commande(const QString& chemin, int point, bool equations) {
+    std::vector<std::string> args = {"solidor", "--resoudre", chemin.toStdString(), "--point",
+                                     std::to_string(point)};
+    if (equations) args.push_back("--equations");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream sortie, erreurs;
+    const int rc = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs);
+    EXPECT_EQ(rc, 0) << erreurs.str();
+    return QString::fromStdString(sortie.str());
+}
+
+QString Resultats(frmSolidor& f) { return f.txtresultats->toPlainText(); }
+
+class Resolution : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Branche_Solveur();
+        Etat_Resolution_Programme() = Etat_Resolution{};
+    }
+    void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
+    Banc banc;
+};
+
+}  // namespace
+
+struct CasSolve {
+    const char* fichier;
+    int option;      // 1 = O, k + 1 = action k
+    bool equations;
+};
+
+class ResolutionExemples : public Resolution, public ::testing::WithParamInterface<CasSolve> {};
+
+TEST_P(ResolutionExemples, LaBoiteMontreLeTexteDeLaLigneDeCommande) {
+    const auto& c = GetParam();
+    const QString chemin = banc.Copie_Exemple(c.fichier);
+    frmSolidor& f = banc.Charge_Seulement(chemin);
+    Repond_Point(banc, c.option, c.equations);
+    ASSERT_TRUE(f.btcresoudre->isVisible() || !f.btcresoudre->isHidden());
+    f.btcresoudre->click();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    EXPECT_FALSE(f.txtresultats->isHidden());
+    EXPECT_TRUE(f.mnuvisual->isEnabled());
+    EXPECT_EQ(Resultats(f).toStdString(), Ligne_Commande(chemin, c.option - 1, c.equations).toStdString());
+    EXPECT_EQ(f.txtresultats->toPlainText().startsWith("Equations du PFS"), c.equations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ResolutionExemples,
+                         ::testing::Values(CasSolve{"poutre_plane.sdr", 1, true}, CasSolve{"poutre_plane.sdr", 3, false},
+                                           CasSolve{"equerre_plan_yz.sdr", 2, true},
+                                           CasSolve{"arbre_spatial.sdr", 1, false},
+                                           CasSolve{"arbre_spatial.sdr", 4, true},
+                                           CasSolve{"echelle_frottement.sdr", 2, true}));
+
+TEST_F(Resolution, SansIncleqLesEquationsOuvrentLeurFenetre) {
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
+    frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("poutre_plane.sdr"));
+    Repond_Point(banc, 2, true);
+    f.btcresoudre->click();
+    auto& etat = Etat_Resolution_Programme();
+    ASSERT_TRUE(etat.fenetre_equations);
+    EXPECT_TRUE(etat.fenetre_equations->isVisible());
+    EXPECT_EQ(etat.fenetre_equations->Label2()->text(), "Théorème du moment résultant en A :");
+    EXPECT_EQ(f.etude().Aff_Eq, 1);
+    EXPECT_FALSE(f.txtresultats->toPlainText().contains("Equations du PFS"));
+    // Unticked: no equations anywhere, and the window is closed.
+    Repond_Point(banc, 2, false);
+    f.btcresoudre->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(etat.fenetre_equations);
+    EXPECT_EQ(f.etude().Aff_Eq, 0);
+}
+
+TEST_F(Resolution, RefusAvecLesEquationsDAbord) {
+    // Three actions, four unknowns in a plane: too many unknowns.
+    QByteArray etude = solidor::test::Etude_De(3);
+    frmSolidor& f = banc.Charge_Seulement(banc.Ecrit_Etude("trop.sdr", etude));
+    Etude& e = f.etude();
+    e.Tab_AM[1].resultante = "XA;YA;0;";
+    e.Tab_AM[2].resultante = "XB;YB;0;";
+    e.Tab_AM[3].resultante = "0;-100;0;";
+    for (int i = 1; i <= 3; ++i) {
+        e.Tab_AM[i].moment = "0;0;0;";
+        e.Tab_AM[i].pt = std::string(1, char('A' + i - 1)) + ";" + std::to_string(i * 100) + ";0;0;";
+    }
+    Repond_Point(banc, 1, true);
+    banc.dialogues.a_chaque_message = [&f](const Demande_Message&) {
+        // The equations are in the box before the refusal is shown.
+        EXPECT_TRUE(f.txtresultats->toPlainText().startsWith("Equations du PFS sur"));
+        EXPECT_FALSE(f.txtresultats->isHidden());
+    };
+    f.btcresoudre->click();
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte.toStdString(), Message_Trop_D_Inconnues(4, 3).texte);
+    EXPECT_EQ(banc.dialogues.messages[0].icone, 101);
+    EXPECT_FALSE(f.mnuvisual->isEnabled());
+}
+
+TEST_F(Resolution, ActionIncompleteArreteAvantLaQuestion) {
+    frmSolidor& f = banc.Charge_Seulement(banc.Ecrit_Etude("vide.sdr", solidor::test::Etude_De(3)));
+    f.etude().Tab_AM[2].resultante = std::string("XB;") + '\0' + ";0;";
+    Repond_Point(banc, 1, true);
+    f.btcresoudre->click();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList({"Au moins une action mécanique n'est pas entièrement définie !"}));
+    EXPECT_TRUE(banc.modales.isEmpty());
+}
+
+TEST_F(Resolution, FrottementAjouteEnregistreEtRelu) {
+    const QString chemin = banc.Copie_Exemple("echelle_frottement.sdr");
+    frmSolidor& f = banc.Charge_Seulement(chemin);
+    // Remove the stored equation, then type it again in the window.
+    f.etude().Tab_EqSup.clear();
+    f.etude().Nb_EqSup = 0;
+    Repond_Point(banc, 1, false);
+    f.btcresoudre->click();
+    ASSERT_FALSE(banc.dialogues.messages.empty());  // 4 unknowns, 3 equations
+    banc.dialogues.messages.clear();
+    banc.dialogues.saisies.push_back({0, "Glissement en B", -1});
+    banc.sur_modal = [](QDialog& d) {
+        auto* w = qobject_cast<frmeqsup*>(&d);
+        if (!w) {
+            d.reject();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        w->Texteqsup()->setText("0,2");
+        w->Depose("XB");
+        w->Texteqsup()->insert("-");
+        w->Depose("YB");
+        w->cmdAjout()->click();
+        EXPECT_EQ(w->List1()->count(), 1);
+        w->BtcTermine()->click();
+        return w->result();
+    };
+    f.mnueqsup->setEnabled(true);
+    f.mnueqsup->trigger();
+    ASSERT_EQ(f.etude().Nb_EqSup, 1);
+    EXPECT_EQ(f.etude().Tab_EqSup[0], "+0,2.XB-1.YB=0;Glissement en B;");
+    Repond_Point(banc, 1, false);
+    f.btcresoudre->click();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    EXPECT_EQ(Resultats(f).toStdString(), Ligne_Commande(chemin, 0, false).toStdString());
+    // Saved and read again, the equation is intact.
+    const QString copie = banc.Documents() + "copie.sdr";
+    banc.dialogues.fichiers.push_back(copie);
+    f.mnuFileItem_Click(2);
+    Etude relue;
+    ASSERT_EQ(OpenFile(relue, copie.toStdString(), Defauts_Etude{}).issue, Issue_Ouverture::Ouverte);
+    EXPECT_EQ(relue.Tab_EqSup, f.etude().Tab_EqSup);
+}
+
+TEST_F(Resolution, NoteDesEquationsNonNecessaires) {
+    // The motor's couple known and the second bearing 10 mm off the axis:
+    // five unknowns for six useful equations, all satisfied
+    // (L: -10.YB - 50 x 400 + 18000 = 0 with YB = -200).
+    frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("arbre_spatial.sdr"));
+    f.etude().Tab_AM[2].pt = "B;200;0;10;";
+    f.etude().Tab_AM[4].moment = "18000;0;0;";
+    Repond_Point(banc, 1, true);
+    f.btcresoudre->click();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    EXPECT_TRUE(f.txtresultats->toPlainText().contains(
+        "La dernière équation n'a pas été nécessaire pour résoudre l'équilibre.\n\n"
+        "Composantes inconnues des actions mécaniques :\n"));
+    // Without the equations, no note.
+    Repond_Point(banc, 1, false);
+    f.btcresoudre->click();
+    EXPECT_TRUE(f.txtresultats->toPlainText().startsWith("Composantes inconnues des actions mécaniques :"));
+}

@@ -1,0 +1,257 @@
+// Two actions: the inclination of the common support and the plane
+// two-action solver, in the three planes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/outils/etudes_test.h"
+#include "solver/deux_actions.h"
+#include "solver/resolution.h"
+
+using namespace solidor;
+using namespace solidor::test;
+
+namespace {
+
+Etude Deux_Points(const std::string& type, int plan, const std::string& p1, const std::string& p2) {
+    return Cree_Etude(type, plan, {{"S1", p1, "0;0;0;"}, {"S2", p2, "0;0;0;"}});
+}
+
+Resultat_Resolution Resout(const Etude& e) {
+    Demande_Resolution d;
+    d.Aff_Equat = 0;
+    return Resoudre(e, d);
+}
+
+}  // namespace
+
+TEST(Inclinaison, PlanXY) {
+    bool meme = false;
+    const Etude e = Deux_Points("Plan", 0, "A;0;0;0;", "B;100;50;0;");
+    EXPECT_NEAR(Inclinaison(e, 0, 0, 0, 0, meme), 26.565051177077986, 1e-9);
+    EXPECT_TRUE(meme);
+    // On the support whatever the sense; off it: 100.
+    EXPECT_NEAR(Inclinaison(e, 200, 100, 0, 1, meme), 26.565051177077986, 1e-9);
+    EXPECT_NEAR(Inclinaison(e, -200, -100, 0, 1, meme), 26.565051177077986, 1e-9);
+    meme = false;
+    EXPECT_EQ(Inclinaison(e, 100, 100, 0, 1, meme), HORS_SUPPORT);
+    EXPECT_FALSE(meme);
+    // Vertical and descending lines.
+    EXPECT_EQ(Inclinaison(Deux_Points("Plan", 0, "A;0;0;0;", "B;0;10;0;"), 0, 0, 0, 0, meme), 90);
+    EXPECT_EQ(Inclinaison(Deux_Points("Plan", 0, "A;0;0;0;", "B;0;-10;0;"), 0, 0, 0, 0, meme), 90);
+    EXPECT_NEAR(Inclinaison(Deux_Points("Plan", 0, "A;0;0;0;", "B;10;-10;0;"), 0, 0, 0, 0, meme), -45, 1e-9);
+    EXPECT_NEAR(Inclinaison(Deux_Points("Plan", 0, "A;0;0;0;", "B;-10;10;0;"), 0, 0, 0, 0, meme), -45, 1e-9);
+    EXPECT_EQ(Inclinaison(Deux_Points("Plan", 0, "A;0;0;0;", "B;-10;0;0;"), 0, 0, 0, 0, meme), 0);
+}
+
+TEST(Inclinaison, PlansYZEtZX) {
+    bool meme = false;
+    EXPECT_NEAR(Inclinaison(Deux_Points("Plan", 1, "A;0;0;0;", "B;0;100;50;"), 0, 0, 0, 0, meme), 26.565051177077986,
+                1e-9);
+    EXPECT_NEAR(Inclinaison(Deux_Points("Plan", 2, "A;0;0;0;", "B;100;0;50;"), 0, 0, 0, 0, meme), 63.43494882292201,
+                1e-9);
+}
+
+TEST(Inclinaison, Espace) {
+    bool meme = false;
+    EXPECT_EQ(Inclinaison(Deux_Points("Spatial", 3, "A;0;0;0;", "B;10;20;0;"), 0, 0, 0, 0, meme), 0);
+    EXPECT_NEAR(Inclinaison(Deux_Points("Spatial", 3, "A;0;0;0;", "B;0;10;10;"), 0, 0, 0, 0, meme), 45, 1e-9);
+    EXPECT_NEAR(Inclinaison(Deux_Points("Spatial", 3, "A;0;0;0;", "B;0;10;-10;"), 0, 0, 0, 0, meme), 45, 1e-9);
+    // Along Z: the limit 90, not a division by zero.
+    EXPECT_EQ(Inclinaison(Deux_Points("Spatial", 3, "A;0;0;0;", "B;0;0;10;"), 0, 0, 0, 0, meme), 90);
+    EXPECT_EQ(Inclinaison(Deux_Points("Spatial", 3, "A;0;0;0;", "B;0;0;10;"), 0, 0, -5, 1, meme), 90);
+}
+
+TEST(Inclinaison, PointsConfondus) {
+    bool meme = false;
+    const Etude e = Deux_Points("Plan", 0, "A;5;5;0;", "B;5;5;0;");
+    EXPECT_EQ(Inclinaison(e, 3, 4, 0, 1, meme), 0);
+    EXPECT_FALSE(meme);
+    meme = true;
+    EXPECT_EQ(Inclinaison(e, 0, 0, 0, 0, meme), 0);
+    EXPECT_TRUE(meme);
+}
+
+TEST(DeuxActions, Exemple1PlanXY) {
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;100;0;", "0;0;NA;"},
+                                           {"S2", "B;100;50;0;", "XB;YB;0;", "0;0;NB;"}});
+    const Resultat_Resolution r = Resout(e);
+    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+    EXPECT_TRUE(r.deux_actions);
+    EXPECT_TRUE(r.visualiser);
+    EXPECT_TRUE(r.Meme_Support);
+    EXPECT_EQ(Lignes(r.texte_resultats),
+              (std::vector<std::string>{
+                  "Composantes inconnues des actions mécaniques :",
+                  "XA = 200",
+                  "XB = -200",
+                  "YB = -100",
+                  "NA = -NB",
+                  "",
+                  "Le solide S est sollicité par 2 actions mécaniques,",
+                  "les résultantes de ces 2 actions sont portées par le même support (A B).",
+                  "Inclinaison du support par rapport à l'axe X : 26,57°",
+                  "",
+                  "ACTION DE S1 / S EN A : ",
+                  "Composantes de la résultante ( 200 ; 100 ; 0 )",
+                  "Module de la résultante 223,61 N",
+                  "Module du moment indéterminé.",
+                  "",
+                  "ACTION DE S2 / S EN B : ",
+                  "Composantes de la résultante ( -200 ; -100 ; 0 )",
+                  "Module de la résultante 223,61 N",
+                  "Module du moment indéterminé.",
+                  "",
+                  "",
+              }));
+    // Inconnues = XA, NA, XB, YB, NB.
+    ASSERT_EQ(r.Solution.size(), 5u);
+    EXPECT_NEAR(r.Solution[0], 200, 1e-9);
+    EXPECT_EQ(r.Solution[1], 0);
+    EXPECT_NEAR(r.Solution[2], -200, 1e-9);
+    EXPECT_EQ(r.Solution[3], -100);
+    EXPECT_EQ(r.Res_Resultante[0], (std::array<double, 3>{200, 100, 0}));
+}
+
+TEST(DeuxActions, Exemple2DeuxPivots) {
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;100;0;", "XB;YB;0;"}});
+    Demande_Resolution d;  // with the equations, which head the text
+    const Resultat_Resolution r = Resoudre(e, d);
+    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+    const auto l = Lignes(r.texte_resultats);
+    const auto debut = std::find(l.begin(), l.end(), "Composantes inconnues des actions mécaniques :");
+    ASSERT_NE(debut, l.end());
+    EXPECT_EQ(l[0], "Equations du PFS sur S isolé(e)");
+    EXPECT_EQ(std::vector<std::string>(debut, l.end()),
+              (std::vector<std::string>{
+                  "Composantes inconnues des actions mécaniques :",
+                  "XA = -XB",
+                  "YA = -YB",
+                  "",
+                  "Le solide S est sollicité par 2 actions mécaniques,",
+                  "les résultantes de ces 2 actions sont portées par le même support (A B).",
+                  "Inclinaison du support par rapport à l'axe X : 45,00°",
+                  "",
+                  "ACTION DE S1 / S EN A : ",
+                  "Module de la résultante indéterminée.",
+                  "",
+                  "ACTION DE S2 / S EN B : ",
+                  "Module de la résultante indéterminée.",
+                  "",
+                  "",
+              }));
+}
+
+// The same two-pivot case written in the planes (Y,Z) and (Z,X).
+struct CasPlan {
+    int plan;
+    std::vector<Action> actions;
+    std::vector<std::string> debut;        // the first ten lines of the results
+    std::vector<std::pair<int, std::string>> lignes;  // further lines by index
+};
+
+class DeuxActionsPlans : public ::testing::TestWithParam<CasPlan> {};
+
+TEST_P(DeuxActionsPlans, SupportCommunEtInclinaison) {
+    const CasPlan& c = GetParam();
+    const Resultat_Resolution r = Resout(Cree_Etude("Plan", c.plan, c.actions));
+    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+    const auto l = Lignes(r.texte_resultats);
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 10), c.debut);
+    for (const auto& [i, texte] : c.lignes) EXPECT_EQ(l[i], texte) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, DeuxActionsPlans,
+    ::testing::Values(
+        CasPlan{1,
+                {{"S1", "A;0;0;0;", "0;YA;100;", "LA;0;0;"}, {"S2", "B;0;100;50;", "0;YB;ZB;", "LB;0;0;"}},
+                {"Composantes inconnues des actions mécaniques :", "YA = 200", "YB = -200", "ZB = -100",
+                 "LA = -LB", "", "Le solide S est sollicité par 2 actions mécaniques,",
+                 "les résultantes de ces 2 actions sont portées par le même support (A B).",
+                 "Inclinaison du support par rapport à l'axe Y : 26,57°", ""},
+                {{11, "Composantes de la résultante ( 0 ; 200 ; 100 )"}}},
+        CasPlan{2,
+                {{"S1", "A;0;0;0;", "XA;0;100;", "0;MA;0;"}, {"S2", "B;100;0;50;", "XB;0;ZB;", "0;MB;0;"}},
+                {"Composantes inconnues des actions mécaniques :", "XA = 200", "XB = -200", "ZB = -100",
+                 "MA = -MB", "", "Le solide S est sollicité par 2 actions mécaniques,",
+                 "les résultantes de ces 2 actions sont portées par le même support (A B).",
+                 "Inclinaison du support par rapport à l'axe Z : 63,43°", ""},
+                {{11, "Composantes de la résultante ( 200 ; 0 ; 100 )"},
+                 {16, "Composantes de la résultante ( -200 ; 0 ; -100 )"}}}));
+
+TEST(DeuxActions, ComposantesConnuesOpposees) {
+    auto etude = [](const std::string& x1, const std::string& x2) {
+        return Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", x1 + ";YA;0;", "0;0;NA;"},
+                                      {"S2", "B;100;100;0;", x2 + ";YB;0;", "0;0;NB;"}});
+    };
+    EXPECT_TRUE(Resout(etude("10", "-10")).Resolu());
+    EXPECT_TRUE(Resout(etude("0", "0")).Resolu());
+    const Resultat_Resolution r = Resout(etude("10", "10"));
+    ASSERT_TRUE(r.refus);
+    EXPECT_EQ(r.refus->texte,
+              "Impossible à résoudre : le solide n'est pas en équilibre.\r\n\r\n"
+              "Revoir la modélisation des actions mécaniques inconnues.");
+    EXPECT_EQ(r.refus->icone, 101);
+    EXPECT_TRUE(r.texte_resultats.empty());
+    // Unlike the refusals of the matrix solve, no equations first.
+    Demande_Resolution d;
+    EXPECT_FALSE(Resoudre(etude("10", "10"), d).equations_avant_refus);
+}
+
+TEST(DeuxActions, MomentsConnusNonOpposes) {
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;", "0;0;5;"},
+                                           {"S2", "B;100;100;0;", "XB;YB;0;", "0;0;5;"}});
+    const Resultat_Resolution r = Resout(e);
+    ASSERT_TRUE(r.refus);
+    EXPECT_EQ(r.refus->texte, MSG_PAS_EN_EQUILIBRE);
+}
+
+TEST(DeuxActions, CasIndetermine) {
+    // The known force at A is off the line AB and the moments are unknown.
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "10;0;0;", "0;0;NA;"},
+                                           {"S2", "B;100;100;0;", "XB;YB;0;", "0;0;NB;"}});
+    const Resultat_Resolution r = Resout(e);
+    ASSERT_TRUE(r.refus);
+    EXPECT_EQ(r.refus->texte, "Impossible à résoudre : cas indéterminé.");
+    EXPECT_TRUE(r.texte_resultats.empty());
+    EXPECT_FALSE(r.visualiser);
+}
+
+TEST(DeuxActions, SupportLeLongDuPremierAxe) {
+    // A and B on the X axis: X along the support cannot come from the slope
+    // (a division by tan 0). A known Y of 0 leaves X undetermined; a known
+    // Y of 100 cannot be on the support.
+    auto etude = [](const std::string& y) {
+        return Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;" + y + ";0;", "0;0;0;"},
+                                      {"S2", "B;100;0;0;", "XB;YB;0;", "0;0;NB;"}});
+    };
+    const Resultat_Resolution r = Resout(etude("0"));
+    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+    const auto l = Lignes(r.texte_resultats);
+    EXPECT_EQ(l[1], "XA = -XB");
+    EXPECT_EQ(l[2], "YB = 0");
+    EXPECT_EQ(l[3], "NB = 0");
+    EXPECT_NE(r.texte_resultats.find("Module de la résultante indéterminée."), std::string::npos);
+    EXPECT_NE(r.texte_resultats.find("Inclinaison du support par rapport à l'axe X : 0,00°"), std::string::npos);
+    const Resultat_Resolution s = Resout(etude("100"));
+    ASSERT_TRUE(s.refus);
+    EXPECT_EQ(s.refus->texte, MSG_PAS_EN_EQUILIBRE);
+    for (const auto& t : {r.texte_resultats, s.refus->texte}) {
+        EXPECT_EQ(t.find("inf"), std::string::npos);
+        EXPECT_EQ(t.find("nan"), std::string::npos);
+    }
+}
+
+TEST(DeuxActions, SupportLeLongDuSecondAxe) {
+    // A and B on the Y axis: Y along the support, tan 90 would be needed.
+    auto etude = [](const std::string& x) {
+        return Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", x + ";YA;0;", "0;0;0;"},
+                                      {"S2", "B;0;100;0;", "XB;YB;0;", "0;0;NB;"}});
+    };
+    const Resultat_Resolution r = Resout(etude("0"));
+    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+    EXPECT_EQ(Lignes(r.texte_resultats)[2], "YA = -YB");
+    EXPECT_NE(r.texte_resultats.find("l'axe X : 90,00°"), std::string::npos);
+    EXPECT_EQ(Resout(etude("7")).refus->texte, MSG_PAS_EN_EQUILIBRE);
+}
