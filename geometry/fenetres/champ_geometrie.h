@@ -1,0 +1,61 @@
+// An entry field of the geometry dialogs. Entering it empties it (its text
+// is kept so that Escape brings it back), unless the calculator has just
+// filled it; its keys follow Filtre_Touche_Champ (geometry/regles_champs.h),
+// an operator after a number opening the calculator; leaving it with a text
+// such as "1,2,3" or "5-" shows "Erreur de syntaxe" and puts the user back
+// into it with the text selected. The right mouse button only beeps and
+// nothing can be pasted or dropped in. Its tooltip is its text when the
+// text fills it.
+//
+// The fields of one dialog share one Etat_Champs: the text of the field
+// last entered, and where the calculator goes.
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+#include <string>
+
+namespace solidor {
+
+class Champ_Geometrie;
+
+struct Etat_Champs {
+    std::string Texte_Avant;                       // what the field last entered held
+    QPointer<QLineEdit> rempli_par_calculette;     // the field the calculator has just filled
+    QWidget* dialogue = nullptr;                   // owner of the messages and of the calculator
+    int decalage_calculette = 0;                   // pixels to the left of the centred place
+    int muet = 0;                                  // > 0: focus changes are the program's own
+    QPointer<QLineEdit> refuse;                    // the field whose text was just refused
+
+    // True while a refused field still has the focus: the dialog's buttons
+    // wait until it is put right.
+    bool Refus_En_Cours() const;
+};
+
+class Champ_Geometrie : public QLineEdit {
+    Q_OBJECT
+public:
+    Champ_Geometrie(Etat_Champs& etat, QWidget* parent);
+
+    // Where the calculator opens over the dialog: its bottom 60 twips above
+    // the dialog's bottom, centred, then moved by `decalage_calculette`.
+    static QPoint Coin_Calculette(const QWidget* dialogue, int decalage);
+
+    // Gives the field the focus as a refusal does: an entry like any other.
+    void Selection_Texte();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    Etat_Champs& etat_;
+};
+
+}  // namespace solidor
