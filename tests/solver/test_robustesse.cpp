@@ -9,7 +9,9 @@
 
 #include "core/fichier_sdr.h"
 #include "core/cp1252.h"
+#include "solver/diagnostic.h"
 #include "solver/resolution.h"
+#include "solver/texte_diagnostic.h"
 
 using namespace solidor;
 namespace fs = std::filesystem;
@@ -86,4 +88,28 @@ TEST(Robustesse, EtudesAlterees) {
     // The alterations leave enough studies whole to exercise the solver.
     EXPECT_GT(ouvertes, 5000);
     EXPECT_GT(resolues, 1000);
+}
+
+// The diagnosis of the same damaged studies: never a NaN or an infinity in
+// its lines, and counts that add up.
+TEST(Robustesse, DiagnosticDesEtudesAlterees) {
+    const auto textes = Exemples();
+    ASSERT_FALSE(textes.empty());
+    std::mt19937 alea(20261214);
+    int etablis = 0;
+    for (int essai = 0; essai < 5000; ++essai) {
+        const std::string t = Altere(textes[essai % textes.size()], alea);
+        Etude e;
+        if (Ouvre_Contenu(e, t, "/etudes/alteree.sdr", Defauts_Etude{}).issue != Issue_Ouverture::Ouverte) continue;
+        const Diagnostic d = Diagnostique(e, static_cast<int>(alea() % (e.Nbre_AM + 2)));
+        if (!d.etabli) continue;
+        ++etablis;
+        EXPECT_EQ(d.h, d.n - d.r);
+        EXPECT_EQ(d.m, d.e - d.r);
+        EXPECT_EQ(static_cast<int>(d.mouvements.size()), d.m) << t;
+        EXPECT_EQ(static_cast<int>(d.determinees.size() + d.indeterminees.size()), d.n);
+        for (const std::string& ligne : Lignes_Diagnostic(d, e.Precis_Affichage))
+            EXPECT_TRUE(Texte_Sain(ligne)) << t << "\n---\n" << ligne;
+    }
+    EXPECT_GT(etablis, 1000);
 }
