@@ -4,8 +4,10 @@
 
 #include "core/texte.h"
 #include "core/trace.h"
+#include "entry/catalogue.h"
 #include "entry/encodage_am.h"
 #include "entry/image_liaison.h"
+#include "entry/reconnaissance.h"
 #include "solver/inconnues.h"
 
 namespace solidor {
@@ -156,23 +158,69 @@ void Editeur_AM::Rep_Annul() {
 }
 
 void Editeur_AM::Gest_Image() {
-    if (Ind_Type == 0) {
-        Image = 0;
-        Image_Visible = false;
-        Modifier_Visible = false;
-        Text_Cde.clear();
-        if (Image_Catalogue) Image_Catalogue(*this);
-        return;
+    const Image_Liaison c = Ind_Type == 0 ? Image_Description(lblinfo, etude.Type_Plan, options.liaisons_noms)
+                                          : Choix_Image(Ind_Type, Ind_Menu, etude.Type_Plan);
+    if (!c.garde) {
+        Image = c.numero;
+        Image_Lettres = c.lettres;
     }
-    const Image_Liaison c = Choix_Image(Ind_Type, Ind_Menu, etude.Type_Plan);
-    if (!c.garde) Image = c.numero;
     Image_Visible = c.visible;
     Modifier_Visible = c.modifier;
     if (Ind_Type != 4) Text_Cde.clear();
 }
 
 void Editeur_AM::TAMTL() {
-    if (Reconnaissance) Reconnaissance(*this);
+    const Reconnaissance r = Reconnait(txttorseur, Plan(), options.liaisons_noms);
+    switch (r.genre) {
+        case Reconnaissance::Genre::Rien: return;
+        case Reconnaissance::Genre::Connue:
+        case Reconnaissance::Genre::Particuliere:
+            lblinfo = r.genre == Reconnaissance::Genre::Connue ? TEXTE_ACTION_CONNUE : TEXTE_ACTION_PARTICULIERE;
+            Ind_Type = r.genre == Reconnaissance::Genre::Connue ? 0 : 3;
+            Ind_Menu = 0;
+            Gest_Image();
+            return;
+        case Reconnaissance::Genre::Entree: Applique_Entree(r.entree); return;
+        case Reconnaissance::Genre::Choix: {
+            const int i = Choix_Dialog ? Choix_Dialog(TEXTE_CHOIX_MODELE, r.liste, TITRE_CHOIX_MODELE) : -1;
+            if (i == 0 || i == 1) Applique_Entree(r.entrees[i]);
+            return;
+        }
+    }
+}
+
+void Editeur_AM::Applique_Entree(const Article_Catalogue& entree) {
+    const std::array<std::string, 7> c = Composantes_Entree(entree, etude.Type_Plan, txtcoord[0]);
+    if (c[1].empty()) return;
+    for (int i = 1; i <= 6; ++i) txttorseur[i] = c[i];
+    Auto_TorseurExact();
+    lblinfo = Description_Entree(entree, etude.Type_Plan, options.liaisons_noms);
+    Ind_Type = 0;
+    Ind_Menu = 0;
+    Gest_Image();
+}
+
+void Editeur_AM::Applique_Entree(const std::string& nom) {
+    if (const Article_Catalogue* a = Article_Par_Nom(nom)) Applique_Entree(*a);
+}
+
+void Editeur_AM::Ecrit_Retour(const Retour_Dialogue& r) {
+    for (int i = 1; i <= 6; ++i)
+        if (r.composantes[i]) {
+            Torseur_Saisi[i] = *r.composantes[i];
+            txttorseur[i] = Texte_Boite(Format_Compo(Torseur_Saisi[i]));
+        }
+    for (int i = 1; i <= 3; ++i)
+        if (r.coordonnees[i]) {
+            Point_Saisi[i] = *r.coordonnees[i];
+            txtcoord[i] = Texte_Boite(Format_Compo(Point_Saisi[i]));
+        }
+    lblinfo = r.description;
+    Ind_Menu = r.Ind_Menu;
+    Ind_Type = r.Ind_Type;
+    if (Ind_Type == 4) Text_Cde = r.Text_Cde;
+    Gest_Image();
+    if (r.reconnaissance && options.rectamtl == 1) TAMTL();
 }
 
 void Editeur_AM::Va_A(int k) {

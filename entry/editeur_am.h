@@ -8,9 +8,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/etude.h"
+#include "core/reglages.h"
+#include "entry/image_liaison.h"
 
 namespace solidor {
 
@@ -70,11 +74,31 @@ inline const std::string MSG_SYNTAXE = "Erreur de syntaxe";
 inline const std::string MSG_LETTRES_RESERVEES =
     "X, Y, Z, L, M et N sont réservées pour les composantes des actions mécaniques.";
 
+struct Article_Catalogue;
+
+// What a joint dialog (direction, local frame, special action, gears)
+// writes back into the editor when the user confirms it.
+struct Retour_Dialogue {
+    // Exact values of X, Y, Z, L, M, N (indices 1 to 6); a component left
+    // empty (std::nullopt) keeps its value. The boxes show Format_Compo.
+    std::array<std::optional<std::string>, 7> composantes{};
+    // Exact x, y, z (indices 1 to 3), for the gear dialog; same rule.
+    std::array<std::optional<std::string>, 4> coordonnees{};
+    std::string description;  // lblinfo
+    int Ind_Type = 0;
+    int Ind_Menu = 0;
+    std::string Text_Cde;     // kept for a gear action (Ind_Type 4) only
+    // The special action asks for the recognition of what it wrote (when
+    // "rectamtl" is 1).
+    bool reconnaissance = false;
+};
+
 class Editeur_AM {
 public:
     struct Options {
         long tsrtype = 0;   // torsor notation of the layout: 0, 1 or 2
         long rectamtl = 1;  // 1: recognise a torsor typed by hand
+        std::vector<std::string> liaisons_noms = Liaisons_Defaut;  // the joint names in use
     };
 
     // `mode`: "ok", "aj" or "mod"; `numero`: the action to start on in "mod".
@@ -113,13 +137,15 @@ public:
     bool Modifier_Visible = false;
     bool Image_Visible = false;
     int Image = 0;                                    // joint picture number, 0 = none
+    std::vector<Lettre_Image> Image_Lettres;          // axis letters printed over it
     bool Termine_Actif = true;
 
-    // The catalogue's share of the rules, installed when the catalogue is
-    // there: the picture of an Ind_Type 0 action (after Gest_Image has set
-    // the rest), and the recognition of a typed torsor.
-    std::function<void(Editeur_AM&)> Image_Catalogue;
-    std::function<void(Editeur_AM&)> Reconnaissance;
+    // The program's chooser among three models (Choix_Dialog), asked by
+    // the recognition when a typed torsor fits several: returns the index
+    // chosen (0 to 2; any other value chooses nothing). Installed by the
+    // window; without it nothing is chosen.
+    std::function<int(const std::string& texte, const std::array<std::string, 3>& liste, const std::string& titre)>
+        Choix_Dialog;
 
     int Nombre() const { return etude.Nbre_AM; }
     bool Plan() const { return etude.Type_Pb == "Plan"; }
@@ -139,6 +165,14 @@ public:
     void Rep_Annul();
     void Gest_Image();
     void TAMTL();
+    // A direct catalogue entry: the torsor's unknowns named after the
+    // point, Auto_TorseurExact, the description, Ind_Type 0, Ind_Menu 0,
+    // Gest_Image.
+    void Applique_Entree(const Article_Catalogue& entree);
+    void Applique_Entree(const std::string& nom);  // by the menu item's name
+    // What a joint dialog writes back, in the order the dialogs write it,
+    // ending with Gest_Image (and the recognition when asked).
+    void Ecrit_Retour(const Retour_Dialogue& r);
     void Va_A(int k);  // shows action k (as "Terminé" does to point at a fault)
 
     // The point caption with the current name, or back to its neutral text.

@@ -13,7 +13,65 @@ void Axes_Plan(int type_plan, std::string& v, std::string& h) {
     }
 }
 
+// The joint families' captions in the catalogue's menus, by joint index.
+const char* const FAMILLES[10] = {"Ponctuelle", "Linéaire rectiligne", "Linéaire annulaire", "Appui plan", "Rotule",
+                                  "Pivot glissant", "Hélicoïdale", "Glissière", "Pivot", "Encastrement"};
+
 }  // namespace
+
+Image_Liaison Image_Description(const std::string& d, int type_plan, const std::vector<std::string>& noms) {
+    auto est = [&](int k, const std::string& suffixe) {
+        if (k < static_cast<int>(noms.size()) && d == noms[k] + suffixe) return true;
+        return d == FAMILLES[k] + suffixe;
+    };
+    Image_Liaison r;
+    auto image = [&](int numero, std::vector<Lettre_Image> lettres = {}) {
+        r.numero = numero;
+        r.lettres = std::move(lettres);
+        r.visible = true;
+        r.modifier = true;
+        return r;
+    };
+    const std::string axes[3] = {"X", "Y", "Z"};
+    for (const std::string& a : axes)
+        if (d == "Couple d'axe " + a) {
+            r.modifier = true;
+            return r;
+        }
+    if (est(0, " de normale inconnue")) return image(109);
+
+    if (type_plan >= 0 && type_plan <= 2) {
+        std::string v, h;
+        Axes_Plan(type_plan, v, h);
+        const std::vector<Lettre_Image> vh{{v, 35, -1}, {h, 55, 18}};
+        for (const std::string& a : {h, v}) {
+            const bool horizontal = a == h;
+            if (est(0, " de normale " + a))
+                return horizontal ? image(101, {{v, 40, -1}, {h, 55, 18}}) : image(102, {{v, 35, -1}, {h, 55, 13}});
+            if (est(7, " d'axe " + a)) return image(horizontal ? 104 : 105, vh);
+            if (est(3, " de normale " + a)) return image(horizontal ? 106 : 107, vh);
+        }
+        for (const std::string& a : axes)
+            if (d == "Articulation d'axe " + a) return image(103, vh);
+        if (est(9, "")) return image(108);
+        return r;
+    }
+
+    for (const std::string& a : axes) {
+        if (est(0, " de normale " + a)) return image(201, {{a, 23, -1}});
+        for (const std::string& b : axes)
+            if (a != b && est(1, " de normale " + a + " ,d'axe " + b)) return image(202, {{a, 23, -1}, {b, 3, 48}});
+        if (est(2, " d'axe " + a)) return image(203, {{a, 56, 0}});
+        if (est(3, " de normale " + a)) return image(204, {{a, 22, -1}});
+        if (est(5, " d'axe " + a)) return image(206, {{a, 3, 48}});
+        if (est(7, " d'axe " + a)) return image(208, {{a, 2, 49}});
+        if (est(8, " d'axe " + a)) return image(209, {{a, 2, 48}});
+    }
+    if (est(4, "")) return image(205);
+    if (est(6, "")) return image(207);
+    if (est(9, "")) return image(210);
+    return r;
+}
 
 Image_Liaison Choix_Image(int ind_type, int ind_menu, int type_plan) {
     Image_Liaison r;

@@ -1,7 +1,6 @@
-// The joint picture of the shown action and whether "Modifier" is offered,
-// for the actions defined by a dialog (Ind_Type 1 to 4) and for an unknown
-// Ind_Type. The pictures of typed and catalogue actions (Ind_Type 0) follow
-// their descriptions: the catalogue decides them.
+// The joint picture of the shown action and whether "Modifier" is offered:
+// for the actions defined by a dialog (Ind_Type 1 to 4) by their indices,
+// for typed and catalogue actions (Ind_Type 0) by their description.
 #pragma once
 
 #include <string>
@@ -24,5 +23,11 @@ struct Image_Liaison {
 
 // `type_plan`: 0 (X,Y), 1 (Y,Z), 2 (Z,X), 3 spatial.
 Image_Liaison Choix_Image(int ind_type, int ind_menu, int type_plan);
+
+// An Ind_Type 0 action: the description names a joint with the name in use
+// (`liaisons_noms`) or with the joint family's own caption ("Ponctuelle de
+// normale X", "Pivot d'axe Z"...), followed by the entry's suffix.
+Image_Liaison Image_Description(const std::string& description, int type_plan,
+                                const std::vector<std::string>& liaisons_noms);
 
 }  // namespace solidor

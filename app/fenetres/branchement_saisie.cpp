@@ -21,6 +21,7 @@ void Ouvre_Editeur(frmSolidor& f) {
     o.tsrtype = r.tsrtype;
     o.rectamtl = r.rectamtl;
     o.fichier_aide = QString::fromStdString(r.Fichier_Aide);
+    o.liaisons_noms = r.Liaisons_Noms;
     o.a_l_ouverture = [&f] {
         f.txtresultats->hide();
         if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);

@@ -69,9 +69,9 @@ constexpr int MARGE = 8;
 
 }  // namespace
 
-std::function<void(frmAM&)>& frmAM::Preparation_Catalogue() {
-    static std::function<void(frmAM&)> preparation;
-    return preparation;
+frmAM::Ouvre_Dialogue& frmAM::Dialogue(Dialogue_Catalogue genre) {
+    static std::array<Ouvre_Dialogue, 5> crochets;
+    return crochets[static_cast<std::size_t>(genre)];
 }
 
 frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, Options_frmAM options)
@@ -79,11 +79,13 @@ frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* princip
       etude_(etude), principale_(principale), options_(std::move(options)) {
     setObjectName("frmAM");
     setModal(true);
-    ed_ = std::make_unique<Editeur_AM>(etude, mode, numero, Editeur_AM::Options{options_.tsrtype, options_.rectamtl});
+    ed_ = std::make_unique<Editeur_AM>(
+        etude, mode, numero, Editeur_AM::Options{options_.tsrtype, options_.rectamtl, options_.liaisons_noms});
+    ed_->Choix_Dialog = [this](const std::string& texte, const std::array<std::string, 3>& liste,
+                               const std::string& titre) { return Choix_Modele(texte, liste, titre); };
     Cree_Controles();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmAM::Focus_Change);
     if (options_.a_l_ouverture) options_.a_l_ouverture();
-    if (Preparation_Catalogue()) Preparation_Catalogue()(*this);
     ed_->Charge();
     setWindowTitle(Q(ed_->Legende()));
     Dispose();
@@ -111,6 +113,7 @@ void frmAM::Cree_Controles() {
 
     Menus = new QMenuBar(this);
     Menus->setNativeMenuBar(false);
+    Cree_Catalogue();
     mnucache = Menus->addMenu("?");
     mnucache->setObjectName("mnucache");
     mnuHelp = mnucache->addAction("Aide");
@@ -249,6 +252,96 @@ void frmAM::Cree_Controles() {
     for (int i = 1; i <= 6; ++i) suite(txttorseur[i]);
     for (int i = 1; i <= 3; ++i) suite(txtcoord[i]);
     for (QWidget* w : std::initializer_list<QWidget*>{btcsuiv, btcprec, btcmodif, btcterminer}) suite(w);
+}
+
+void frmAM::Cree_Catalogue() {
+    const int type_plan = ed_->Plan() ? std::clamp<int>(etude_.Type_Plan, 0, 2) : 3;
+    for (const auto* arbre : {&Catalogue_Plan(), &Catalogue_Spatial()})
+        for (const Article_Catalogue& a : *arbre) {
+            QMenu* m = Menus->addMenu(Q(Legende_Affichee(a, options_.liaisons_noms)));
+            m->setObjectName(Q(a.nom));
+            m->menuAction()->setObjectName(Q(a.nom));
+            m->menuAction()->setVisible(Article_Visible(a, type_plan));
+            articles_[a.nom] = m->menuAction();
+            menus_[a.nom] = m;
+            Remplit(m, a.articles, type_plan);
+        }
+    // "Cliquez --->", never shown.
+    QAction* cl = Menus->addAction(QString::fromUtf8("Cliquez --->"));
+    cl->setObjectName("mnucl1");
+    cl->setVisible(false);
+    articles_["mnucl1"] = cl;
+}
+
+void frmAM::Remplit(QMenu* menu, const std::vector<Article_Catalogue>& articles, int type_plan) {
+    for (const Article_Catalogue& a : articles) {
+        QAction* action = nullptr;
+        switch (a.genre) {
+            case Genre_Article::Separateur: action = menu->addSeparator(); break;
+            case Genre_Article::Menu: {
+                QMenu* m = menu->addMenu(Q(Legende_Affichee(a, options_.liaisons_noms)));
+                m->setObjectName(Q(a.nom));
+                menus_[a.nom] = m;
+                Remplit(m, a.articles, type_plan);
+                action = m->menuAction();
+                break;
+            }
+            case Genre_Article::Entree: {
+                action = menu->addAction(Q(Legende_Affichee(a, options_.liaisons_noms)));
+                if (a.cache) break;
+                if (a.dialogue != Dialogue_Catalogue::Aucun && !Dialogue(a.dialogue)) action->setEnabled(false);
+                const std::string nom = a.nom;
+                connect(action, &QAction::triggered, this, [this, nom] { Choisit(nom); });
+                break;
+            }
+        }
+        action->setObjectName(Q(a.nom));
+        action->setVisible(Article_Visible(a, type_plan));
+        articles_[a.nom] = action;
+    }
+}
+
+QAction* frmAM::Article(const std::string& nom) const {
+    const auto i = articles_.find(nom);
+    return i == articles_.end() ? nullptr : i->second;
+}
+
+QMenu* frmAM::Menu(const std::string& nom) const {
+    const auto i = menus_.find(nom);
+    return i == menus_.end() ? nullptr : i->second;
+}
+
+void frmAM::Choisit(const std::string& nom) {
+    const Article_Catalogue* a = Article_Par_Nom(nom);
+    if (!a || a->cache || a->genre != Genre_Article::Entree) return;
+    if (a->dialogue == Dialogue_Catalogue::Aucun) {
+        ed_->Applique_Entree(*a);
+        Rafraichit();
+        return;
+    }
+    const Ouvre_Dialogue& ouvre = Dialogue(a->dialogue);
+    if (!ouvre) return;
+    // A component box being edited is validated first.
+    Gest_Focus(this, Text1[ed_->AM_Courante]);
+    ouvre(*this, *a);
+    Rafraichit();
+}
+
+void frmAM::Ecrit_Retour(const Retour_Dialogue& r) {
+    ed_->Ecrit_Retour(r);
+    Rafraichit();
+}
+
+int frmAM::Choix_Modele(const std::string& texte, const std::array<std::string, 3>& liste, const std::string& titre) {
+    Demande_Choix d;
+    d.invite = Q(texte);
+    for (const std::string& t : liste) d.choix << Q(t);
+    d.titre = Q(titre);
+    d.image = 107;
+    d.proprietaire = principale_ ? principale_ : this;
+    const Reponse_Saisie r = Interlocuteur_Courant().Choix(d);
+    Dernier_Dialogue() = {r.bouton, r.texte, r.index};
+    return r.bouton == 0 ? r.index : -1;
 }
 
 void frmAM::Dispose() {
@@ -591,7 +684,14 @@ void frmAM::btcterminer_Click() {
 void frmAM::btcmodif_Click() {
     ed_->BtcModifClick = -1;
     const Entree_Modifier e = Entree_A_Modifier(ed_->Ind_Type, ed_->Ind_Menu, ed_->Plan());
-    if (!e.entree.empty() && Applique_Entree) Applique_Entree(*this, e);
+    if (e.menu_entier) {
+        // The catalogue at the top-left corner of the client area; the
+        // user's choice runs the entry as from the menu bar.
+        if (QMenu* m = Menu(e.entree)) m->popup(mapToGlobal(QPoint(0, Menus->height() - 1)));
+    } else if (!e.entree.empty()) {
+        // The rack entries carry their Typ_Dent.
+        Choisit(e.entree);
+    }
     ed_->BtcModifClick = 0;
     Rafraichit();
 }

@@ -4,20 +4,45 @@
 // editeur_am.h); this window shows its state and hands it the user's keys,
 // focus changes and clicks.
 //
-// Open it with Ouvre_frmAM (modal). The catalogue of joints plugs in
-// through Preparation_Catalogue (its menus before "?", the pictures and the
-// recognition) and Applique_Entree (the entries "Modifier" re-opens); the
-// joint dialogs write into Editeur() and call Rafraichit().
+// Open it with Ouvre_frmAM (modal).
+//
+// The menu bar holds the catalogue of standard actions (entry/catalogue.h),
+// both trees built at load, the one of the other kind of problem hidden.
+// Each menu item is a QAction named after its item ("mnupivz"), reached
+// with Article(). A direct entry fills the torsor itself. An entry that
+// opens a joint dialog calls the hook of its dialog's kind:
+//
+//     frmAM::Dialogue(Dialogue_Catalogue::Direction) =
+//         [](frmAM& editeur, const Article_Catalogue& entree) { ... };
+//
+// plugged once at start (app/fenetres/branchement_*.cpp). The hook gets the
+// editor and the entry with the parameters to set in the dialog (caption,
+// Text_Cas, choosers to hide, Typ_Dent, Ind_Menu to return...); it reads
+// what it needs from Editeur() (the point name txtcoord[0], Torseur_Saisi,
+// Point_Saisi, Ind_Type, Ind_Menu, Text_Cde, and BtcModifClick, -1 when
+// "Modifier" re-opens the action to pre-fill the dialog), shows its dialog
+// with Montre_Modal, and on confirmation writes back with Ecrit_Retour(),
+// which updates the editor and its controls exactly as a catalogue entry
+// does (components, coordinates, description, Ind_Menu, Ind_Type,
+// Text_Cde, picture). An entry whose hook is empty is shown disabled.
+//
+// "Modifier" re-opens what defined the shown action: for a catalogue entry
+// or a recognised torsor the catalogue menu pops up; for a dialog action
+// the same hook is called with the entry that opened the dialog, while
+// Editeur().BtcModifClick is -1.
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "core/etude.h"
+#include "core/reglages.h"
+#include "entry/catalogue.h"
 #include "entry/editeur_am.h"
 #include "entry/entree_modifier.h"
 
@@ -47,6 +72,7 @@ struct Options_frmAM {
     std::function<void()> apres_termine;   // MiseAjour, Montrer, solve button shown, print and equations menus enabled
     std::function<void()> de_valide;       // the set-up undone (modes "ok" and "aj" abandoned)
     std::function<void(int)> affiche_nombre;  // the count box shows the new number of actions ("aj" abandoned)
+    std::vector<std::string> liaisons_noms = Liaisons_Defaut;  // the joint names in use
 };
 
 class frmAM : public QDialog {
@@ -73,10 +99,19 @@ public:
     // Gives the focus to `controle` only when `fenetre` is in front.
     static void Gest_Focus(QWidget* fenetre, QWidget* controle);
 
-    // The catalogue: called at load with the editor (its menus go before
-    // `mnucache`); and the entry that "Modifier" re-opens.
-    static std::function<void(frmAM&)>& Preparation_Catalogue();
-    std::function<void(frmAM&, const Entree_Modifier&)> Applique_Entree;
+    // The joint dialogs, one hook per kind (see the top of this file).
+    using Ouvre_Dialogue = std::function<void(frmAM& editeur, const Article_Catalogue& entree)>;
+    static Ouvre_Dialogue& Dialogue(Dialogue_Catalogue genre);
+    // A joint dialog's result, written into the editor and shown.
+    void Ecrit_Retour(const Retour_Dialogue& r);
+    // Runs a catalogue entry as if chosen in its menu (also for the
+    // recognition and "Modifier"); an unknown or hidden-for-ever name, or a
+    // dialog entry without its hook, does nothing.
+    void Choisit(const std::string& nom);
+    // The menu item of the catalogue with that name (a sub-menu's action
+    // for a menu), or nullptr; and a menu by its name.
+    QAction* Article(const std::string& nom) const;
+    QMenu* Menu(const std::string& nom) const;
 
     // The box of a rule.
     Boite_Saisie* Widget(Boite b) const;
@@ -118,6 +153,9 @@ public slots:
 
 private:
     void Cree_Controles();
+    void Cree_Catalogue();
+    void Remplit(QMenu* menu, const std::vector<Article_Catalogue>& articles, int type_plan);
+    int Choix_Modele(const std::string& texte, const std::array<std::string, 3>& liste, const std::string& titre);
     void Dispose();
     void Place();
     void Branche(Boite b, Boite_Saisie* w);
@@ -144,6 +182,8 @@ private:
     // the window that takes the focus is known.
     QPointer<Boite_Saisie> en_attente_;
     Boite boite_attente_;
+    std::map<std::string, QAction*> articles_;
+    std::map<std::string, QMenu*> menus_;
 };
 
 // Opens the action editor modally on `etude`; `mode` "ok", "aj" or "mod",

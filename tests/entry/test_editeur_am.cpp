@@ -494,16 +494,11 @@ TEST(Editeur, ImageEtModifierSelonLeType) {
         EXPECT_EQ(ed.Modifier_Visible, c.modifier) << c.type << "|" << c.menu;
         EXPECT_EQ(ed.Text_Cde, c.type == 4 ? "x" : "") << c.type;
     }
-    // An Ind_Type 0 picture belongs to the catalogue once it is there.
-    ed.Image_Catalogue = [](Editeur_AM& a) {
-        if (a.lblinfo == "Rotule") {
-            a.Image = 205;
-            a.Image_Visible = a.Modifier_Visible = true;
-        }
-    };
+    // An Ind_Type 0 picture follows the description.
     ed.Ind_Type = 0;
     ed.lblinfo = "Rotule";
     ed.Gest_Image();
     EXPECT_EQ(ed.Image, 205);
+    EXPECT_TRUE(ed.Image_Visible);
     EXPECT_TRUE(ed.Modifier_Visible);
 }

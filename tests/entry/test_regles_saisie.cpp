@@ -299,21 +299,22 @@ TEST_F(Regles, LesCoordonneesDUnEngrenageDependentDuPoint) {
 }
 
 TEST_F(Regles, LaReconnaissanceSuitLeReglage) {
-    int appels = 0;
-    ed->Reconnaissance = [&](Editeur_AM&) { ++appels; };
-    ed->Saisit(Compo(1), "12");
-    ed->Sortie_Boite(Compo(1), true);
-    EXPECT_EQ(appels, 1);
-    ed->Sortie_Boite(Coord(1), true);
-    EXPECT_EQ(appels, 1);
-    ed->Saisit(Compo(2), "1,5,2");
-    ed->Sortie_Boite(Compo(2), true);
-    EXPECT_EQ(appels, 1);
-
-    Prepare("Spatial", 3, 0);
-    ed->Reconnaissance = [&](Editeur_AM&) { ++appels; };
-    ed->Sortie_Boite(Compo(1), true);
-    EXPECT_EQ(appels, 1);
+    // The five other components known: leaving the first recognises the
+    // torsor only when the setting is on.
+    for (long rectamtl : {1L, 0L}) {
+        SCOPED_TRACE(rectamtl);
+        Prepare("Spatial", 3, rectamtl);
+        for (int i = 2; i <= 6; ++i) ed->Saisit(Compo(i), "0");
+        ed->Saisit(Compo(1), "12");
+        ed->Sortie_Boite(Compo(1), true);
+        EXPECT_EQ(ed->lblinfo, rectamtl == 1 ? "Action connue" : "");
+        // Leaving a coordinate, or a refused component, recognises nothing.
+        ed->lblinfo.clear();
+        ed->Sortie_Boite(Coord(1), true);
+        ed->Saisit(Compo(2), "1,5,2");
+        EXPECT_FALSE(ed->Sortie_Boite(Compo(2), true));
+        EXPECT_EQ(ed->lblinfo, "");
+    }
 }
 
 TEST_F(Regles, Bulles) {

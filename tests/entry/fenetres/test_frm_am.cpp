@@ -483,13 +483,14 @@ TEST_F(FenetreAM, ModifierApparaitPourUneActionDefinieParUnDialogue) {
     frmAM& f = Ouvre("mod", 1);
     EXPECT_EQ(f.lblinfo->text(), QString::fromUtf8("Sphère-plan de normale ( 0,6 ; 0,8 ; 0 )"));
     EXPECT_TRUE(f.btcmodif->isVisible());
-    Entree_Modifier demandee;
-    f.Applique_Entree = [&](frmAM& a, const Entree_Modifier& e) {
-        demandee = e;
+    std::string demandee;
+    frmAM::Dialogue(Dialogue_Catalogue::Direction) = [&](frmAM& a, const Article_Catalogue& e) {
+        demandee = e.nom;
         EXPECT_EQ(a.Editeur().BtcModifClick, -1);
     };
     f.btcmodif->click();
-    EXPECT_EQ(demandee.entree, "mnuponautresp");
+    frmAM::Dialogue(Dialogue_Catalogue::Direction) = nullptr;
+    EXPECT_EQ(demandee, "mnuponautresp");
     EXPECT_EQ(f.Editeur().BtcModifClick, 0);
     QTest::mouseClick(f.btcsuiv, Qt::LeftButton);
     EXPECT_FALSE(f.btcmodif->isVisible());

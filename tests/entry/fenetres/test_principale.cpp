@@ -139,7 +139,8 @@ TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
     EXPECT_EQ(Lit_Cle_Fichier(c, "AM1", "pt"), "A;0;0;0;");
     EXPECT_EQ(Lit_Cle_Fichier(c, "AM2", "resultante"), "0;-1000;0;");
     EXPECT_EQ(Lit_Cle_Fichier(c, "AM3", "resultante"), "0;YC;0;");
-    EXPECT_EQ(Lit_Cle_Fichier(c, "AM3", "info"), "0|0;;");
+    // The typed support is recognised as a point contact.
+    EXPECT_EQ(Lit_Cle_Fichier(c, "AM3", "info"), "0|0;Sphère-plan de normale Y;");
 
     // ... and solved at the origin, as the command line solves the file.
     banc.sur_modal = [](QDialog& d) {
