@@ -5,6 +5,7 @@
 
 #include "core/texte.h"
 #include "core/trace.h"
+#include "geometry/regles_champs.h"
 
 namespace solidor {
 
@@ -21,12 +22,6 @@ std::optional<double> Valeur(const std::string& t) {
     const auto v = Lire_Nombre(s);
     if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
-}
-
-bool Syntaxe(const std::string& t) {
-    if (std::count(t.begin(), t.end(), ',') >= 2) return false;
-    const auto moins = t.find('-', 1);
-    return moins == std::string::npos;
 }
 
 Refus_Denture Refus(const std::string& message) { return {message, false, Champ_Denture::Norme, false}; }
@@ -217,7 +212,7 @@ const std::string& Dialogue_Denture::Texte(Champ_Denture c) const {
 
 std::optional<Refus_Denture> Dialogue_Denture::Sortie_Champ(Champ_Denture c) const {
     const std::string& t = Texte(c);
-    if (!Syntaxe(t)) return Refus(MSG_DENTURE_SYNTAXE, c, true);
+    if (!Syntaxe_Champ(t)) return Refus(MSG_DENTURE_SYNTAXE, c, true);
     const auto v = Valeur(t);
     if (!v) return std::nullopt;
     const bool positif = c == Champ_Denture::Norme || c == Champ_Denture::Angle || c == Champ_Denture::Beta;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geometry/engrenage.h"
+#include "geometry/regles_champs.h"
 
 namespace solidor {
 
@@ -26,7 +27,7 @@ inline const std::string MSG_DENTURE_SUR_AXE =
 inline const std::string MSG_DENTURE_NEGATIF = "Ne peut pas être négatif";
 inline const std::string MSG_DENTURE_ANGLE_90 = "L'angle doit être inférieur à 90 °";
 inline const std::string MSG_DENTURE_ANGLE_NUL = "L'angle ne peut être nul !";
-inline const std::string MSG_DENTURE_SYNTAXE = "Erreur de syntaxe";
+inline const std::string& MSG_DENTURE_SYNTAXE = MSG_SYNTAXE_CHAMP;
 
 // A refusal: its message (empty title, one "OK", warning icon) and, when
 // `focus` is set, the field that gets the focus back (its text selected when
@@ -41,8 +42,8 @@ struct Refus_Denture {
 
 // What "Terminé" writes into the action editor.
 struct Ecriture_Denture {
-    std::array<Texte_Composante, 7> torseur;      // 1 to 6: X, Y, Z, L, M, N
-    std::array<Texte_Composante, 4> point;        // 1 to 3: x, y, z (exact, displayed)
+    std::array<Composante_Texte, 7> torseur;      // 1 to 6: X, Y, Z, L, M, N
+    std::array<Composante_Texte, 4> point;        // 1 to 3: x, y, z (exact, displayed)
     std::string description;                      // lblinfo
     int Ind_Menu = 0;
     std::string Text_Cde;

@@ -4,7 +4,6 @@
 
 #include "core/constantes.h"
 #include "core/texte.h"
-#include "solver/nombres.h"
 
 namespace solidor {
 
@@ -12,16 +11,13 @@ namespace {
 
 constexpr const char* AIDE_PIGNON = "::/Html\\Cas_denture.htm#Pignon>Popup";
 
-using V3 = std::array<double, 3>;
-
-V3 Produit_Vectoriel(const V3& a, const V3& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
+double& Coord(Vecteur& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+double Coord(const Vecteur& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 
 // The unit vector of an axis option: 0 "X +" ... 5 "Z -".
-V3 Vecteur_Axe(int axe) {
-    V3 v{};
-    if (axe >= 0 && axe <= 5) v[axe % 3] = axe < 3 ? 1 : -1;
+Vecteur Vecteur_Axe(int axe) {
+    Vecteur v;
+    if (axe >= 0 && axe <= 5) Coord(v, axe % 3) = axe < 3 ? 1 : -1;
     return v;
 }
 
@@ -33,17 +29,10 @@ int Axe_Denture(int travel, int sens) {
     return autres[travel][sens % 2];
 }
 
-Texte_Composante Nombre(double v) {
-    const std::string t = Texte_Nombre(v);
+Composante_Texte Nombre(double v) {
+    const std::string t = Texte_Plein(v);
     return {t, Format_Compo(t)};
 }
-
-Texte_Composante Coefficient(double v, const std::string& suffixe) {
-    const std::string t = Texte_Nombre(v);
-    return {t + "." + suffixe, Format_Compo(t) + "." + suffixe};
-}
-
-const Texte_Composante ZERO{"0", "0"};
 
 }  // namespace
 
@@ -125,7 +114,7 @@ Action_Denture Calcule_Action_Denture(const Donnees_Denture& d, const std::strin
     const std::string suffixe = lettre + point;
     // The dialog asks every answer first; without them there is no force.
     if (d.axe < 0 || d.axe > 5 || (Est_Cremaillere(d.Typ_Dent) && (d.sens < 0 || d.sens > 3))) {
-        for (auto& c : r.resultante) c = ZERO;
+        for (auto& c : r.resultante) c = Composante_Zero();
         return r;
     }
 
@@ -136,17 +125,17 @@ Action_Denture Calcule_Action_Denture(const Donnees_Denture& d, const std::strin
             Fr /= n;
             Fa /= n;
         }
-        auto ecrit = [&](double v) { return d.T_connu ? Nombre(v) : Coefficient(v, suffixe); };
+        auto ecrit = [&](double v) { return d.T_connu ? Nombre(v) : Composante_Coefficient(v, suffixe); };
         const int travel = d.axe % 3;
         const int dents = Axe_Denture(travel, d.sens);
         const int troisieme = 3 - travel - dents;
         const bool pousse = (d.axe <= 2 && d.moteur == 0) || (d.axe >= 3 && d.moteur == 1);
         const double t = pousse ? -T : T;
         const double fr = d.sens <= 1 ? -Fr : Fr;
-        V3 u_travel{}, u_dents{};
-        u_travel[travel] = d.axe <= 2 ? 1 : -1;
-        u_dents[dents] = d.sens <= 1 ? 1 : -1;
-        const double c = Produit_Vectoriel(u_travel, u_dents)[troisieme];
+        Vecteur u_travel, u_dents;
+        Coord(u_travel, travel) = d.axe <= 2 ? 1 : -1;
+        Coord(u_dents, dents) = d.sens <= 1 ? 1 : -1;
+        const double c = Coord(Produit_Vectoriel(u_travel, u_dents), troisieme);
         const double h = d.moteur != d.helice_pignon ? 1 : -1;
         const double fa = h * Fa * c;
         r.force[travel] = t;
@@ -154,21 +143,19 @@ Action_Denture Calcule_Action_Denture(const Donnees_Denture& d, const std::strin
         r.force[troisieme] = fa;
         r.resultante[travel] = ecrit(t);
         r.resultante[dents] = ecrit(fr);
-        r.resultante[troisieme] = Fa == 0 ? ZERO : ecrit(fa);
+        r.resultante[troisieme] = Fa == 0 ? Composante_Zero() : ecrit(fa);
         return r;
     }
 
-    const V3 e = Vecteur_Axe(d.axe);
-    V3 ray = d.point;
-    ray[d.axe % 3] = 0;
-    const double n = std::sqrt(ray[0] * ray[0] + ray[1] * ray[1] + ray[2] * ray[2]);
-    if (n == 0) {
+    const Vecteur e = Vecteur_Axe(d.axe);
+    Vecteur ray{d.point[0], d.point[1], d.point[2]};
+    Coord(ray, d.axe % 3) = 0;
+    if (Norme(ray) == 0) {
         r.sur_axe = true;
         return r;
     }
-    V3 ur{};
-    for (int i = 0; i < 3; ++i) ur[i] = ray[i] / n;
-    const V3 ut = d.moteur == 1 ? Produit_Vectoriel(e, ur) : Produit_Vectoriel(ur, e);
+    const Vecteur ur = Unitaire(ray);
+    const Vecteur ut = d.moteur == 1 ? Produit_Vectoriel(e, ur) : Produit_Vectoriel(ur, e);
     bool contraire = false;
     if (Est_Conique(d.Typ_Dent))
         contraire = (d.axe <= 2 && d.sens == 0) || (d.axe >= 3 && d.sens == 1);
@@ -176,17 +163,17 @@ Action_Denture Calcule_Action_Denture(const Donnees_Denture& d, const std::strin
         contraire = d.moteur == d.sens;
     const double signe_radial = Est_Roue_Interieure(d.Typ_Dent) ? 1 : -1;
     for (int i = 0; i < 3; ++i)
-        r.force[i] = Fa * (contraire ? -e[i] : e[i]) + T * ut[i] + signe_radial * Fr * ur[i];
+        r.force[i] = Fa * (contraire ? -Coord(e, i) : Coord(e, i)) + T * Coord(ut, i) + signe_radial * Fr * Coord(ur, i);
 
     if (d.T_connu) {
         for (int i = 0; i < 3; ++i) r.resultante[i] = Nombre(r.force[i]);
         return r;
     }
-    const double module = std::sqrt(r.force[0] * r.force[0] + r.force[1] * r.force[1] + r.force[2] * r.force[2]);
+    const double module = Norme({r.force[0], r.force[1], r.force[2]});
     for (int i = 0; i < 3; ++i) {
         double u = r.force[i] / module;
         if (std::abs(u) < tolerance) u = 0;
-        r.resultante[i] = u == 0 ? ZERO : Coefficient(u, suffixe);
+        r.resultante[i] = u == 0 ? Composante_Zero() : Composante_Coefficient(u, suffixe);
     }
     return r;
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/vecteur.h"
+
 namespace solidor {
 
 // One kind of teeth, as the catalogue opens the gear dialog with it.
@@ -60,16 +62,9 @@ struct Efforts_Denture {
 // directions matter then).
 Efforts_Denture Efforts(const Donnees_Denture& d);
 
-// One component as it is written into the editor: its exact text and the
-// text the box shows.
-struct Texte_Composante {
-    std::string exact, affiche;
-    bool operator==(const Texte_Composante&) const = default;
-};
-
 struct Action_Denture {
     bool sur_axe = false;                     // the point lies on the rotation axis: nothing written
-    std::array<Texte_Composante, 3> resultante;  // X, Y, Z
+    std::array<Composante_Texte, 3> resultante;  // X, Y, Z: exact and displayed texts
     std::array<double, 3> force{};            // the force as computed (before the unknown's direction)
     Efforts_Denture efforts;
 };

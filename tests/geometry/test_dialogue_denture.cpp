@@ -243,10 +243,10 @@ TEST(DialogueDenture, ControlesALaSortieDesChamps) {
 TEST(DialogueDenture, TermineDuPignonDeReference) {
     Dialogue_Denture d = Pignon_De_Reference();
     const Ecriture_Denture e = Ecrit(d);
-    EXPECT_EQ(e.torseur[1], (Texte_Composante{"-1000", "-1000"}));
-    EXPECT_EQ(e.torseur[2], (Texte_Composante{"-363,970234266202", "-363,9702"}));
-    for (int i = 3; i <= 6; ++i) EXPECT_EQ(e.torseur[i], (Texte_Composante{"0", "0"})) << i;
-    EXPECT_EQ(e.point[2], (Texte_Composante{"50", "50"}));
+    EXPECT_EQ(e.torseur[1], (Composante_Texte{"-1000", "-1000"}));
+    EXPECT_EQ(e.torseur[2], (Composante_Texte{"-363,970234266202", "-363,9702"}));
+    for (int i = 3; i <= 6; ++i) EXPECT_EQ(e.torseur[i], (Composante_Texte{"0", "0"})) << i;
+    EXPECT_EQ(e.point[2], (Composante_Texte{"50", "50"}));
     EXPECT_EQ(e.Text_Cde, "0;2;1;1000;20;0;0;1;0;0;0;");
     EXPECT_EQ(e.description, "Pignon à denture droite");
     EXPECT_EQ(e.Ind_Menu, 1);
@@ -254,14 +254,14 @@ TEST(DialogueDenture, TermineDuPignonDeReference) {
     // Driving: X = +1000; an internal wheel: Y = +1000 tan 20°.
     Dialogue_Denture m = Pignon_De_Reference();
     m.Choisit_Moteur(0);
-    EXPECT_EQ(Ecrit(m).torseur[1].exact, "1000");
+    EXPECT_EQ(Ecrit(m).torseur[1].exacte, "1000");
     Dialogue_Denture r = Ouvre("roudrtint");
     r.Choisit_Cas(0);
     r.txtnorme = "1000";
     r.Choisit_Axe(2);
     r.Choisit_Moteur(1);
     const Ecriture_Denture er = Ecrit(r);
-    EXPECT_EQ(er.torseur[2].exact, "363,970234266202");
+    EXPECT_EQ(er.torseur[2].exacte, "363,970234266202");
     EXPECT_EQ(er.description, "Roue à denture droite intérieure");
     EXPECT_EQ(er.Ind_Menu, 4);
 
@@ -269,9 +269,9 @@ TEST(DialogueDenture, TermineDuPignonDeReference) {
     Dialogue_Denture i = Pignon_De_Reference();
     i.Choisit_Cas(1);
     const Ecriture_Denture ei = Ecrit(i);
-    EXPECT_EQ(ei.torseur[1].affiche, "-0,9397.FB");
-    EXPECT_EQ(ei.torseur[2].affiche, "-0,3420.FB");
-    EXPECT_EQ(ei.torseur[3].exact, "0");
+    EXPECT_EQ(ei.torseur[1].affichee, "-0,9397.FB");
+    EXPECT_EQ(ei.torseur[2].affichee, "-0,3420.FB");
+    EXPECT_EQ(ei.torseur[3].exacte, "0");
     EXPECT_EQ(ei.Text_Cde, "1;2;1;0;20;0;0;1;0;0;0;");
 }
 
@@ -394,7 +394,7 @@ TEST(DialogueDenture, ModifierRetrouveChaqueReponse) {
         o.Typ_Dent = c.typ;
         o.Type_Plan = c.plan;
         o.nom_point = "B";
-        o.Point_Saisi = {"", e.point[1].exact, e.point[2].exact, e.point[3].exact};
+        o.Point_Saisi = {"", e.point[1].exacte, e.point[2].exacte, e.point[3].exacte};
         o.modification = true;
         o.Text_Cde = e.Text_Cde;
         Dialogue_Denture m(o);

@@ -100,17 +100,17 @@ TEST(Engrenage, ForceDeChaqueDentureAvecTConnu) {
             EXPECT_NEAR(a.force[i], c.attendu[i], 1e-9);
             // Written as numbers: the exact text reads back the value, the
             // box shows at most four decimals.
-            EXPECT_NEAR(Lu(a.resultante[i].exact), c.attendu[i], 1e-9);
-            EXPECT_EQ(a.resultante[i].affiche, Format_Compo(a.resultante[i].exact));
+            EXPECT_NEAR(Lu(a.resultante[i].exacte), c.attendu[i], 1e-9);
+            EXPECT_EQ(a.resultante[i].affichee, Format_Compo(a.resultante[i].exacte));
         }
     }
 }
 
 TEST(Engrenage, TextesDuPignonDroitDeReference) {
     const Action_Denture a = Calcule_Action_Denture(D("pigdrtext", 2, 1, -1, 0, {0, 50, 0}), "F", "B", 1e-6);
-    EXPECT_EQ(a.resultante[0], (Texte_Composante{"-1000", "-1000"}));
-    EXPECT_EQ(a.resultante[1], (Texte_Composante{"-363,970234266202", "-363,9702"}));
-    EXPECT_EQ(a.resultante[2], (Texte_Composante{"0", "0"}));
+    EXPECT_EQ(a.resultante[0], (Composante_Texte{"-1000", "-1000"}));
+    EXPECT_EQ(a.resultante[1], (Composante_Texte{"-363,970234266202", "-363,9702"}));
+    EXPECT_EQ(a.resultante[2], (Composante_Texte{"0", "0"}));
     EXPECT_NEAR(a.efforts.Fr, 1000 * TAN20, 1e-9);
     EXPECT_EQ(a.efforts.Fa, 0);
     EXPECT_EQ(a.efforts.T, 1000);
@@ -121,29 +121,29 @@ TEST(Engrenage, ForceInconnueEnCoefficientsDUneInconnue) {
     d.T_connu = false;
     const Action_Denture a = Calcule_Action_Denture(d, "F", "B", 1e-6);
     // u = (-1000 ; -1000 tan 20° ; 0) / its norm = (-cos 20° ; -sin 20° ; 0).
-    EXPECT_EQ(a.resultante[0].affiche, "-0,9397.FB");
-    EXPECT_EQ(a.resultante[1].affiche, "-0,3420.FB");
-    EXPECT_EQ(a.resultante[2], (Texte_Composante{"0", "0"}));
-    EXPECT_EQ(Extrait_Champ(a.resultante[0].exact, '.', 2), "FB");
-    EXPECT_NEAR(Lu(a.resultante[0].exact), -std::cos(20 * M_PI / 180), 1e-14);
-    EXPECT_NEAR(Lu(a.resultante[1].exact), -std::sin(20 * M_PI / 180), 1e-14);
+    EXPECT_EQ(a.resultante[0].affichee, "-0,9397.FB");
+    EXPECT_EQ(a.resultante[1].affichee, "-0,3420.FB");
+    EXPECT_EQ(a.resultante[2], (Composante_Texte{"0", "0"}));
+    EXPECT_EQ(Extrait_Champ(a.resultante[0].exacte, '.', 2), "FB");
+    EXPECT_NEAR(Lu(a.resultante[0].exacte), -std::cos(20 * M_PI / 180), 1e-14);
+    EXPECT_NEAR(Lu(a.resultante[1].exacte), -std::sin(20 * M_PI / 180), 1e-14);
     EXPECT_EQ(a.efforts.T, 10000);
 
     // A direction cosine below the tolerance is written 0.
     d.point = {1e-9, 50, 0};
     d.alpha = 1e-9;
     const Action_Denture b = Calcule_Action_Denture(d, "R", "C", 1e-6);
-    EXPECT_EQ(b.resultante[0].exact, "-1.RC");
-    EXPECT_EQ(b.resultante[1], (Texte_Composante{"0", "0"}));
+    EXPECT_EQ(b.resultante[0].exacte, "-1.RC");
+    EXPECT_EQ(b.resultante[1], (Composante_Texte{"0", "0"}));
 
     // A rack: direction cosines, every part with its suffix, no axial part
     // for straight teeth.
     Donnees_Denture c = D("cremaildr", 0, 0, 0, 0, {});
     c.T_connu = false;
     const Action_Denture r = Calcule_Action_Denture(c, "P", "K", 1e-6);
-    EXPECT_NEAR(Lu(r.resultante[0].exact), -std::cos(20 * M_PI / 180), 1e-14);
-    EXPECT_EQ(r.resultante[1].affiche, "-0,3420.PK");
-    EXPECT_EQ(r.resultante[2], (Texte_Composante{"0", "0"}));
+    EXPECT_NEAR(Lu(r.resultante[0].exacte), -std::cos(20 * M_PI / 180), 1e-14);
+    EXPECT_EQ(r.resultante[1].affichee, "-0,3420.PK");
+    EXPECT_EQ(r.resultante[2], (Composante_Texte{"0", "0"}));
 }
 
 TEST(Engrenage, PointSurLAxeDeRotation) {

@@ -1,0 +1,443 @@
+#include "geometry/fenetres/frm_denture.h"
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/aide.h"
+#include "core/fenetres/interlocuteur.h"
+#include "core/fenetres/modal.h"
+#include "core/twips.h"
+
+namespace solidor {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Couleur(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+// An entry field of this dialog: the common field rules, then this
+// dialog's own checks once the syntax has passed.
+class Champ_Denture_Widget : public Champ_Geometrie {
+public:
+    Champ_Denture_Widget(Etat_Champs& etat, QWidget* parent, std::function<void()> sortie)
+        : Champ_Geometrie(etat, parent), etat_(etat), sortie_(std::move(sortie)) {}
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        Champ_Geometrie::focusOutEvent(e);
+        if (etat_.muet > 0 || etat_.refuse == this) return;
+        if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+        sortie_();
+    }
+
+private:
+    Etat_Champs& etat_;
+    std::function<void()> sortie_;
+};
+
+}  // namespace
+
+frmdenture::frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent, Options_frmdenture options)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      options_(std::move(options)) {
+    setObjectName("frmdenture");
+    setModal(true);
+    etat_.dialogue = this;
+    etat_.decalage_calculette = Px(240);
+    d_ = std::make_unique<Dialogue_Denture>(o);
+    Cree_Controles();
+    ++etat_.muet;
+    Rafraichit();
+    --etat_.muet;
+}
+
+frmdenture::~frmdenture() { ++etat_.muet; }
+
+void frmdenture::Cree_Controles() {
+    auto champ = [this](Champ_Denture c, const char* nom, QWidget* parent) {
+        auto* w = new Champ_Denture_Widget(etat_, parent, [this, c] { Sortie(c); });
+        w->setObjectName(nom);
+        w->setFixedWidth(Px(1000));
+        w->setAlignment(Qt::AlignCenter);
+        return w;
+    };
+    auto radio = [](const QString& texte, const QString& nom, QWidget* parent) {
+        auto* r = new QRadioButton(texte, parent);
+        r->setObjectName(nom);
+        // Only the button and its caption answer a click.
+        r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return r;
+    };
+
+    // The case, the letter of the unknown and the point.
+    Frame4 = new QGroupBox(QString::fromUtf8("Cas de calcul :"), this);
+    Frame4->setObjectName("Frame4");
+    Frame4->setStyleSheet("QGroupBox { color: blue; }");
+    grp_choix_ = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        optchoix[i] = radio(Q(d_->optchoix[i]), QString("optchoix%1").arg(i), Frame4);
+        optchoix[i]->setCursor(Qt::PointingHandCursor);
+        grp_choix_->addButton(optchoix[i], i);
+    }
+    txtnorme = champ(Champ_Denture::Norme, "txtnorme", Frame4);
+    Label4 = new QLabel(QString::fromUtf8("Choisissez une lettre pour représenter la résultante :"), Frame4);
+    Label4->setObjectName("Label4");
+    Label3 = new QLabel("F", Frame4);
+    Label3->setObjectName("Label3");
+    Label3->setFrameShape(QFrame::Box);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFixedWidth(Px(400));
+    VScroll1 = new QScrollBar(Qt::Vertical, Frame4);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setRange(1, 3);
+    VScroll1->setFixedHeight(Px(360));
+    lblpt = new QLabel(Frame4);
+    lblpt->setObjectName("lblpt");
+    auto* g4 = new QGridLayout(Frame4);
+    auto* l0 = new QHBoxLayout;
+    l0->addWidget(optchoix[0]);
+    l0->addWidget(txtnorme);
+    l0->addStretch(1);
+    g4->addLayout(l0, 0, 0, 1, 2);
+    g4->addWidget(optchoix[1], 1, 0, 1, 2);
+    auto* l1 = new QHBoxLayout;
+    l1->addSpacing(Px(300));
+    l1->addWidget(Label4);
+    l1->addWidget(Label3);
+    l1->addWidget(VScroll1);
+    l1->addStretch(1);
+    g4->addLayout(l1, 2, 0, 1, 2);
+    g4->addWidget(lblpt, 3, 0, 1, 2);
+    auto* lc = new QHBoxLayout;
+    const char* xyz[] = {"", "x : ", "y : ", "z : "};
+    const Champ_Denture coords[] = {Champ_Denture::X, Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z};
+    for (int i = 1; i <= 3; ++i) {
+        lblcoord[i] = new QLabel(xyz[i], Frame4);
+        lblcoord[i]->setObjectName(QString("lblcoord%1").arg(i));
+        txtcoord[i] = champ(coords[i], QString("txtcoord%1").arg(i).toLatin1().constData(), Frame4);
+        lc->addWidget(lblcoord[i]);
+        lc->addWidget(txtcoord[i]);
+        lc->addSpacing(Px(200));
+    }
+    lc->addStretch(1);
+    g4->addLayout(lc, 4, 0, 1, 2);
+
+    // The questions, one row each.
+    auto rangee = [this](int i) {
+        ligne[i] = new QWidget(this);
+        ligne[i]->setObjectName(QString("ligne%1").arg(i));
+        Label1[i] = new QLabel(ligne[i]);
+        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
+        Label1[i]->setWordWrap(true);
+        auto* v = new QVBoxLayout(ligne[i]);
+        v->setContentsMargins(0, Px(60), 0, Px(60));
+        v->addWidget(Label1[i]);
+        return v;
+    };
+    {
+        auto* v = rangee(1);
+        grp_axe_ = new QButtonGroup(this);
+        auto* g = new QGridLayout;
+        const char* axes[] = {"X +", "Y +", "Z +", "X -", "Y -", "Z -"};
+        for (int i = 0; i < 6; ++i) {
+            optaxe[i] = radio(axes[i], QString("optaxe%1").arg(i), ligne[1]);
+            grp_axe_->addButton(optaxe[i], i);
+            g->addWidget(optaxe[i], i / 3, i % 3);
+        }
+        g->setContentsMargins(Px(600), 0, 0, 0);
+        v->addLayout(g);
+    }
+    {
+        auto* v = rangee(2);
+        grp_mot_ = new QButtonGroup(this);
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(Px(600), 0, 0, 0);
+        const char* mots[] = {"Moteur", "Récepteur"};
+        for (int i = 0; i < 2; ++i) {
+            optmot[i] = radio(QString::fromUtf8(mots[i]), QString("optmot%1").arg(i), ligne[2]);
+            grp_mot_->addButton(optmot[i], i);
+            h->addWidget(optmot[i]);
+        }
+        h->addStretch(1);
+        v->addLayout(h);
+    }
+    auto rangee_champ = [&](int i, Champ_Geometrie*& c, Champ_Denture quoi, const char* nom) {
+        rangee(i);
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(Px(600), 0, 0, 0);
+        c = champ(quoi, nom, ligne[i]);
+        h->addWidget(c);
+        h->addStretch(1);
+        static_cast<QVBoxLayout*>(ligne[i]->layout())->addLayout(h);
+    };
+    rangee_champ(3, txtangle, Champ_Denture::Angle, "txtangle");
+    rangee_champ(4, txtbeta, Champ_Denture::Beta, "txtbeta");
+    {
+        auto* v = rangee(5);
+        grp_sens_ = new QButtonGroup(this);
+        auto* g = new QGridLayout;
+        g->setContentsMargins(Px(600), 0, 0, 0);
+        for (int i = 0; i < 4; ++i) {
+            optsens[i] = radio("", QString("optsens%1").arg(i), ligne[5]);
+            grp_sens_->addButton(optsens[i], i);
+            g->addWidget(optsens[i], i / 2, i % 2);
+        }
+        v->addLayout(g);
+    }
+    {
+        auto* v = rangee(6);
+        grp_helice_ = new QButtonGroup(this);
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(Px(600), 0, 0, 0);
+        const char* mains[] = {"Gauche", "Droite"};
+        for (int i = 0; i < 2; ++i) {
+            Option1[i] = radio(mains[i], QString("Option1_%1").arg(i), ligne[6]);
+            grp_helice_->addButton(Option1[i], i);
+            h->addWidget(Option1[i]);
+        }
+        txtconhel = champ(Champ_Denture::Conhel, "txtconhel", ligne[6]);
+        h->addWidget(txtconhel);
+        h->addStretch(1);
+        v->addLayout(h);
+    }
+
+    CmdHlp = new QPushButton("Aide", this);
+    CmdHlp->setObjectName("CmdHlp");
+    CmdHlp->setAutoDefault(false);
+    btcterm = new QPushButton(QString::fromUtf8("Terminé"), this);
+    btcterm->setObjectName("btcterm");
+    btcterm->setAutoDefault(false);
+    btcterm->setToolTip(QString::fromUtf8("Crée l'action mécanique et ferme la feuille"));
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(Frame4);
+    for (int i : d_->ordre_lignes) {
+        auto* trait = new QFrame(this);
+        trait->setFrameShape(QFrame::HLine);
+        trait->setFrameShadow(QFrame::Sunken);
+        trait->setVisible(d_->ligne_visible[i]);
+        principal->addWidget(trait);
+        principal->addWidget(ligne[i]);
+    }
+    principal->addStretch(1);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(CmdHlp);
+    boutons->addStretch(1);
+    boutons->addWidget(btcterm);
+    principal->addLayout(boutons);
+
+    connect(grp_choix_, &QButtonGroup::idClicked, this, &frmdenture::optchoix_Click);
+    connect(grp_axe_, &QButtonGroup::idClicked, this, &frmdenture::optaxe_Click);
+    connect(grp_mot_, &QButtonGroup::idClicked, this, &frmdenture::optmot_Click);
+    connect(grp_sens_, &QButtonGroup::idClicked, this, &frmdenture::optsens_Click);
+    connect(grp_helice_, &QButtonGroup::idClicked, this, &frmdenture::Option1_Click);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmdenture::VScroll1_Change);
+    connect(CmdHlp, &QPushButton::clicked, this, &frmdenture::CmdHlp_Click);
+    connect(btcterm, &QPushButton::clicked, this, &frmdenture::btcterm_Click);
+}
+
+Champ_Geometrie* frmdenture::Champ(Champ_Denture c) const {
+    switch (c) {
+        case Champ_Denture::Norme: return txtnorme;
+        case Champ_Denture::Angle: return txtangle;
+        case Champ_Denture::Beta: return txtbeta;
+        case Champ_Denture::Conhel: return txtconhel;
+        case Champ_Denture::X: return txtcoord[1];
+        case Champ_Denture::Y: return txtcoord[2];
+        case Champ_Denture::Z: return txtcoord[3];
+    }
+    return txtnorme;
+}
+
+void frmdenture::Coche(QButtonGroup* g, int index) {
+    g->setExclusive(false);
+    for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == index);
+    g->setExclusive(true);
+}
+
+void frmdenture::Rafraichit() {
+    const Dialogue_Denture& d = *d_;
+    setWindowTitle(Q(d.legende));
+    for (int i = 0; i < 2; ++i) {
+        optchoix[i]->setText(Q(d.optchoix[i]));
+        const Couleur_Option c = d.optchoix_couleur[i];
+        Couleur(optchoix[i], c == Couleur_Option::Bleu ? QColor(Qt::blue)
+                             : c == Couleur_Option::Gris ? QColor(Qt::darkGray)
+                                                          : palette().color(QPalette::WindowText));
+    }
+    Coche(grp_choix_, d.Choix_Effort);
+    txtnorme->setVisible(d.txtnorme_visible);
+    Label4->setVisible(d.lettre_visible);
+    Label3->setVisible(d.lettre_visible);
+    VScroll1->setVisible(d.lettre_visible);
+    Label3->setText(Q(d.Label3()));
+    lblpt->setText(Q(d.lblpt));
+    for (int i = 1; i <= 3; ++i) txtcoord[i]->setEnabled(d.txtcoord_actif[i]);
+    for (int i = 1; i <= 6; ++i) {
+        Label1[i]->setText(Q(d.Label1[i]));
+        ligne[i]->setVisible(d.ligne_visible[i]);
+        Label1[i]->setEnabled(d.questions_actives);
+    }
+    for (int i = 0; i < 6; ++i) {
+        optaxe[i]->setVisible(d.optaxe_visible[i]);
+        optaxe[i]->setEnabled(d.questions_actives);
+    }
+    Coche(grp_axe_, d.Axe_Dent);
+    for (int i = 0; i < 2; ++i) optmot[i]->setEnabled(d.questions_actives);
+    Coche(grp_mot_, d.Moteur_Dent);
+    for (int i = 0; i < 4; ++i) {
+        optsens[i]->setText(Q(d.optsens[i]));
+        optsens[i]->setVisible(d.optsens_visible[i]);
+        optsens[i]->setEnabled(d.questions_actives);
+    }
+    Coche(grp_sens_, d.Sens_Dent);
+    for (int i = 0; i < 2; ++i) {
+        Option1[i]->setVisible(d.Option1_visible);
+        Option1[i]->setEnabled(d.questions_actives);
+    }
+    Coche(grp_helice_, d.Helice_Pignon);
+    txtconhel->setVisible(d.txtconhel_visible);
+    for (Champ_Geometrie* c : {txtangle, txtbeta, txtconhel}) c->setEnabled(d.questions_actives);
+    for (Champ_Denture c : {Champ_Denture::Norme, Champ_Denture::Angle, Champ_Denture::Beta, Champ_Denture::Conhel,
+                            Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z}) {
+        Champ_Geometrie* w = Champ(c);
+        const QString t = Q(d.Texte(c));
+        if (w->text() != t) w->setText(t);
+    }
+}
+
+void frmdenture::Lit_Champs() {
+    for (Champ_Denture c : {Champ_Denture::Norme, Champ_Denture::Angle, Champ_Denture::Beta, Champ_Denture::Conhel,
+                            Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z})
+        d_->Texte(c) = Champ(c)->text().toStdString();
+}
+
+void frmdenture::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (place_) return;
+    place_ = true;
+    // The height of each kind of teeth, at least what the rows need.
+    adjustSize();
+    setFixedSize(std::max(width(), Px(7500)), std::max(sizeHint().height(), Px(d_->hauteur)));
+    QWidget* centre = options_.principale ? options_.principale : parentWidget();
+    if (centre) {
+        const QRect p = centre->frameGeometry();
+        move(p.left() + (p.width() - width()) / 2, p.top() + (p.height() - height()) / 2);
+    }
+}
+
+void frmdenture::Refuse(const Refus_Denture& r) {
+    ++etat_.muet;
+    Msg_Dialog(Q(r.message), "", MSG_OK, 0, ICONE_ATTENTION, this);
+    --etat_.muet;
+    if (!r.focus) return;
+    Champ_Geometrie* w = Champ(r.champ);
+    etat_.refuse = w;
+    if (!w->isVisible() || !w->isEnabled()) return;
+    if (r.selection)
+        w->Selection_Texte();
+    else
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void frmdenture::Sortie(Champ_Denture c) {
+    d_->Texte(c) = Champ(c)->text().toStdString();
+    if (auto r = d_->Sortie_Champ(c)) Refuse(*r);
+}
+
+void frmdenture::optchoix_Click(int index) {
+    Lit_Champs();
+    d_->Choisit_Cas(index);
+    Rafraichit();
+    if (!isVisible()) return;
+    if (index == 0)
+        txtnorme->setFocus(Qt::OtherFocusReason);
+    else
+        optchoix[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmdenture::optaxe_Click(int index) {
+    Lit_Champs();
+    d_->Choisit_Axe(index);
+    Rafraichit();
+}
+
+void frmdenture::optmot_Click(int index) {
+    Lit_Champs();
+    d_->Choisit_Moteur(index);
+    Rafraichit();
+}
+
+void frmdenture::optsens_Click(int index) {
+    Lit_Champs();
+    d_->Choisit_Sens(index);
+    Rafraichit();
+}
+
+void frmdenture::Option1_Click(int index) {
+    Lit_Champs();
+    d_->Choisit_Helice(index);
+    Rafraichit();
+}
+
+void frmdenture::VScroll1_Change(int valeur) {
+    d_->Choisit_Lettre(valeur);
+    Label3->setText(Q(d_->Label3()));
+}
+
+void frmdenture::btcterm_Click() {
+    if (etat_.Refus_En_Cours()) return;
+    Lit_Champs();
+    auto r = d_->Termine();
+    if (auto* refus = std::get_if<Refus_Denture>(&r)) {
+        Refuse(*refus);
+        return;
+    }
+    resultat_ = std::get<Ecriture_Denture>(std::move(r));
+    ++etat_.muet;
+    accept();
+}
+
+void frmdenture::CmdHlp_Click() {
+    const Fiche_Denture* f = Fiche_De(d_->Typ_Dent);
+    const QString aide = options_.fichier_aide;
+    if (f && !aide.isEmpty() && QFileInfo::exists(aide))
+        Interlocuteur_Courant().Aide(aide, Q(f->sujet_aide));
+    else
+        Msg_Dialog(Q(Msg_Aide_Introuvable(aide.toStdString())), "", MSG_OK, 0, ICONE_ERREUR, this);
+}
+
+void frmdenture::keyPressEvent(QKeyEvent* e) {
+    // Escape belongs to the fields (their former text); Enter chooses nothing.
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+std::optional<Ecriture_Denture> Ouvre_frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent,
+                                                 const Options_frmdenture& options) {
+    frmdenture f(o, parent, options);
+    Montre_Modal(f);
+    return f.Resultat();
+}
+
+}  // namespace solidor
