@@ -8,12 +8,14 @@
 #include "core/fichier_sdr.h"
 #include "app/textes_messages.h"
 #include "solver/message_solveur.h"
+#include "solver/diagnostic.h"
 #include "solver/resolution.h"
+#include "solver/texte_diagnostic.h"
 
 namespace solidor {
 
 const char* const AIDE_LIGNE_COMMANDE =
-    "Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations]\n"
+    "Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic]\n"
     "        solidor --aide\n"
     "\n"
     "Résout l'étude FICHIER.sdr en appliquant le P.F.S., sans affichage,\n"
@@ -22,6 +24,9 @@ const char* const AIDE_LIGNE_COMMANDE =
     "  --point K     point où le théorème du moment est écrit :\n"
     "                0 (par défaut) l'origine O, 1 à N le point de l'action K\n"
     "  --equations   écrit les équations en tête des résultats\n"
+    "  --diagnostic  dit si l'étude est isostatique, hyperstatique ou mobile :\n"
+    "                une ligne après les résultats, ou le diagnostic complet\n"
+    "                après le message de refus\n"
     "  --aide        affiche ce texte\n"
     "\n"
     "Codes de retour : 0 résolu, 1 résolution refusée (message sur la sortie\n"
@@ -54,7 +59,7 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
         return 0;
     }
     std::string fichier;
-    bool resoudre = false, equations = false, point_donne = false;
+    bool resoudre = false, equations = false, diagnostic = false, point_donne = false;
     int point = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -71,6 +76,8 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
             ++i;
         } else if (a == "--equations") {
             equations = true;
+        } else if (a == "--diagnostic") {
+            diagnostic = true;
         } else if (a == "--aide") {
             return Erreur_Commande(erreurs, "--aide s'emploie seule.");
         } else {
@@ -108,9 +115,15 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
     if (r.refus) {
         if (r.equations_avant_refus) sortie << Fins_De_Ligne_LF(*r.equations_avant_refus);
         erreurs << Fins_De_Ligne_LF(r.refus->texte) << "\n";
+        if (diagnostic) erreurs << Fins_De_Ligne_LF(Texte_Diagnostic(Diagnostique(etude, point), etude.Precis_Affichage));
         return 1;
     }
     sortie << Fins_De_Ligne_LF(r.texte_resultats);
+    if (diagnostic) {
+        // The line that the window shows under the results.
+        const std::string bilan = Bilan_Diagnostic(Diagnostique(etude, point));
+        if (!bilan.empty()) sortie << bilan << "\n";
+    }
     for (const Message_Solveur& m : r.messages) erreurs << Fins_De_Ligne_LF(m.texte) << "\n";
     return 0;
 }

@@ -1,5 +1,5 @@
 // Solving from the command line, without any display:
-//   solidor --resoudre FICHIER.sdr [--point K] [--equations]
+//   solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic]
 //   solidor --aide
 // Runs before any window toolkit exists; uses only the logic library.
 #pragma once
@@ -21,6 +21,8 @@ bool Sans_Fenetre(int argc, const char* const* argv);
 // "--point K": 0 (default) the origin, 1 to Nbre_AM the point of action K.
 // "--equations": the equations at the top of the results (Aff_Equat = 1,
 // "incleq" = 1); without it Aff_Equat = 0. Tolerance 1E-6.
+// "--diagnostic": after the results, the line that the window shows under
+// them; after a refusal, the whole diagnosis under the message.
 int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs);
 
 // The usage text of "--aide".

@@ -3,6 +3,8 @@
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
 #include "core/trace.h"
+#include "solver/diagnostic.h"
+#include "solver/texte_diagnostic.h"
 
 namespace solidor {
 
@@ -69,12 +71,18 @@ bool Resoudre_Depuis_Fenetre(Etude& etude, Etat_Resolution& etat, const Reglages
     if (r.point.remplace) etat.choix.Nom_Ptcalcul = r.point.Nom_Ptcalcul;
     etat.Meme_Support = r.Meme_Support;
 
+    // Why the equations have no single solution, or that they have one:
+    // below the equations after a refusal, one line after the results.
+    const Diagnostic diagnostic = Diagnostique(etude, r.point.Ind_Ptcalcul);
     bool resolu = false;
     if (r.refus) {
-        if (r.equations_avant_refus && fenetre.EqdsFenRes) fenetre.EqdsFenRes(Q(*r.equations_avant_refus));
+        const std::string explication = Texte_Diagnostic(diagnostic, etude.Precis_Affichage);
+        if ((r.equations_avant_refus || !explication.empty()) && fenetre.EqdsFenRes)
+            fenetre.EqdsFenRes(Q(r.equations_avant_refus.value_or(std::string()) + explication));
         Montre(*r.refus, fenetre.principale);
     } else {
-        if (fenetre.EqdsFenRes) fenetre.EqdsFenRes(Q(r.texte_resultats));
+        const std::string bilan = Bilan_Diagnostic(diagnostic);
+        if (fenetre.EqdsFenRes) fenetre.EqdsFenRes(Q(r.texte_resultats + (bilan.empty() ? "" : bilan + CRLF)));
         if (fenetre.active_visualiser) fenetre.active_visualiser(r.visualiser);
         resolu = true;
     }

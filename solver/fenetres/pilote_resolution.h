@@ -1,6 +1,7 @@
 // The solve from the main window's button "Résoudre en appliquant le
 // P.F.S.": the completeness check, the calculation point, the equations in
-// the results or in their own window, every refusal, and the results.
+// the results or in their own window, every refusal with the diagnosis of
+// the equations under it, and the results with their one-line diagnosis.
 #pragma once
 
 #include <QPointer>

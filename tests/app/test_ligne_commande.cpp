@@ -126,7 +126,7 @@ TEST(LigneCommande, Aide) {
     const Sortie s = Lance({"--aide"});
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.sortie, AIDE_LIGNE_COMMANDE);
-    EXPECT_EQ(s.sortie.rfind("Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations]\n", 0), 0u);
+    EXPECT_EQ(s.sortie.rfind("Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic]\n", 0), 0u);
 }
 
 TEST(LigneCommande, FichierIllisible) {
@@ -166,6 +166,35 @@ TEST(LigneCommande, ResolutionRefusee) {
     EXPECT_EQ(s.code, 1);
     EXPECT_EQ(s.sortie.rfind("Equations du PFS sur S isolé(e)\n", 0), 0u);
     EXPECT_NE(s.erreurs.find("trop d'inconnues (4)"), std::string::npos);
+}
+
+// "--diagnostic": one line after the results; after a refusal, the whole
+// diagnosis under the message; nothing for a file that cannot be read.
+TEST(LigneCommande, Diagnostic) {
+    Sortie s = Lance({"--resoudre", POUTRE, "--diagnostic"});
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.sortie, RESULTATS_POUTRE + "Diagnostic : système isostatique (h = 0, m = 0).\n");
+    EXPECT_EQ(s.erreurs, "");
+
+    const Fichier_Temporaire f(Etude_Refusee());
+    s = Lance({"--resoudre", f.chemin(), "--diagnostic", "--point", "1"});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.sortie, "");
+    EXPECT_EQ(s.erreurs,
+              "Impossible à résoudre : trop d'inconnues (4) pour le nombre d'équations (3).\n\n"
+              "                 Revoir la modélisation des actions mécaniques\n"
+              "                 et/ou les équations supplémentaires s'il y a lieu.\n"
+              "Diagnostic du système d'équations :\n"
+              "4 inconnues, 3 équations, rang 3.\n"
+              "Système hyperstatique d'ordre 1 (h = 4 - 3) : la statique ne peut pas séparer toutes les inconnues.\n"
+              "Inconnues déterminées : YA = -10 ; YB = 20.\n"
+              "Inconnues indéterminées : XA, XB.\n"
+              "Seule la somme XA + XB est déterminée : XA + XB = 0.\n");
+
+    const std::string absent = (fs::temp_directory_path() / "solidor_absent_XYZ.sdr").string();
+    s = Lance({"--resoudre", absent, "--diagnostic"});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.erreurs, "Le fichier \n      " + absent + "\nn'est pas conforme.\n");
 }
 
 TEST(LigneCommande, ChaqueExempleSeResout) {

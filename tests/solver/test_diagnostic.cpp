@@ -3,6 +3,9 @@
 // known actions work in them; and its French lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "tests/outils/etudes_test.h"
 #include "solver/diagnostic.h"
 #include "solver/nombres.h"
@@ -285,4 +288,19 @@ TEST(Diagnostic, DesignationDesEquations) {
     EXPECT_EQ(Designation_Equation(2, "A"), "l'équation n°2 (résultante sur Y)");
     EXPECT_EQ(Designation_Equation(6, "O"), "l'équation n°6 (moment en O sur Z)");
     EXPECT_EQ(Designation_Equation(7, "O"), "l'équation supplémentaire n°7");
+}
+
+// The help page that explains the words of the diagnosis, reached from the
+// help's contents.
+TEST(Diagnostic, PageDAide) {
+    auto lit = [](const std::string& chemin) {
+        std::ifstream f(std::string(SOLIDOR_SOURCE) + "/resources/aide/" + chemin);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    };
+    const std::string page = lit("Html/Diagnostic.htm");
+    for (const char* mot : {"hyperstatique", "Mobilité", "indéterminées", "Isostatique", "XA + XB"})
+        EXPECT_NE(page.find(mot), std::string::npos) << mot;
+    EXPECT_NE(lit("index.htm").find("href=\"Html/Diagnostic.htm\""), std::string::npos);
 }

@@ -142,7 +142,8 @@ TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
     // The typed support is recognised as a point contact.
     EXPECT_EQ(Lit_Cle_Fichier(c, "AM3", "info"), "0|0;Sphère-plan de normale Y;");
 
-    // ... and solved at the origin, as the command line solves the file.
+    // ... and solved at the origin, as the command line solves the file
+    // (with the diagnosis that the window shows under the results).
     banc.sur_modal = [](QDialog& d) {
         if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
             p->Option1(1)->click();
@@ -157,10 +158,11 @@ TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     const QString resultats = f.txtresultats->toPlainText();
     ASSERT_FALSE(resultats.isEmpty());
-    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0"};
+    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0", "--diagnostic"};
     std::ostringstream sortie, erreurs;
     ASSERT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0) << erreurs.str();
     EXPECT_EQ(resultats.toStdString(), sortie.str());
+    EXPECT_TRUE(resultats.endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n")) << resultats.toStdString();
     EXPECT_TRUE(resultats.contains("YA")) << resultats.toStdString();
     EXPECT_TRUE(resultats.contains("500")) << resultats.toStdString();
 }

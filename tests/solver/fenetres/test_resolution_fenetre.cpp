@@ -18,6 +18,7 @@
 #include "solver/fenetres/frm_pt_de_calcul.h"
 #include "app/ligne_commande.h"
 #include "solver/fenetres/pilote_resolution.h"
+#include "solver/texte_diagnostic.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -41,10 +42,11 @@ void Repond_Point(Banc& b, int option, bool equations) {
     };
 }
 
-// What "solidor --resoudre" writes for the same study and choices.
+// What "solidor --resoudre --diagnostic" writes for the same study and
+// choices.
 QString Ligne_Commande(const QString& chemin, int point, bool equations) {
     std::vector<std::string> args = {"solidor", "--resoudre", chemin.toStdString(), "--point",
-                                     std::to_string(point)};
+                                     std::to_string(point), "--diagnostic"};
     if (equations) args.push_back("--equations");
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
@@ -87,6 +89,7 @@ TEST_P(ResolutionExemples, LaBoiteMontreLeTexteDeLaLigneDeCommande) {
     EXPECT_FALSE(f.txtresultats->isHidden());
     EXPECT_TRUE(f.mnuvisual->isEnabled());
     EXPECT_EQ(Resultats(f).toStdString(), Ligne_Commande(chemin, c.option - 1, c.equations).toStdString());
+    EXPECT_TRUE(Resultats(f).endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n"));
     EXPECT_EQ(f.txtresultats->toPlainText().startsWith("Equations du PFS"), c.equations);
 }
 
@@ -131,14 +134,56 @@ TEST_F(Resolution, RefusAvecLesEquationsDAbord) {
     }
     Repond_Point(banc, 1, true);
     banc.dialogues.a_chaque_message = [&f](const Demande_Message&) {
-        // The equations are in the box before the refusal is shown.
-        EXPECT_TRUE(f.txtresultats->toPlainText().startsWith("Equations du PFS sur"));
+        // The equations are in the box before the refusal is shown, and
+        // the diagnosis under them.
+        const QString boite = f.txtresultats->toPlainText();
+        EXPECT_TRUE(boite.startsWith("Equations du PFS sur"));
+        EXPECT_TRUE(boite.endsWith("\n\nDiagnostic du système d'équations :\n"
+                                   "4 inconnues, 3 équations, rang 3.\n"
+                                   "Système hyperstatique d'ordre 1 (h = 4 - 3) : la statique ne peut pas séparer "
+                                   "toutes les inconnues.\n"
+                                   "Inconnues déterminées : YA = -100 ; YB = 200.\n"
+                                   "Inconnues indéterminées : XA, XB.\n"
+                                   "Seule la somme XA + XB est déterminée : XA + XB = 0.\n"))
+            << boite.toStdString();
         EXPECT_FALSE(f.txtresultats->isHidden());
     };
     f.btcresoudre->click();
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_EQ(banc.dialogues.messages[0].texte.toStdString(), Message_Trop_D_Inconnues(4, 3).texte);
     EXPECT_EQ(banc.dialogues.messages[0].icone, 101);
+    EXPECT_FALSE(f.mnuvisual->isEnabled());
+}
+
+// Without the equations in the results, the box shows the diagnosis
+// alone behind the refusal, whose message does not change.
+TEST_F(Resolution, RefusExpliqueSansLesEquations) {
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
+    frmSolidor& f = banc.Charge_Seulement(banc.Ecrit_Etude("appuis.sdr", solidor::test::Etude_De(3)));
+    Etude& e = f.etude();
+    // A beam on two rollers pushed sideways.
+    const char* const torseurs[3] = {"0;YA;0;", "0;YB;0;", "100;-500;0;"};
+    for (int i = 1; i <= 3; ++i) {
+        e.Tab_AM[i].resultante = torseurs[i - 1];
+        e.Tab_AM[i].moment = "0;0;0;";
+        e.Tab_AM[i].pt = std::string(1, char('A' + i - 1)) + ";" + std::to_string((i - 1) * 500) + ";0;0;";
+    }
+    Repond_Point(banc, 2, false);
+    QString boite_au_message;
+    banc.dialogues.a_chaque_message = [&](const Demande_Message&) {
+        boite_au_message = f.txtresultats->isHidden() ? QString() : f.txtresultats->toPlainText();
+    };
+    f.btcresoudre->click();
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte.toStdString(), Message_Equation_Non_Verifiee(1).texte);
+    EXPECT_EQ(boite_au_message.toStdString(),
+              "Diagnostic du système d'équations :\n"
+              "2 inconnues, 3 équations, rang 2.\n"
+              "Aucune inconnue en trop (h = 0), mais l'équilibre est impossible.\n"
+              "Mobilité 1 (m = 3 - 2) : mouvement qu'aucune inconnue n'empêche :\n"
+              "  - Translation suivant X : les actions connues y travaillent, l'équilibre est donc impossible "
+              "(l'équation n°1 (résultante sur X) n'est pas vérifiée).\n");
     EXPECT_FALSE(f.mnuvisual->isEnabled());
 }
 
@@ -207,6 +252,9 @@ TEST_F(Resolution, NoteDesEquationsNonNecessaires) {
     EXPECT_TRUE(f.txtresultats->toPlainText().contains(
         "La dernière équation n'a pas été nécessaire pour résoudre l'équilibre.\n\n"
         "Composantes inconnues des actions mécaniques :\n"));
+    // One motion left free, in which the known actions do not work.
+    EXPECT_TRUE(f.txtresultats->toPlainText().endsWith(
+        "\nDiagnostic : système isostatique (h = 0) ; mobilité 1 sans travail des actions connues.\n"));
     // Without the equations, no note.
     Repond_Point(banc, 1, false);
     f.btcresoudre->click();
