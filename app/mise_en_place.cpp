@@ -64,7 +64,16 @@ int De_Valide(Etude& e, Zone_Mise_En_Place& z) {
 }
 
 std::string Nouveau_Nom_Systeme(const std::string& reponse) {
-    return Sans_Espaces(Debut_Car(reponse, LONGUEUR_NOM_SYSTEME));
+    return Sans_Espaces(Debut_Car(Sans_Point_Virgule(reponse), LONGUEUR_NOM_SYSTEME));
+}
+
+bool Touche_Nom_Systeme_Acceptee(char32_t c) { return c != U';'; }
+
+std::string Sans_Point_Virgule(const std::string& texte) {
+    std::string r;
+    for (char c : texte)
+        if (c != ';') r += c;
+    return r;
 }
 
 }  // namespace solidor

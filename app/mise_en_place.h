@@ -56,7 +56,13 @@ Issue_Ajout Ajoute_Action(Etude& etude, Zone_Mise_En_Place& zone);
 // the former Nbre_AM go).
 int De_Valide(Etude& etude, Zone_Mise_En_Place& zone);
 
-// The renaming answer cut to 12 characters and trimmed ("" = no change).
+// The renaming answer without ";", cut to 12 characters and trimmed
+// ("" = no change).
 std::string Nouveau_Nom_Systeme(const std::string& reponse);
+
+// ";" ends a field of the study file: the system's name box refuses it, as
+// the action editor does for the solids' names, and a pasted text loses it.
+bool Touche_Nom_Systeme_Acceptee(char32_t c);
+std::string Sans_Point_Virgule(const std::string& texte);
 
 }  // namespace solidor

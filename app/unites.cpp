@@ -40,11 +40,10 @@ Selection_Unites Lit_Selection_Unites(const std::string& force, const std::strin
     if (code == "Entier") s.entree = 3;
     if (code == "Dixième") s.entree = 4;
     if (code == "Centième") s.entree = 5;
-    if (s.entree < 0 && code >= "12" && code <= "19" && !code.empty()) {
-        const char d = code.back();
-        if (d >= '2' && d <= '9') {
+    if (s.entree < 0) {
+        if (const int d = Chiffres_Significatifs(code)) {
             s.entree = ENTREE_CHIFFRES;
-            s.chiffres = d - '0';
+            s.chiffres = d;
         }
     }
     if (s.entree < 0) s.conforme = false;

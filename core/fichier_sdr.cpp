@@ -82,6 +82,11 @@ std::string Index_Cles::Lit(std::string_view section, std::string_view cle) cons
     return v == s->second.end() ? std::string() : v->second;
 }
 
+bool Index_Cles::Contient(std::string_view section, std::string_view cle) const {
+    const auto s = sections_.find(section);
+    return s != sections_.end() && s->second.find(cle) != s->second.end();
+}
+
 bool Lit_Octets(const std::string& chemin, std::string& octets) {
     std::error_code ec;
     if (!fs::is_regular_file(chemin, ec)) return false;
@@ -152,16 +157,19 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
         p.nb_AM.Affecte(index.Lit("parametre", "nb_AM"));
         p.type.Affecte(index.Lit("parametre", "type"));
         const std::string eqs = index.Lit("parametre", "nb_EqSup");
-        nb_eqsup = Valeur_Entiere(Extrait_Champ(eqs, ';', 1));
+        nb_eqsup = std::max(0L, Valeur_Entiere(Extrait_Champ(eqs, ';', 1)));  // a negative count: none
         toutes = Valeur_Entiere(Extrait_Champ(eqs, ';', 2));
         // Counts the study cannot hold are a damaged file.
-        if (nb_eqsup < 0 || nb_eqsup > INT16_MAX || toutes < INT16_MIN || toutes > INT16_MAX) return erreur();
+        if (nb_eqsup > INT16_MAX || toutes < INT16_MIN || toutes > INT16_MAX) return erreur();
     }
     etude.Nb_EqSup = static_cast<std::int16_t>(nb_eqsup);
     etude.Toutes_EqSup = static_cast<std::int16_t>(toutes);
 
-    for (const Champ_Fixe* c : {&p.unite, &p.precision, &p.sys_isol, &p.nb_AM, &p.type}) {
-        if (c->Brut().rfind("no", 0) == 0) {
+    // A parameter missing from the file (a value that merely begins with
+    // "no", such as a system named "noeud", is a value like any other). A
+    // missing number of actions is a study not set up yet.
+    for (const char* cle : {"unite", "precision", "sys_isol", "type"}) {
+        if (nommee && !index.Contient("parametre", cle)) {
             r.legende_chemin_court = true;
             return non_conforme();
         }

@@ -23,6 +23,8 @@ class Index_Cles {
 public:
     explicit Index_Cles(std::string_view contenu);
     std::string Lit(std::string_view section, std::string_view cle) const;
+    // True when the section holds a line for the key.
+    bool Contient(std::string_view section, std::string_view cle) const;
 
 private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;

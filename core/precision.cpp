@@ -11,9 +11,14 @@ std::optional<std::string> Texte_Volet_Precision(const std::string& p) {
     if (p == "Dixième" || p == "1") return debut + "Dixième";
     if (p == "Centième" || p == "2") return debut + "Centième";
     if (p == "3") return debut + "Millième";
-    if (p.size() == 2 && p[0] == '1' && p[1] >= '2' && p[1] <= '9')
-        return debut + p.back() + " chiffres significatifs";
+    if (const int d = Chiffres_Significatifs(p)) return debut + std::to_string(d) + " chiffres significatifs";
     return std::nullopt;
+}
+
+int Chiffres_Significatifs(const std::string& code) {
+    if (code < "12" || code > "19") return 0;
+    const char d = code.back();
+    return (d >= '2' && d <= '9') ? d - '0' : 0;
 }
 
 std::string Texte_Volet_Unites(const std::string& force, const std::string& longueur) {

@@ -26,14 +26,32 @@ bool Debut_Numerique(const std::string& t) {
     return !t.empty() && static_cast<unsigned char>(t[0]) < 58;
 }
 
+// A value too small for four decimals, in exponent form with at most four
+// significant digits: "1,5E-05", "-2,346E-07".
+std::string Format_Petit(const Decimal& d) {
+    const int tete = d.exposant + static_cast<int>(d.chiffres.size()) - 1;
+    const Decimal r = d.Arrondi(3 - tete);
+    std::string m = r.chiffres;
+    while (m.size() > 1 && m.back() == '0') m.pop_back();
+    const int exposant = r.exposant + static_cast<int>(r.chiffres.size()) - 1;
+    std::string t = r.negatif ? "-" : "";
+    t += m[0];
+    if (m.size() > 1) t += "," + m.substr(1);
+    const std::string e = std::to_string(exposant < 0 ? -exposant : exposant);
+    return t + (exposant < 0 ? "E-" : "E+") + (e.size() < 2 ? "0" : "") + e;
+}
+
 // A number text through "#####0.####", or "#####0.0000" when more than four
-// digits follow its ","; a text that is not a number is left as it is.
+// digits follow its ","; a text that is not a number is left as it is. A
+// value that is not zero is never shown as zero: below what four decimals
+// show, it keeps four significant digits in exponent form.
 std::string Format_Nombre(const std::string& t) {
     const std::size_t virgule = t.find(',');
     if (virgule == std::string::npos) return t;
     auto d = Decimal::Depuis_Texte(t);
     if (!d) return t;
     const bool fixe = t.size() - virgule - 1 > 4;
+    if (!d->Est_Zero() && d->Arrondi(4).Est_Zero()) return Format_Petit(*d);
     return Format_Motif(*d, 4, fixe);
 }
 
@@ -132,8 +150,9 @@ std::string Debut_Car(std::string_view texte, std::size_t n) {
 
 namespace {
 
-// Applies `change` to ASCII letters and to the two-byte UTF-8 letters of
-// Latin-1 (U+00C0 to U+00FE), where capitals and small letters differ by 0x20.
+// Applies `ascii` to ASCII letters and changes the case of the two-byte
+// UTF-8 letters of Windows-1252: Latin-1 (U+00C0 to U+00FE, capitals and
+// small letters 0x20 apart), and the pairs Œ/œ, Š/š, Ž/ž, Ÿ/ÿ.
 template <class F>
 std::string Change_Casse(std::string_view texte, bool vers_majuscules, F ascii) {
     std::string r(texte);
@@ -141,13 +160,23 @@ std::string Change_Casse(std::string_view texte, bool vers_majuscules, F ascii) 
         unsigned char c = static_cast<unsigned char>(r[i]);
         if (c < 0x80) {
             r[i] = ascii(r[i]);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char s = static_cast<unsigned char>(r[i + 1]);
+            continue;
+        }
+        if ((c != 0xC3 && c != 0xC5) || i + 1 >= r.size()) continue;
+        unsigned char s = static_cast<unsigned char>(r[i + 1]);
+        if (c == 0xC3) {
             // U+00C0..U+00DE <-> U+00E0..U+00FE, except U+00D7 / U+00F7.
             if (vers_majuscules && s >= 0xA0 && s <= 0xBE && s != 0xB7) r[i + 1] = char(s - 0x20);
             if (!vers_majuscules && s >= 0x80 && s <= 0x9E && s != 0x97) r[i + 1] = char(s + 0x20);
-            ++i;
+            // ÿ (U+00FF) <-> Ÿ (U+0178)
+            if (vers_majuscules && s == 0xBF) r[i] = char(0xC5), r[i + 1] = char(0xB8);
+        } else if (c == 0xC5) {
+            // Œ U+0152 / œ U+0153, Š U+0160 / š U+0161, Ž U+017D / ž U+017E.
+            if (vers_majuscules && (s == 0x93 || s == 0xA1 || s == 0xBE)) r[i + 1] = char(s - 1);
+            if (!vers_majuscules && (s == 0x92 || s == 0xA0 || s == 0xBD)) r[i + 1] = char(s + 1);
+            if (!vers_majuscules && s == 0xB8) r[i] = char(0xC3), r[i + 1] = char(0xBF);
         }
+        ++i;
     }
     return r;
 }

@@ -23,9 +23,14 @@ std::string Evalue_Entree(std::string_view texte, bool degres) {
         if (c == ',') c = '.';
     std::string r = Valeur(e, degres);
     if (Est_Echec_Calcul(r)) return r;
-    for (char& c : r)
-        if (c == '.') c = ',';
-    return Sans_Espaces(r);
+    // No blank is shown, not even the one a function's value keeps after a
+    // sign ("-sin(30)" gives "- .5"), and a negative value before 1 gets
+    // its "0": "-0,5", a number the entry boxes take.
+    std::string n;
+    for (char c : r)
+        if (c != ' ') n += c == '.' ? ',' : c;
+    if (n.rfind("-,", 0) == 0) n.insert(1, "0");
+    return n;
 }
 
 bool Est_Nombre(std::string_view texte) { return Lire_Nombre(texte).has_value(); }

@@ -13,9 +13,10 @@ namespace {
 
 double Degres(double radians) { return radians * 360 / (2 * PI); }
 
-// A coordinate as the board shows it, read as a number (0 when it is not one).
-double Coordonnee_Affichee(const AM_Rec& am, int champ) {
-    return Lire_Nombre(Format_Compo(Extrait_Champ(am.pt, ';', champ))).value_or(0);
+// A coordinate of the action's point as the study stores it, at full
+// precision (0 when it is not a number).
+double Coordonnee(const AM_Rec& am, int champ) {
+    return Lire_Nombre(Extrait_Champ(am.pt, ';', champ)).value_or(0);
 }
 
 // Angle in [0, 360) of (u, v) from +u towards +v.
@@ -57,8 +58,8 @@ void Normalise(std::array<double, 3>& d) {
 double Inclinaison(const Etude& etude, double rx, double ry, double rz, int cas, bool& Meme_Support) {
     const AM_Rec& a1 = etude.Tab_AM[1];
     const AM_Rec& a2 = etude.Tab_AM[2];
-    const std::array<double, 3> p1 = {Coordonnee_Affichee(a1, 2), Coordonnee_Affichee(a1, 3), Coordonnee_Affichee(a1, 4)};
-    const std::array<double, 3> p2 = {Coordonnee_Affichee(a2, 2), Coordonnee_Affichee(a2, 3), Coordonnee_Affichee(a2, 4)};
+    const std::array<double, 3> p1 = {Coordonnee(a1, 2), Coordonnee(a1, 3), Coordonnee(a1, 4)};
+    const std::array<double, 3> p2 = {Coordonnee(a2, 2), Coordonnee(a2, 3), Coordonnee(a2, 4)};
     if (p1 == p2 && etude.Nbre_AM == 2) return 0;
     std::array<std::array<double, 3>, 2> d = {{{p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]}, {-rx, -ry, -rz}}};
     double a[2] = {0, 0};
@@ -96,7 +97,8 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
     }
     static const char* const lettres = " XYZLMN";
 
-    // The components as the board shows them.
+    // The components as the study stores them (full precision); an unknown
+    // is its name.
     std::string etiquette[2][7];
     bool connu[2][7] = {};
     double valeur[2][7] = {};
@@ -106,8 +108,8 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
         const Torseur t = Torseur_De(am);
         pt[a] = Extrait_Champ(am.pt, ';', 1);
         for (int k = 1; k <= 6; ++k) {
-            etiquette[a][k] = Format_Compo(t[k]);
-            const auto v = Lire_Nombre(etiquette[a][k]);
+            etiquette[a][k] = t[k];
+            const auto v = Lire_Nombre(t[k]);
             connu[a][k] = v.has_value();
             valeur[a][k] = v.value_or(0);
         }
@@ -145,6 +147,13 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
     };
     bool resultante_indeterminee = false, moment_indetermine = false;
     double theta = 0;
+    // The support's direction in the plane, from the points' coordinates:
+    // du along the first axis, dv along the second.
+    const AM_Rec& am1 = etude.Tab_AM[1];
+    const AM_Rec& am2 = etude.Tab_AM[2];
+    const int axe_u = premier + 1, axe_v = second + 1;  // fields of `pt`
+    const double du = Coordonnee(am2, axe_u) - Coordonnee(am1, axe_u);
+    const double dv = Coordonnee(am2, axe_v) - Coordonnee(am1, axe_v);
 
     for (int c = 1; c <= 3; ++c) {
         if (c != premier && c != second) continue;
@@ -168,8 +177,15 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
             resultante_indeterminee = true;
             continue;
         }
+        // Along the support, (second) = (first) x dv / du: the ratio of the
+        // coordinates themselves, so that a support along an axis gives exact
+        // zeros; tan(theta) only when the points coincide.
         const double tangente = std::tan(Degres_Vers_Radians(theta));
-        auto f = [&](double autre) { return c == second ? autre * tangente : autre / tangente; };
+        auto f = [&](double autre) {
+            const double v = c == second ? (du != 0 ? autre * dv / du : autre * tangente)
+                                         : (dv != 0 ? autre * du / dv : autre / tangente);
+            return v + 0.0;  // no -0
+        };
         if (connu[0][o]) {
             const double v = f(valeur[0][o]);
             pose(0, c, v);

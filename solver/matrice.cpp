@@ -210,35 +210,35 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
         // not be taken for a term.
         std::string reste = Extrait_Champ(t, ';', 1);
         if (t.find(';') == std::string::npos) reste = t;
-        bool autre_erreur = false;
+        // Anything of the equation that is not a term of an unknown of the
+        // study in the stored form, or a missing "=", makes it unusable.
+        auto incompatible = [&]() {
+            res.CreMat = 0;
+            res.message = Message_Equation_Incompatible(Extrait_Champ(t, ';', 1));
+            res.systeme = Systeme{};
+        };
         for (int j = 0; j < n; ++j) {
             const std::string& nom = rec.Inconnues[j];
             const std::size_t p = Position_Terme(reste, nom);
             if (p == std::string::npos) continue;  // coefficient 0
-            if (p == 0) {
-                // A name with nothing in front of it: not the stored form.
-                Trace_Debug("FrmSolidor, Cre_matrice : Erreur 5 (Argument ou appel de procédure incorrect)");
-                autre_erreur = true;
-                break;
-            }
-            const auto c = Lire_Nombre(reste.substr(0, p - 1));
+            // The coefficient: what precedes the "." in front of the name.
+            const auto c = p >= 2 ? Lire_Nombre(reste.substr(0, p - 1)) : std::nullopt;
             if (!c) {
-                res.CreMat = 0;
-                res.message = Message_Equation_Incompatible(Extrait_Champ(t, ';', 1));
-                res.systeme = Systeme{};
+                incompatible();
                 return res;
             }
             s.Matrice[k][j] = *c;
             reste = reste.substr(p + nom.size());
         }
-        if (autre_erreur) break;  // the system is used as built
         const std::size_t egal = reste.find('=');
-        if (egal != std::string::npos && egal >= 1) {
+        if (egal == std::string::npos) {
+            incompatible();
+            return res;
+        }
+        if (egal >= 1) {
             const auto c = Lire_Nombre(reste.substr(0, egal));
             if (!c) {
-                res.CreMat = 0;
-                res.message = Message_Equation_Incompatible(Extrait_Champ(t, ';', 1));
-                res.systeme = Systeme{};
+                incompatible();
                 return res;
             }
             s.Second_Membre[k] = -*c + 0.0;

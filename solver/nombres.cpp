@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/precision.h"
 #include "core/texte.h"
 
 namespace solidor {
@@ -27,15 +28,6 @@ bool Chiffres_15(double x, bool& negatif, std::string& chiffres, int& exposant) 
     while (chiffres.size() > 1 && chiffres.back() == '0') chiffres.pop_back();
     exposant = std::atoi(t.c_str() + e + 1);
     return true;
-}
-
-// The code of a significant-digits precision: its number of digits (2 to
-// 9), or 0 when the code is not one. The codes lie from "12" to "19" in
-// text order; the number of digits is the last character.
-int Chiffres_Significatifs(const std::string& code) {
-    if (code < "12" || code > "19") return 0;
-    const char d = code.back();
-    return (d >= '2' && d <= '9') ? d - '0' : 0;
 }
 
 std::string Format_Significatif(double x, int chiffres_voulus) {

@@ -119,7 +119,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     if (utiles.u < n) return refuse(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
     R.lignes_utiles = utiles.u;
 
-    const Issue_Elimination el = Resout_Avec_Rotations(utiles, n, tolerance);
+    const Issue_Elimination el = Resout_Lignes_Utiles(utiles, n, tolerance);
     if (!el.resolu) return refuse(Message_Systeme_Impossible());
     for (double v : el.Solution)
         if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
@@ -174,7 +174,8 @@ Message_Solveur Message_Inconnue_Partagee() { return Attention(MSG_CAS_NON_TRAIT
 
 Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& demande) {
     Resultat_Resolution R;
-    R.Meme_Support = demande.Meme_Support;
+    // The common-support note belongs to this solve alone.
+    R.Meme_Support = false;
     const int nb = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
     R.Res_Resultante.assign(nb, {0, 0, 0});
     R.Res_Moment.assign(nb, {0, 0, 0});

@@ -41,7 +41,6 @@ struct Demande_Resolution {
     int Aff_Equat = 1;              // 1 = show the equations ("Afficher les équations")
     int incleq = 1;                 // setting "incleq": 1 = the equations go into the results
     double Tolerance_Verif = 1e-6;  // setting "verif"; 0, a negative or non-finite value gives 1e-6
-    bool Meme_Support = false;      // the main window's flag as the last solve left it
 };
 
 struct Resultat_Resolution {
@@ -76,7 +75,7 @@ struct Resultat_Resolution {
     bool Meme_Support = false;
     bool deux_actions = false;    // solved by the two-action plane solver
     int lignes_utiles = 0;        // u
-    int rotation = 0;             // rotations of the useful rows the solve needed
+    int rotation = 0;             // 1 when rows other than the first useful ones gave the solution
 
     // Messages to show after the results, in order (a skipped display step
     // reported in debug mode).

@@ -201,6 +201,11 @@ void frmSolidor::Cree_Zone() {
     txtnbeam->setMaxLength(LONGUEUR_BOITE_NOMBRE);
     txtnbeam->setToolTip("Entrer le nombre d'actions mécaniques extérieures exercées sur le systéme isolé.");
     txtnbeam->installEventFilter(this);
+    txtisolement->installEventFilter(this);
+    connect(txtisolement, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString propre = Q(Sans_Point_Virgule(S(t)));
+        if (propre != t) txtisolement->setText(propre);
+    });
     auto* Label3 = new QLabel("Problème :", Frame2);
     Label3->setToolTip("Choisir le cas de résolution");
     const char* const options[] = {"Plan...", "Spatial"};
@@ -546,6 +551,10 @@ Zone_Mise_En_Place frmSolidor::Zone() const { return {S(txtisolement->text()), S
 bool frmSolidor::Tableau_Montre() const { return !colonnes_.empty() && !colonnes_[0]->Line1->isHidden(); }
 
 bool frmSolidor::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtisolement && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        return !t.isEmpty() && !Touche_Nom_Systeme_Acceptee(t.at(0).unicode());
+    }
     if (o == txtnbeam) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);

@@ -46,7 +46,6 @@ bool Resoudre_Depuis_Fenetre(Etude& etude, Etat_Resolution& etat, const Reglages
     d.Aff_Equat = etat.choix.Aff_Equat;
     d.incleq = static_cast<int>(reglages.incleq);
     d.Tolerance_Verif = reglages.Tolerance_Verif;
-    d.Meme_Support = etat.Meme_Support;
     Resultat_Resolution r = Resoudre(etude, d);
     etude.CreMat = static_cast<std::int16_t>(r.CreMat);
 

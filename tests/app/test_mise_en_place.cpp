@@ -106,4 +106,12 @@ TEST(MiseEnPlace, NouveauNom) {
     EXPECT_EQ(Nouveau_Nom_Systeme("  Arbre  "), "Arbre");
     EXPECT_EQ(Nouveau_Nom_Systeme("Ensemble réducteur"), "Ensemble réd");
     EXPECT_EQ(Nouveau_Nom_Systeme("   "), "");
+    // ";" would cut the name in the study file.
+    EXPECT_EQ(Nouveau_Nom_Systeme("Bielle;2"), "Bielle2");
+}
+
+TEST(MiseEnPlace, LeNomDuSystemeRefuseLePointVirgule) {
+    EXPECT_FALSE(Touche_Nom_Systeme_Acceptee(U';'));
+    for (char32_t c : {U'a', U'é', U' ', U'1', U'-'}) EXPECT_TRUE(Touche_Nom_Systeme_Acceptee(c));
+    EXPECT_EQ(Sans_Point_Virgule(";a;b;"), "ab");
 }

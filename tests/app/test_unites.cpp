@@ -2,6 +2,8 @@
 
 #include "app/unites.h"
 #include "core/etude.h"
+#include "core/precision.h"
+#include "solver/nombres.h"
 
 using namespace solidor;
 
@@ -9,7 +11,7 @@ TEST(Unites, SelectionDesCodes) {
     struct Cas { const char* code; int entree; int chiffres; };
     const Cas cas[] = {{"1000", 0, 3}, {"100", 1, 3}, {"10", 2, 3}, {"0", 3, 3}, {"Entier", 3, 3},
                        {"1", 4, 3}, {"Dixième", 4, 3}, {"2", 5, 3}, {"Centième", 5, 3}, {"3", 6, 3},
-                       {"12", 8, 2}, {"15", 8, 5}, {"19", 8, 9}};
+                       {"12", 8, 2}, {"15", 8, 5}, {"19", 8, 9}, {"125", 8, 5}};
     for (const auto& c : cas) {
         const Selection_Unites s = Lit_Selection_Unites("daN", "m", c.code);
         EXPECT_TRUE(s.conforme) << c.code;
@@ -61,4 +63,20 @@ TEST(Unites, AppliqueALEtude) {
     EXPECT_EQ(e.Unit_Force, "daN");
     EXPECT_EQ(e.Unit_Longueur, "m");
     EXPECT_EQ(e.Precis_Affichage, "14");
+}
+
+TEST(Unites, UnCodeDePrecisionLuDeLaMemeFaconParLeFichierLaBoiteEtLesResultats) {
+    struct Cas {
+        const char* code;
+        bool accepte;
+        const char* resultat;  // 1234,5 at that precision
+    };
+    for (const Cas c : {Cas{"125", true, "1,2345E+3"}, Cas{"15", true, "1,2345E+3"}, Cas{"12", true, "1,2E+3"},
+                        Cas{"19", true, "1,23450000E+3"}, Cas{"12a", false, ""}, Cas{"190", false, ""},
+                        Cas{"4", false, ""}, Cas{"11", false, ""}, Cas{"2", true, "1234,5"}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(Texte_Volet_Precision(c.code).has_value(), c.accepte);
+        EXPECT_EQ(Lit_Selection_Unites("N", "mm", c.code).conforme, c.accepte);
+        EXPECT_EQ(FormatRsts(1234.5, c.code), c.resultat);
+    }
 }

@@ -236,7 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasParam{"precision20", "precision=2;", "precision=20;", NON_CONFORME, false},
                       CasParam{"precisionVide", "precision=2;", "precision=", NON_CONFORME, false},
                       CasParam{"precisionTexte", "precision=2;", "precision=Dixième;", OUVERTE, false},
-                      CasParam{"no", "precision=2;", "precision=no;", NON_CONFORME, true},
+                      // A value that begins with "no" is a value like another.
+                      CasParam{"noeud", "sys_isol=S;", "sys_isol=noeud;", OUVERTE, false},
+                      CasParam{"precisionNo", "precision=2;", "precision=no;", NON_CONFORME, false},
+                      CasParam{"typeNord", "type=Plan;0;", "type=nord;0;", NON_CONFORME, false},
+                      // A missing parameter.
+                      CasParam{"uniteAbsente", "unite=N;mm;\r\n", "", NON_CONFORME, true},
+                      CasParam{"precisionAbsente", "precision=2;\r\n", "", NON_CONFORME, true},
+                      CasParam{"nomAbsent", "sys_isol=S;\r\n", "", NON_CONFORME, true},
+                      CasParam{"typeAbsent", "type=Plan;0;\r\n", "", NON_CONFORME, true},
+                      CasParam{"eqSupNegatif", "nb_EqSup=0;0;", "nb_EqSup=-1;0;", OUVERTE, false},
                       CasParam{"typeInconnu", "type=Plan;0;", "type=Courbe;0;", NON_CONFORME, false},
                       CasParam{"planSeptGardeLesOptions", "type=Plan;0;", "type=Plan;7;", OUVERTE, false,
                                Option_Probleme::Inchangee},
@@ -245,6 +254,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CasParam{"treizeActions", "nb_AM=2;", "nb_AM=13;", ERREUR, false},
                       CasParam{"nombreNegatif", "nb_AM=2;", "nb_AM=-1;", ERREUR, false}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Dossier, UnNomQuiCommenceParNoSeRouvre) {
+    for (const char* nom : {"noeud", "noyau", "nord", "no"}) {
+        Etude e = Etude_Complete(false, 2);
+        e.Param.sys_isol.Affecte(std::string(nom) + ";");
+        ASSERT_TRUE(CloseFile(e, Chemin("n.sdr")));
+        Etude relue;
+        const auto r = OpenFile(relue, Chemin("n.sdr"), Defauts_Etude{});
+        ASSERT_EQ(r.issue, Issue_Ouverture::Ouverte) << nom;
+        EXPECT_EQ(r.boite_nom, nom);
+    }
+}
+
+TEST_F(Dossier, NombreDEquationsNegatifLuCommeAucune) {
+    std::string c = Fichier_Deux_Actions();
+    c.replace(c.find("nb_EqSup=0;0;"), 13, "nb_EqSup=-1;0;");
+    c += "[Eq_sup]\r\neqs0=+1.XA=0;;\r\n";
+    Ecris(Chemin("x.sdr"), c);
+    Etude e;
+    ASSERT_EQ(OpenFile(e, Chemin("x.sdr"), Defauts_Etude{}).issue, Issue_Ouverture::Ouverte);
+    EXPECT_EQ(e.Nb_EqSup, 0);
+    EXPECT_TRUE(e.Tab_EqSup.empty());
+}
 
 TEST_F(Dossier, NbAMAbsent) {
     std::string c = Fichier_Deux_Actions();

@@ -49,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasFormat{"0,1234", "0,1234"}, CasFormat{"-0,5.XA", "-0,5.XA"},
                       CasFormat{"3.XA", "3.XA"}, CasFormat{"1,123456.NB", "1,1235.NB"},
                       CasFormat{"1,5E+20", "150000000000000000000,0000"}, CasFormat{"12,5abc", "12,5abc"},
-                      CasFormat{"-0,00001", "0,0000"}));
+                      // A value that four decimals would show as zero keeps
+                      // four significant digits.
+                      CasFormat{"-0,00001", "-1E-05"}, CasFormat{"1,5E-05", "1,5E-05"},
+                      CasFormat{"0,000015.XA", "1,5E-05.XA"}, CasFormat{"0,00001234567", "1,235E-05"},
+                      CasFormat{"0,00005", "0,0001"}, CasFormat{"0,0000", "0"},
+                      CasFormat{"-0,00000", "0,0000"}, CasFormat{"1,5E-300.XA", "1,5E-300.XA"}));
 
 TEST(FormatCompo, LaisseLeNulInchange) {
     const std::string nul(1, '\0');
@@ -69,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasFormat{"0,3.YA-1.XA", "0,3.YA -1.XA = 0"}, CasFormat{"+XA-YB", "XA -YB = 0"},
                       CasFormat{"1E-05+XA", "1E-05+XA = 0"}, CasFormat{"XA+1E-05", "XA +1E-05 = 0"}, CasFormat{"2,50", "2,5 = 0"},
                       CasFormat{"-1,5.XA+YB", "-1,5.XA +YB = 0"},
-                      CasFormat{"0,5.XA+0,25.YB", "0,5.XA +0,25.YB = 0"}));
+                      CasFormat{"0,5.XA+0,25.YB", "0,5.XA +0,25.YB = 0"},
+                      CasFormat{"1,5E-05.XA-2.YB+0,00002", "1,5E-05.XA -2.YB +2E-05 = 0"}));
 
 TEST(TexteFixe, CasDuChampFixe) {
     EXPECT_EQ(Texte_Fixe(std::string(10, '\0')), "");
@@ -102,6 +108,9 @@ TEST(LireNombre, VirguleEtExposant) {
 TEST(Casse, LettresAccentuees) {
     EXPECT_EQ(Majuscules("sans titre.sdr"), "SANS TITRE.SDR");
     EXPECT_EQ(Majuscules("étude à ça"), "ÉTUDE À ÇA");
+    // The other letters of Windows-1252 that have a capital.
+    EXPECT_EQ(Majuscules("cœur šž ÿ €x"), "CŒUR ŠŽ Ÿ €X");
+    EXPECT_EQ(Minuscules("CŒUR ŠŽ Ÿ"), "cœur šž ÿ");
     EXPECT_TRUE(Egal_Sans_Casse("/home/É/a.sdr", "/HOME/é/A.SDR"));
     EXPECT_FALSE(Egal_Sans_Casse("a.sdr", "b.sdr"));
 }

@@ -36,6 +36,18 @@ TEST(Calculette, EvalueAvecLaVirgule) {
     EXPECT_EQ(Evalue_Entree("(1,5+1,5)/2", true), "1,5");
     EXPECT_EQ(Evalue_Entree("12+2", true), "14");
     EXPECT_EQ(Evalue_Entree("sin(30)", true), ",5");
+    // A sign in front of a function: a number the entry boxes take.
+    struct Cas {
+        const char* expression;
+        bool degres;
+        const char* attendu;
+    };
+    for (const Cas c : {Cas{"-sin(30)", true, "-0,5"}, Cas{"-pi", true, "-3,14159265358979"},
+                        Cas{"-atn(1)", false, "-0,785398163397448"}, Cas{"-atn(1)", true, "-45"},
+                        Cas{"2*-sin(30)", true, "-1"}}) {
+        EXPECT_EQ(Evalue_Entree(c.expression, c.degres), c.attendu) << c.expression;
+        EXPECT_TRUE(Est_Nombre(Evalue_Entree(c.expression, c.degres))) << c.expression;
+    }
     EXPECT_EQ(Evalue_Entree("cos(0)", false), "1");
     EXPECT_EQ(Evalue_Entree("1/0", true), MSG_CALC_DIVISION);
     // A failure text keeps its own punctuation.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tests/outils/etudes_test.h"
 #include "solver/deux_actions.h"
 #include "solver/resolution.h"
+#include "solver/nombres.h"
+#include "core/fichier_sdr.h"
 
 using namespace solidor;
 using namespace solidor::test;
@@ -254,4 +257,68 @@ TEST(DeuxActions, SupportLeLongDuSecondAxe) {
     EXPECT_EQ(Lignes(r.texte_resultats)[2], "YA = -YB");
     EXPECT_NE(r.texte_resultats.find("l'axe X : 90,00°"), std::string::npos);
     EXPECT_EQ(Resout(etude("7")).refus->texte, MSG_PAS_EN_EQUILIBRE);
+}
+
+namespace {
+
+Etude Ouvre_Etude(const std::string& nom) {
+    Etude e;
+    const std::string chemin = std::string(SOLIDOR_SOURCE) + "/tests/solver/etudes/" + nom;
+    EXPECT_EQ(OpenFile(e, chemin, Defauts_Etude{}).issue, Issue_Ouverture::Ouverte) << chemin;
+    return e;
+}
+
+}  // namespace
+
+// A (0;0) with XA and a known 1000 on Y, B (0,12345;0,06251) in metres:
+// along the support XA = 1000 x 0,12345 / 0,06251, and the support makes
+// atan(0,06251 / 0,12345) with X. The same lever in millimetres, B
+// (123,45;62,51), gives the same values: the coordinates are read at full
+// precision, not as the board rounds them (0,1235 and 0,0625).
+TEST(DeuxActions, CoordonneesPleinePrecisionDansToutesLesUnites) {
+    const Etude metres = Ouvre_Etude("deux_actions_metres.sdr");
+    Etude millimetres = metres;
+    millimetres.Tab_AM[2].pt = "B;123,45;62,51;0;";
+    const double XA = 1000 * 0.12345 / 0.06251;
+    const double angle = std::atan(0.06251 / 0.12345) * 180 / 3.14159265358979;
+    for (const Etude* e : {&metres, static_cast<const Etude*>(&millimetres)}) {
+        const Resultat_Resolution r = Resout(*e);
+        ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+        ASSERT_TRUE(r.deux_actions);
+        EXPECT_NEAR(r.Solution[0], XA, 1e-9);
+        const auto l = Lignes(r.texte_resultats);
+        EXPECT_EQ(l[1], "XA = " + FormatRsts(XA, "2"));
+        EXPECT_EQ(l[2], "XB = " + FormatRsts(-XA, "2"));
+        EXPECT_NE(r.texte_resultats.find("Inclinaison du support par rapport à l'axe X : " +
+                                         Format_Deux_Decimales(angle) + "°"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(FormatRsts(XA, "2"), "1974,88");
+    EXPECT_EQ(Format_Deux_Decimales(angle), "26,86");  // 26,84 from the rounded labels
+}
+
+TEST(DeuxActions, ComposantesQuiDifferentALaCinquiemeDecimaleNeSontPasOpposees) {
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "10,00001;YA;0;", "0;0;NA;"},
+                                           {"S2", "B;100;50;0;", "-10,00002;YB;0;", "0;0;NB;"}});
+    const Resultat_Resolution r = Resout(e);
+    ASSERT_TRUE(r.refus);
+    EXPECT_EQ(r.refus->texte, MSG_PAS_EN_EQUILIBRE);
+}
+
+// A vertical support (A (0;0), B (0;100)) with a known Y on A: X is zero on
+// both actions, exactly, even at 3 significant digits; a horizontal
+// support likewise gives an exact zero on Y.
+TEST(DeuxActions, SupportVerticalOuHorizontalDonneDesZerosExacts) {
+    const Etude vertical = Ouvre_Etude("support_vertical.sdr");
+    Resultat_Resolution r = Resout(vertical);
+    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+    auto l = Lignes(r.texte_resultats);
+    EXPECT_EQ(l[1], "XA = 0");
+    EXPECT_EQ(l[2], "XB = 0");
+    EXPECT_EQ(l[3], "YB = -5,00E+2");
+    const Etude horizontal = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "500;YA;0;"}, {"S2", "B;100;0;0;", "XB;YB;0;"}},
+                                        {}, 0, "13");
+    r = Resout(horizontal);
+    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
+    for (double v : r.Solution) EXPECT_TRUE(v == 0 || v == -500) << v;
 }

@@ -243,9 +243,15 @@ TEST(CreMatrice, EquationIncompatible) {
     EXPECT_EQ(c.cm.message->icone, 103);
     EXPECT_EQ(c.cm.systeme.Dimension(), 0);
 
-    // An unknown that no longer exists.
-    c = Construire(Cree_Etude("Plan", 0, a, {"+1.XA-1.ZZ=0;;"}));
-    EXPECT_EQ(c.cm.CreMat, 0);
+    // An unknown that no longer exists, wherever it stands; a term without
+    // coefficient; no "=": never a term dropped, always the message.
+    for (const char* eq : {"+1.XA-1.ZZ=0;;", "+1.ZZ+1.XA=0;;", "+1.XA-1.ZZ+1.YA=0;;", "XA=0;;", "+1.XA-1.YA;;",
+                           ".XA=0;;"}) {
+        c = Construire(Cree_Etude("Plan", 0, a, {eq}, 1));
+        EXPECT_EQ(c.cm.CreMat, 0) << eq;
+        ASSERT_TRUE(c.cm.message) << eq;
+        EXPECT_EQ(c.cm.message->texte.rfind("L'équation supplémentaire " + Extrait_Champ(eq, ';', 1) + "\r\n", 0), 0u);
+    }
 
     // A name inside another name is not that name: A, listed before XA,
     // is not found inside XA.

@@ -245,11 +245,29 @@ TEST(LignesUtiles, EquationsDoubleesEcartees) {
     EXPECT_EQ(r.Solution, (std::vector<double>{0, 50, 0, 50}));
 }
 
-TEST(PivotGauss, ToleranceDuPivot) {
+TEST(PivotGauss, ToleranceDuPivotRelativeAuxCoefficients) {
+    // The second pivot of {{1, 1}, {1, 1 + e}} is e: refused below 1E-6 of
+    // the largest coefficient, whatever the scale of the rows and columns.
+    struct Cas {
+        double e, ligne, colonne;
+        bool resolu;
+    };
+    for (const Cas c : {Cas{5e-7, 1, 1, false}, Cas{4e-6, 1, 1, true}, Cas{5e-7, 1e6, 1e-3, false},
+                        Cas{4e-6, 1e6, 1e-3, true}, Cas{4e-6, 1e-9, 1e9, true}}) {
+        SCOPED_TRACE(c.e);
+        const solidor::Lignes a = {{c.ligne, c.ligne * c.colonne}, {c.ligne, c.ligne * c.colonne * (1 + c.e)}};
+        std::vector<double> s;
+        // x + y = 2 and x + (1 + e).y = 2 + e: x = y = 1 (y scaled by the column).
+        EXPECT_EQ(Pivot_Gauss(a, {2 * c.ligne, c.ligne * (2 + c.e)}, 2, 1e-6, s), c.resolu);
+        if (c.resolu) {
+            EXPECT_NEAR(s[0], 1, 1e-9);
+            EXPECT_NEAR(s[1] * c.colonne, 1, 1e-9);
+        }
+    }
+    // A single small coefficient is not a small pivot.
     std::vector<double> s;
-    EXPECT_FALSE(Pivot_Gauss({{5e-7}}, {1}, 1, 1e-6, s));
-    EXPECT_TRUE(Pivot_Gauss({{1e-6}}, {1}, 1, 1e-6, s));
-    EXPECT_DOUBLE_EQ(s[0], 1e6);
+    ASSERT_TRUE(Pivot_Gauss({{5e-7}}, {1}, 1, 1e-6, s));
+    EXPECT_DOUBLE_EQ(s[0], 2e6);
 }
 
 TEST(PivotGauss, PivotageCompletEtOrdreDesInconnues) {
@@ -264,16 +282,31 @@ TEST(PivotGauss, PivotageCompletEtOrdreDesInconnues) {
     EXPECT_EQ(s, (std::vector<double>{7, 5}));
 }
 
-TEST(Verification, ResiduEgalALaToleranceEchoue) {
+TEST(Verification, ResiduRelatifALaTailleDesTermes) {
+    // Row 1: x = b. The residual is compared with 1E-6 of the largest of
+    // the constant, the terms and the coefficient times the largest value.
     Systeme s;
-    s.n = 1;
-    s.Der_Ligne = 5;
-    s.Matrice.assign(6, std::vector<double>(6, 0.0));
-    s.Second_Membre.assign(6, 0.0);
+    s.n = 2;
+    s.Der_Ligne = 6;
+    s.Matrice.assign(7, std::vector<double>(6, 0.0));
+    s.Second_Membre.assign(7, 0.0);
     s.Matrice[0][0] = 1;
-    s.Second_Membre[0] = 1e-6;
-    EXPECT_EQ(Verifie_Solution(s, {0}, 1e-6), 1);
-    EXPECT_EQ(Verifie_Solution(s, {0.5e-6}, 1e-6), 0);
+    s.Second_Membre[0] = 1;
+    EXPECT_EQ(Verifie_Solution(s, {1 + 2e-6, 0}, 1e-6), 1);
+    EXPECT_EQ(Verifie_Solution(s, {1 + 0.5e-6, 0}, 1e-6), 0);
+    s.Second_Membre[0] = 1e9;
+    EXPECT_EQ(Verifie_Solution(s, {1e9 + 100, 0}, 1e-6), 0);
+    EXPECT_EQ(Verifie_Solution(s, {1e9 + 2000, 0}, 1e-6), 1);
+    // A row that says x = 0, next to a large value: the noise of x passes.
+    s.Second_Membre[0] = 0;
+    s.Matrice[1][1] = 1;
+    s.Second_Membre[1] = 2.4e6;
+    EXPECT_EQ(Verifie_Solution(s, {1e-9, 2.4e6}, 1e-6), 0);
+    EXPECT_EQ(Verifie_Solution(s, {10, 2.4e6}, 1e-6), 1);
+    // The supplementary rows are verified too (row 7).
+    s.Matrice[6][0] = 1;
+    s.Matrice[6][1] = -1;
+    EXPECT_EQ(Verifie_Solution(s, {0, 2.4e6}, 1e-6), 7);
 }
 
 TEST(PointDeCalcul, PointDisparuRemplaceParLOrigine) {

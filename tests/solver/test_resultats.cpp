@@ -115,22 +115,25 @@ TEST(Resultats, NoteDuMemeSupportEnSpatial) {
     EXPECT_EQ(l.back(), "Inclinaison du support par rapport au plan (X,Y) : 45,00°");
 }
 
-TEST(Resultats, LeDrapeauMemeSupportSeConserveQuandRienNeLeChange) {
-    // Two actions with zero resultants and opposite moments: the flag keeps
-    // the value the previous solve left, and the note follows it.
-    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "0;0;0;", "0;0;NA;"},
-                                           {"S2", "B;10;0;0;", "0;0;0;", "0;0;-30;"}});
+TEST(Resultats, LeDrapeauMemeSupportAppartientAUneSeuleResolution) {
+    // Two pure couples (zero resultants, opposite moments) solved right
+    // after a two-action study whose resultants share a support: no note.
+    const Etude support = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;100;0;", "XB;YB;0;"}});
+    const Etude couples = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "0;0;0;", "0;0;NA;"},
+                                                 {"S2", "B;10;0;0;", "0;0;0;", "0;0;-30;"}});
     Demande_Resolution d;
     d.Aff_Equat = 0;
-    d.Meme_Support = false;
-    Resultat_Resolution r = Resoudre(e, d);
-    ASSERT_TRUE(r.Resolu());
-    EXPECT_FALSE(r.Meme_Support);
-    EXPECT_EQ(r.texte_resultats.find("Le solide"), std::string::npos);
-    d.Meme_Support = true;
-    r = Resoudre(e, d);
-    EXPECT_TRUE(r.Meme_Support);
-    EXPECT_NE(r.texte_resultats.find("Inclinaison du support par rapport à l'axe X : 0,00°"), std::string::npos);
+    for (const Etude* avant : {static_cast<const Etude*>(nullptr), &support}) {
+        if (avant) {
+            const Resultat_Resolution a = Resoudre(*avant, d);
+            ASSERT_TRUE(a.Resolu());
+            ASSERT_TRUE(a.Meme_Support);
+        }
+        const Resultat_Resolution r = Resoudre(couples, d);
+        ASSERT_TRUE(r.Resolu());
+        EXPECT_FALSE(r.Meme_Support);
+        EXPECT_EQ(r.texte_resultats.find("Le solide"), std::string::npos);
+    }
 }
 
 TEST(Resultats, PasDeNoteAvecUneActionNulle) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMenu>
 #include <QTextEdit>
 
@@ -190,4 +191,16 @@ TEST(Demarrage, ToucheF1OuvreLAide) {
     QApplication::setActiveWindow(&f);
     QTest::keyClick(f.txtisolement, Qt::Key_F1);
     EXPECT_EQ(b.dialogues.aides, QStringList{QString::fromStdString(b.reglages.Fichier_Aide) + "|"});
+}
+
+TEST(Demarrage, LeNomDuSystemeRefuseLePointVirgule) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.show();
+    QTest::keyClicks(f.txtisolement, "Bie;lle");
+    EXPECT_EQ(f.txtisolement->text(), "Bielle");
+    // Pasted, the ";" goes as well.
+    QApplication::clipboard()->setText(";2;");
+    f.txtisolement->paste();
+    EXPECT_EQ(f.txtisolement->text(), "Bielle2");
 }
