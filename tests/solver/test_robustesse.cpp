@@ -97,7 +97,7 @@ TEST(Robustesse, DiagnosticDesEtudesAlterees) {
     ASSERT_FALSE(textes.empty());
     std::mt19937 alea(20261214);
     int etablis = 0;
-    for (int essai = 0; essai < 5000; ++essai) {
+    for (int essai = 0; essai < 7000; ++essai) {
         const std::string t = Altere(textes[essai % textes.size()], alea);
         Etude e;
         if (Ouvre_Contenu(e, t, "/etudes/alteree.sdr", Defauts_Etude{}).issue != Issue_Ouverture::Ouverte) continue;
