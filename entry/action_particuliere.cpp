@@ -25,6 +25,15 @@ bool Donne(const std::string& t) { return t != TEXTE_CONSTANTE && Lire_Nombre(t)
 
 }  // namespace
 
+Decision_Touche Touche_Valeur(const std::string& texte, char32_t t) {
+    if ((t >= U'0' && t <= U'9') || t == U',' || t == 8) return {Effet_Touche::Acceptee, t};
+    if (t == U'.') return {Effet_Touche::Acceptee, U','};
+    const bool nombre = !texte.empty() && Lire_Nombre(texte).has_value();
+    if (t == U'*' || t == U'+' || t == U'/') return nombre ? Decision_Touche{Effet_Touche::Calculette, t} : Decision_Touche{};
+    if (t == U'-') return {nombre ? Effet_Touche::Calculette : Effet_Touche::Acceptee, t};
+    return {};
+}
+
 std::string Action_Particuliere::Lettre(int c) { return std::string(1, " XYZLMN"[std::clamp(c, 0, 6)]); }
 
 Action_Particuliere::Action_Particuliere(Editeur_AM& e, double tol, bool entree_plane) : ed(e), tolerance(tol) {

@@ -11,10 +11,13 @@
 #include <string>
 
 #include "core/etude.h"
+#include "entry/editeur_am.h"
 
 namespace solidor {
 
-class Editeur_AM;
+// A key typed into a value box: as in the editor's number boxes, except
+// that Escape is refused.
+Decision_Touche Touche_Valeur(const std::string& texte, char32_t touche);
 
 inline const std::string TITRE_PARTICULIERE = " Définition d'une action mécanique particulière";
 inline const std::string DESCRIPTION_PARTICULIERE = "Action particulière";

@@ -1,6 +1,7 @@
 #include "geometry/fenetres/frm_autre_rep.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -174,7 +175,7 @@ frmautrerep::frmautrerep(QWidget* principale, const Reglages_Geometrie& reglages
     logique_->Charge(action);
     Rafraichit();
     --etat.muet;
-    setMinimumWidth(Px(9600));
+    setMinimumWidth(std::max(Px(9600), 780));
     adjustSize();
     setFixedSize(size());
     if (principale_) {

@@ -197,3 +197,24 @@ TEST_F(ActionParticuliere, LegendeDuTorseur) {
     EXPECT_EQ(a.Legende_Repere(1), "C, R");
     EXPECT_EQ(a.Legende_Repere(2), "");
 }
+
+TEST(ToucheValeur, CommeLesBoitesDeNombresSaufEchap) {
+    struct Cas {
+        const char* texte;
+        char32_t touche;
+        Effet_Touche effet;
+        char32_t caractere;
+    };
+    const Cas cas[] = {
+        {"", U'4', Effet_Touche::Acceptee, U'4'},       {"1", U'.', Effet_Touche::Acceptee, U','},
+        {"1", 8, Effet_Touche::Acceptee, 8},            {"", U'-', Effet_Touche::Acceptee, U'-'},
+        {"12", U'-', Effet_Touche::Calculette, U'-'},   {"12", U'*', Effet_Touche::Calculette, U'*'},
+        {"Constante", U'+', Effet_Touche::Refusee, 0},  {"12", 27, Effet_Touche::Refusee, 0},
+        {"12", U'a', Effet_Touche::Refusee, 0},
+    };
+    for (const Cas& c : cas) {
+        const Decision_Touche d = Touche_Valeur(c.texte, c.touche);
+        EXPECT_EQ(d.effet, c.effet) << c.texte << " " << static_cast<int>(c.touche);
+        EXPECT_EQ(d.caractere, c.caractere) << c.texte;
+    }
+}
