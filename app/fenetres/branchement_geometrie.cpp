@@ -1,0 +1,84 @@
+#include "app/fenetres/branchement_geometrie.h"
+
+#include "core/reglages_programme.h"
+#include "entry/calculette.h"
+#include "entry/catalogue.h"
+#include "entry/fenetres/frm_am.h"
+#include "entry/fenetres/frm_calc.h"
+#include "entry/fenetres/frm_particuliere.h"
+#include "geometry/fenetres/calculette_geometrie.h"
+#include "geometry/fenetres/frm_autre_axe.h"
+#include "geometry/fenetres/frm_autre_rep.h"
+
+namespace solidor {
+
+namespace {
+
+QString Fichier_Aide() { return QString::fromStdString(Reglages_Courants().Fichier_Aide); }
+
+Reglages_Geometrie Reglages_De(const Editeur_AM& ed) {
+    Reglages_Geometrie g;
+    g.tolerance = Reglages_Courants().Tolerance_Verif;
+    g.liaisons = ed.options.liaisons_noms;
+    g.type_pb = ed.etude.Type_Pb;
+    g.type_plan = ed.etude.Type_Plan;
+    return g;
+}
+
+Action_Editee Action_De(const Editeur_AM& ed) {
+    Action_Editee a;
+    a.point = ed.txtcoord[0];
+    a.ind_type = ed.Ind_Type;
+    a.ind_menu = ed.Ind_Menu;
+    a.modification = ed.BtcModifClick == -1;
+    a.torseur = ed.Torseur_Saisi;
+    return a;
+}
+
+// What a geometry dialog's "Terminé" gave, written into the editor.
+void Ecrit(frmAM& editeur, const Resultat_Geometrie& r) {
+    Retour_Dialogue retour;
+    for (int i = 1; i <= 6; ++i)
+        if (r.ecrit[i]) retour.composantes[i] = r.exactes[i];
+    retour.description = r.description;
+    retour.Ind_Type = r.ind_type;
+    retour.Ind_Menu = r.ind_menu.value_or(editeur.Editeur().Ind_Menu);
+    editeur.Ecrit_Retour(retour);
+}
+
+void Ouvre_Direction(frmAM& editeur, const Article_Catalogue& entree) {
+    const Editeur_AM& ed = editeur.Editeur();
+    Cas_Direction cas;
+    cas.text_cas = entree.Text_Cas;
+    cas.titre = entree.legende_dialogue;
+    cas.lettre_resultante = !entree.cache_resultante;
+    cas.ind_menu = entree.Ind_Menu;
+    if (const auto r = Ouvre_frmautreaxe(&editeur, Reglages_De(ed), Action_De(ed), cas, Fichier_Aide())) Ecrit(editeur, *r);
+}
+
+void Ouvre_Repere_Local(frmAM& editeur, const Article_Catalogue&) {
+    const Editeur_AM& ed = editeur.Editeur();
+    if (const auto r = Ouvre_frmautrerep(&editeur, Reglages_De(ed), Action_De(ed), Fichier_Aide())) Ecrit(editeur, *r);
+}
+
+void Ouvre_Particuliere(frmAM& editeur, const Article_Catalogue& entree) {
+    Ouvre_frmparticuliere(editeur.Editeur(), &editeur, Reglages_Courants().Tolerance_Verif, entree.plan, Fichier_Aide());
+    editeur.Rafraichit();
+}
+
+}  // namespace
+
+void Branche_Geometrie() {
+    Calculette_Geometrie() = [](QLineEdit* cible, const QString& depart, QWidget* dialogue, const QPoint& coin) {
+        const bool ecrit = Ouvre_frmCalc(cible, depart, dialogue, coin, Retour_Calculette::Remplace, Fichier_Aide());
+        // The geometry dialogs keep their own flag: the editor's boxes must
+        // not take this one for theirs.
+        Retour_Calc() = false;
+        return ecrit;
+    };
+    frmAM::Dialogue(Dialogue_Catalogue::Direction) = Ouvre_Direction;
+    frmAM::Dialogue(Dialogue_Catalogue::Repere_Local) = Ouvre_Repere_Local;
+    frmAM::Dialogue(Dialogue_Catalogue::Particuliere) = Ouvre_Particuliere;
+}
+
+}  // namespace solidor

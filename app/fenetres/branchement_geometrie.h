@@ -1,0 +1,10 @@
+#pragma once
+
+namespace solidor {
+
+// Plugs the joint dialogs (local frame, direction, special action) into
+// the catalogue of the action editor, and the calculator into the geometry
+// dialogs' fields.
+void Branche_Geometrie();
+
+}  // namespace solidor
