@@ -113,7 +113,6 @@ frmautrerep::frmautrerep(QWidget* principale, const Reglages_Geometrie& reglages
         s->setPageStep(1);
         s->setFixedSize(16, 28);
     }
-    for (QLabel* l : {Label2, Label4}) l->setWordWrap(true);
     auto* lettres = new QGridLayout;
     lettres->addWidget(Label2, 0, 0);
     lettres->addWidget(Label3, 0, 1);
@@ -175,7 +174,7 @@ frmautrerep::frmautrerep(QWidget* principale, const Reglages_Geometrie& reglages
     logique_->Charge(action);
     Rafraichit();
     --etat.muet;
-    setMinimumWidth(std::max(Px(9600), 780));
+    setMinimumWidth(std::max(Px(9600), 800));
     adjustSize();
     setFixedSize(size());
     if (principale_) {
