@@ -39,6 +39,23 @@ const std::string ETUDE_PLANE =
     "\r\n[AM2]\r\nsol=Sol;\r\npt=B;1000;0;0;\r\nresultante=0;YB;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
     "\r\n[AM3]\r\nsol=Charge;\r\npt=C;500;0;0;\r\nresultante=0;-500;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n\r\n";
 
+// A beam on two pivots, A (0;0) and B (1000;0), loaded at C, with `n`
+// supplementary equations, all in use. "+1.XA+1.XB=0" only says again what
+// the X row says: the rank stays 3 for 4 unknowns, the first rows are
+// singular and the solve searches all the rows before refusing.
+// "+0,2.XB-1.YB=0" determines the study: solved, every row verified.
+std::string Etude_Equations(int n, const std::string& equation) {
+    std::string t =
+        "[parametre]\r\nunite=N;mm;\r\nprecision=2;\r\nsys_isol=Poutre;\r\nnb_AM=3;\r\ntype=Plan;0;\r\n"
+        "nb_EqSup=" + std::to_string(n) + ";1;\r\n"
+        "\r\n[AM1]\r\nsol=B\xe2ti;\r\npt=A;0;0;0;\r\nresultante=XA;YA;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+        "\r\n[AM2]\r\nsol=Sol;\r\npt=B;1000;0;0;\r\nresultante=XB;YB;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+        "\r\n[AM3]\r\nsol=Charge;\r\npt=C;500;0;0;\r\nresultante=0;-500;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+        "\r\n[Eq_sup]\r\n";
+    for (int j = 0; j < n; ++j) t += "eqs" + std::to_string(j) + "=" + equation + ";;\r\n";
+    return t;
+}
+
 // File bytes (Windows-1252) -> study -> solve -> results text.
 std::string Pipeline(const std::string& octets, int Aff_Equat) {
     Etude etude;
@@ -63,6 +80,34 @@ void Mesure(benchmark::State& state, const std::string& octets) {
     }
     state.counters["octets_resultats"] = static_cast<double>(taille);
 }
+
+// The solve of a study with many supplementary equations, from its file;
+// `resolue` tells whether it is solved or refused.
+void Mesure_Equations(benchmark::State& state, const std::string& equation, bool resolue) {
+    const std::string octets = Etude_Equations(static_cast<int>(state.range(0)), equation);
+    Etude etude;
+    Ouvre_Contenu(etude, Cp1252_Vers_Utf8(octets), "etude.sdr", Defauts_Etude{});
+    Demande_Resolution d;
+    d.Aff_Equat = 1;
+    if (Resoudre(etude, d).Resolu() != resolue) {
+        state.SkipWithError(resolue ? "l'étude n'est pas résolue" : "l'étude n'est pas refusée");
+        return;
+    }
+    for (auto _ : state) {
+        const Resultat_Resolution r = Resoudre(etude, d);
+        benchmark::DoNotOptimize(r.refus);
+    }
+}
+
+void BM_Equations_Supplementaires_Refusees(benchmark::State& state) {
+    Mesure_Equations(state, "+1.XA+1.XB=0", false);
+}
+void BM_Equations_Supplementaires_Resolues(benchmark::State& state) {
+    Mesure_Equations(state, "+0,2.XB-1.YB=0", true);
+}
+// Argument: the number of supplementary equations (at most 32 767).
+BENCHMARK(BM_Equations_Supplementaires_Refusees)->Arg(1000)->Arg(4000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Equations_Supplementaires_Resolues)->Arg(1000)->Arg(4000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 void BM_Spatiale_12_Actions(benchmark::State& state) { Mesure(state, ETUDE_SPATIALE); }
 void BM_Plane_3_Actions(benchmark::State& state) { Mesure(state, ETUDE_PLANE); }

@@ -1,5 +1,8 @@
 #include "core/chemins.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/texte.h"
 
 namespace solidor {
@@ -7,6 +10,12 @@ namespace solidor {
 std::string Avec_Separateur_Final(std::string dossier) {
     if (!dossier.empty() && dossier.back() != SEPARATEUR) dossier += SEPARATEUR;
     return dossier;
+}
+
+std::string Dossier_Personnel_De(const std::string& documents, const std::string& maison) {
+    std::error_code ec;
+    if (!documents.empty() && std::filesystem::is_directory(documents, ec)) return Avec_Separateur_Final(documents);
+    return Avec_Separateur_Final(maison);
 }
 
 std::string Dossier_De(std::string_view chemin) {

@@ -13,6 +13,11 @@ inline constexpr char SEPARATEUR = '/';
 
 // `dossier` ending with the separator (added only when missing; "" stays "").
 std::string Avec_Separateur_Final(std::string dossier);
+// The personal folder (where the trace and the untitled study go): the
+// user's documents folder when it exists, else the home folder; with the
+// final separator.
+std::string Dossier_Personnel_De(const std::string& documents, const std::string& maison);
+
 // The text of `chemin` up to and including its last separator ("" if none).
 std::string Dossier_De(std::string_view chemin);
 // The text after the last separator.

@@ -58,7 +58,7 @@ Message_Solveur Message_Equation_Incompatible(const std::string& premier_champ) 
 namespace {
 
 void Trace_Systeme(const Etude& etude, const Recensement& rec, const Systeme& s) {
-    if (!Trace_Programme().Actif()) return;
+    if (!Trace_Programme().Ecrit_Encore()) return;
     Trace_Debug("");
     Trace_Debug("Création du système d'équation");
     Trace_Debug("PFS : 6   Eqs suppls  : " + std::to_string(etude.Nb_EqSup) + " (toutes=1 : " +
@@ -69,7 +69,7 @@ void Trace_Systeme(const Etude& etude, const Recensement& rec, const Systeme& s)
     for (int j = 0; j < s.n; ++j) noms += rec.Inconnues[j] + "\t";
     Trace_Debug(noms);
     Trace_Debug("");
-    for (int k = 0; k <= s.Der_Ligne; ++k) {
+    for (int k = 0; k <= s.Der_Ligne && Trace_Programme().Ecrit_Encore(); ++k) {
         std::string ligne;
         for (int j = 0; j <= s.Der_Ligne; ++j) ligne += Texte_Nombre(s.Coef(k, j)) + "\t";
         Trace_Debug(ligne + " # " + Texte_Nombre(s.Second_Membre[k]));

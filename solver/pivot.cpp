@@ -12,8 +12,8 @@ namespace solidor {
 namespace {
 
 void Trace_Lignes(const Lignes& a, const std::vector<double>& b, int lignes, int colonnes) {
-    if (!Trace_Programme().Actif()) return;
-    for (int i = 0; i < lignes; ++i) {
+    if (!Trace_Programme().Ecrit_Encore()) return;
+    for (int i = 0; i < lignes && Trace_Programme().Ecrit_Encore(); ++i) {
         std::string t;
         for (int j = 0; j < colonnes; ++j) t += Texte_Nombre(j < static_cast<int>(a[i].size()) ? a[i][j] : 0) + "\t";
         Trace_Debug(t + " # " + Texte_Nombre(b[i]));
@@ -209,7 +209,7 @@ Issue_Elimination Resout_Lignes_Utiles(const Lignes_Utiles& utiles, int n, doubl
         a.push_back(utiles.Matrice_Utile[i]);
         b.push_back(utiles.Second_Membre_Utile[i]);
     }
-    if (Trace_Programme().Actif()) {
+    if (Trace_Programme().Ecrit_Encore()) {
         Trace_Debug("Btc_Resoudre Permutation : 1");
         Trace_Lignes(a, b, u, u);
     }

@@ -123,7 +123,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     if (!el.resolu) return refuse(Message_Systeme_Impossible());
     for (double v : el.Solution)
         if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
-    if (Trace_Programme().Actif()) {
+    if (Trace_Programme().Ecrit_Encore()) {
         for (int j = 0; j < n; ++j)
             if (rec.Inconnues[j] != "0") Trace_Debug(rec.Inconnues[j] + " = " + Texte_Nombre(el.Solution[j]));
         Trace_Debug("");

@@ -58,9 +58,9 @@ int Lance_Programme(QApplication& app) {
     Reglages_Programme& r = Reglages_Courants();
     r.Dans_IDE = false;
     r.Mode_Debug = !r.Dans_IDE && Valeur_Entiere(magasin.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "debug")) != 0;
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    r.Dossier_Personnel = Avec_Separateur_Final(documents.toStdString());
+    r.Dossier_Personnel =
+        Dossier_Personnel_De(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+                             QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString());
     Trace_Programme().Configure(r.Mode_Debug, r.Dossier_Personnel);
     Trace_Debug("Solidor, Main, entrée");
     r.Repertoire_Appli = Avec_Separateur_Final(QApplication::applicationDirPath().toStdString());

@@ -360,9 +360,9 @@ bool frmSolidor::Charge() {
     en_chargement_ = true;
     Trace_Debug("FrmSolidor, Load");
     if (reglages_.Dossier_Personnel.empty()) {
-        QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (d.isEmpty()) d = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-        reglages_.Dossier_Personnel = Avec_Separateur_Final(S(d));
+        reglages_.Dossier_Personnel =
+            Dossier_Personnel_De(S(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+                                 S(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)));
     }
     Trace_Debug("WinNT = Vrai");
     Charge_Reglages(magasin_, geteuid() == 0, reglages_);

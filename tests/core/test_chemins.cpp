@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/aide.h"
 #include "core/chemins.h"
 #include "core/texte.h"
+#include "core/trace.h"
 
 using namespace solidor;
 
@@ -62,4 +65,22 @@ TEST(Aide, PagesDesSujets) {
     EXPECT_EQ(p.page, "Html/Cas_frottement.htm");
     EXPECT_EQ(p.ancre, "PlanXY");
     EXPECT_EQ(Fichier_Aide_De("/opt/solidor/"), "/opt/solidor/aide/index.htm");
+}
+
+TEST(Chemins, DossierPersonnelSansDossierDocuments) {
+    namespace fs = std::filesystem;
+    const fs::path maison = fs::temp_directory_path() / "solidor_maison";
+    fs::remove_all(maison);
+    fs::create_directories(maison / "Documents");
+    EXPECT_EQ(Dossier_Personnel_De((maison / "Documents").string(), maison.string()),
+              (maison / "Documents").string() + "/");
+    fs::remove_all(maison / "Documents");
+    EXPECT_EQ(Dossier_Personnel_De((maison / "Documents").string(), maison.string()), maison.string() + "/");
+    EXPECT_EQ(Dossier_Personnel_De("", maison.string()), maison.string() + "/");
+    // The trace then goes to the home folder.
+    Trace t(true, Dossier_Personnel_De((maison / "Documents").string(), maison.string()));
+    t.Ecrit("FrmSolidor, Load");
+    EXPECT_TRUE(fs::exists(maison / "Solidor_debug.txt"));
+    EXPECT_FALSE(fs::exists(maison / "Documents"));
+    fs::remove_all(maison);
 }

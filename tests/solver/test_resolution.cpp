@@ -391,3 +391,26 @@ TEST(Trace, EtapeSauteeSignaleeEnModeDebug) {
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].texte, "Désolé, erreur d'exécution 13\r\nLe fichier debug est dans 'Mes documents'");
 }
+
+TEST(Trace, UneGrandeEtudeNeDepassePasLaBorne) {
+    // 2 000 supplementary equations that only repeat the X row: the matrix
+    // and the retry would trace far more than the bound, lowered here.
+    std::vector<std::string> eqs(2000, "+1.XA+1.XB=0;;");
+    const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;1000;0;0;", "XB;YB;0;"},
+                                           {"S3", "C;500;0;0;", "0;-500;0;"}},
+                               eqs, 1);
+    const Trace_Active trace;
+    const std::string dossier = std::filesystem::path(Trace_Programme().Chemin()).parent_path().string();
+    constexpr std::uintmax_t borne = 64 * 1024;
+    Trace_Programme().Configure(true, dossier, borne);
+    const Resultat_Resolution r = Resoudre(e, {});
+    ASSERT_TRUE(r.refus);
+    EXPECT_EQ(r.refus->texte, "Système impossible à résoudre.");
+    const std::string t = trace.Contenu();
+    const std::string coupure = std::string(Trace::LIGNE_COUPURE) + "\r\n";
+    EXPECT_LE(t.size(), borne + coupure.size());
+    ASSERT_GE(t.size(), coupure.size());
+    EXPECT_EQ(t.substr(t.size() - coupure.size()), coupure);
+    EXPECT_EQ(Resoudre(e, {}).refus->texte, "Système impossible à résoudre.");
+    EXPECT_EQ(trace.Contenu(), t);
+}
