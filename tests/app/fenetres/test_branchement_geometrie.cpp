@@ -2,6 +2,7 @@
 // spatial study typed through them, solved and saved, and the same file
 // solved by the command line.
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QToolButton>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "app/fenetres/branchement_saisie.h"
 #include "app/fenetres/branchement_solveur.h"
 #include "app/ligne_commande.h"
+#include "core/aide.h"
 #include "core/fichier_sdr.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
@@ -292,4 +294,23 @@ TEST_F(Geometrie, ModifierRouvreLeDialogueEtLaCaseDeFermetureNeChangeRien) {
     };
     f.btcnbeam->click();
     ASSERT_TRUE(editeur);
+}
+
+TEST(AideGeometrie, ChaqueSujetDesDialoguesALaSienne) {
+    std::vector<std::string> sujets = {SUJET_AIDE_REPERE_LOCAL, SUJET_AIDE_PARTICULIERE};
+    for (const char* entree : {"mnuponfrotpl", "mnuponautre", "mnuponfrot", "mnucouautre"})
+        for (int plan : {0, 1}) {
+            Reglages_Geometrie g;
+            g.type_pb = plan == 0 && std::string(entree).find("pl") != std::string::npos ? "Plan" : "Spatial";
+            g.type_plan = g.type_pb == "Plan" ? 0 : 3;
+            Direction_Axe d(g, [](const Message_Geometrie&) { return 0; });
+            d.Applique_Cas(*Cas_De_L_Entree(entree));
+            sujets.push_back(d.Sujet_Aide());
+        }
+    for (const std::string& s : sujets) {
+        const Page_Aide p = Page_Du_Sujet(s);
+        QFile f(QString(SOLIDOR_SOURCE) + "/resources/aide/" + QString::fromStdString(p.page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s;
+        if (!p.ancre.empty()) EXPECT_TRUE(f.readAll().contains(("id=\"" + p.ancre + "\"").c_str())) << s;
+    }
 }
