@@ -17,6 +17,7 @@
 #include "core/fenetres/modal.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "app/fenetres/branchement_denture.h"
 #include "app/fenetres/branchement_geometrie.h"
 #include "app/fenetres/branchement_saisie.h"
 #include "app/fenetres/branchement_solveur.h"
@@ -54,6 +55,7 @@ int Lance_Programme(QApplication& app) {
     Branche_Solveur();
     Branche_Saisie();
     Branche_Geometrie();
+    Branche_Denture();
     Magasin_QSettings magasin;
     Reglages_Programme& r = Reglages_Courants();
     r.Dans_IDE = false;
