@@ -210,7 +210,7 @@ protected:
         const std::string fichier = chemin.toStdString();
         EXPECT_EQ(Lit_Cle_Fichier(fichier, "AM1", "info"), info);
         // ... and solved again from the file.
-        std::vector<const char*> argv = {"solidor", "--resoudre", fichier.c_str(), "--point", "0"};
+        std::vector<const char*> argv = {"solidor", "--resoudre", fichier.c_str(), "--point", "0", "--diagnostic"};
         std::ostringstream sortie, erreurs;
         EXPECT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0)
             << erreurs.str();
