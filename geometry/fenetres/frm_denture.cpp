@@ -335,7 +335,7 @@ void frmdenture::showEvent(QShowEvent* e) {
     place_ = true;
     // The height of each kind of teeth, at least what the rows need.
     adjustSize();
-    setFixedSize(std::max(width(), Px(7500)), std::max(sizeHint().height(), Px(d_->hauteur)));
+    setFixedSize(std::max(width(), Px(8400)), std::max(sizeHint().height(), Px(d_->hauteur)));
     QWidget* centre = options_.principale ? options_.principale : parentWidget();
     if (centre) {
         const QRect p = centre->frameGeometry();

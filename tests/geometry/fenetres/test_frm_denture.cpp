@@ -8,6 +8,7 @@
 
 #include "geometry/fenetres/champ_geometrie.h"
 #include "geometry/fenetres/frm_denture.h"
+#include "core/aide.h"
 #include "core/fenetres/modal.h"
 #include "geometry/fenetres/calculette_geometrie.h"
 #include "tests/outils/interlocuteur_scripte.h"
@@ -346,4 +347,15 @@ TEST_F(FenetreDenture, AideEtFermeture) {
     EXPECT_TRUE(f_->isVisible());
     f_->close();
     EXPECT_FALSE(f_->Resultat().has_value());
+}
+
+TEST(AideDenture, ChaqueSujetDesDenturesASaPage) {
+    for (const Fiche_Denture& f : Fiches_Denture()) {
+        SCOPED_TRACE(f.Typ_Dent);
+        const Page_Aide p = Page_Du_Sujet(f.sujet_aide);
+        QFile page(QString(SOLIDOR_SOURCE) + "/resources/aide/" + QString::fromStdString(p.page));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << p.page;
+        if (!p.ancre.empty())
+            EXPECT_TRUE(page.readAll().contains(("id=\"" + p.ancre + "\"").c_str())) << p.ancre;
+    }
 }
