@@ -15,7 +15,7 @@
 namespace solidor {
 
 const char* const AIDE_LIGNE_COMMANDE =
-    "Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic]\n"
+    "Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n"
     "        solidor --aide\n"
     "\n"
     "Résout l'étude FICHIER.sdr en appliquant le P.F.S., sans affichage,\n"
@@ -27,10 +27,14 @@ const char* const AIDE_LIGNE_COMMANDE =
     "  --diagnostic  dit si l'étude est isostatique, hyperstatique ou mobile :\n"
     "                une ligne après les résultats, ou le diagnostic complet\n"
     "                après le message de refus\n"
+    "  --rapport SORTIE.pdf\n"
+    "                écrit aussi le rapport imprimable (bilan, équations,\n"
+    "                résultats et visualisation) dans le fichier PDF SORTIE.pdf\n"
     "  --aide        affiche ce texte\n"
     "\n"
     "Codes de retour : 0 résolu, 1 résolution refusée (message sur la sortie\n"
-    "d'erreur), 2 commande incorrecte ou fichier illisible ou non conforme.\n";
+    "d'erreur), 2 commande incorrecte ou fichier illisible ou non conforme,\n"
+    "3 rapport impossible à écrire.\n";
 
 bool Sans_Fenetre(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i)
@@ -52,14 +56,15 @@ bool Lit_Entier(const std::string& texte, int& valeur) {
 
 }  // namespace
 
-int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs) {
+int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs,
+                           const Ecrit_Rapport& rapport) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--aide") {
         sortie << AIDE_LIGNE_COMMANDE;
         return 0;
     }
-    std::string fichier;
-    bool resoudre = false, equations = false, diagnostic = false, point_donne = false;
+    std::string fichier, sortie_rapport;
+    bool resoudre = false, equations = false, diagnostic = false, point_donne = false, avec_rapport = false;
     int point = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -74,6 +79,11 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
                 return Erreur_Commande(erreurs, "--point attend un numéro de point (0 pour l'origine O).");
             point_donne = true;
             ++i;
+        } else if (a == "--rapport") {
+            if (avec_rapport) return Erreur_Commande(erreurs, "Option répétée : --rapport");
+            if (i + 1 >= args.size()) return Erreur_Commande(erreurs, "Fichier PDF manquant après --rapport.");
+            avec_rapport = true;
+            sortie_rapport = args[++i];
         } else if (a == "--equations") {
             equations = true;
         } else if (a == "--diagnostic") {
@@ -125,6 +135,19 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
         if (!bilan.empty()) sortie << bilan << "\n";
     }
     for (const Message_Solveur& m : r.messages) erreurs << Fins_De_Ligne_LF(m.texte) << "\n";
+    if (avec_rapport) {
+        // The report shows the equations beside the results, as the window
+        // does when they are asked for and kept out of the results box.
+        demande.Aff_Equat = 1;
+        demande.incleq = 0;
+        const Resultat_Resolution pour_rapport = Resoudre(etude, demande);
+        etude.Fichier_Courant = fichier;
+        std::string erreur = "Le rapport ne peut pas être écrit dans cette version.";
+        if (!rapport || !rapport(etude, pour_rapport, sortie_rapport, erreur)) {
+            erreurs << erreur << "\n";
+            return 3;
+        }
+    }
     return 0;
 }
 

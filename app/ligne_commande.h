@@ -1,10 +1,15 @@
 // Solving from the command line, without any display:
-//   solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic]
+//   solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]
 //   solidor --aide
 // Runs before any window toolkit exists; uses only the logic library.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <string>
+
+#include "core/etude.h"
+#include "solver/resolution.h"
 
 namespace solidor {
 
@@ -12,18 +17,29 @@ namespace solidor {
 // beginning with "--").
 bool Sans_Fenetre(int argc, const char* const* argv);
 
+// Writes the report of a solved study as a PDF file ("--rapport"); false
+// with a French message in `erreur` when the file could not be written.
+// The report needs the window toolkit's painting: the program passes it.
+using Ecrit_Rapport = std::function<bool(const Etude& etude, const Resultat_Resolution& r, const std::string& chemin,
+                                         std::string& erreur)>;
+
 // Runs the command; returns the exit status:
 //   0 solved: the results text on `sortie` (UTF-8, "\n" line ends);
 //   1 refused by the solver: its message on `erreurs`, after the equations
 //     on `sortie` when the program shows them before the refusal;
 //   2 bad command, unknown option, point out of range, or a file that
-//     cannot be read or is not conforming (its message on `erreurs`).
+//     cannot be read or is not conforming (its message on `erreurs`);
+//   3 solved, but the report could not be written (its message on
+//     `erreurs`; no file is left half written).
 // "--point K": 0 (default) the origin, 1 to Nbre_AM the point of action K.
 // "--equations": the equations at the top of the results (Aff_Equat = 1,
 // "incleq" = 1); without it Aff_Equat = 0. Tolerance 1E-6.
 // "--diagnostic": after the results, the line that the window shows under
 // them; after a refusal, the whole diagnosis under the message.
-int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs);
+// "--rapport SORTIE.pdf": also the printed report, through `rapport`, with
+// the equations in their own section (as shown beside the results).
+int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs,
+                           const Ecrit_Rapport& rapport = {});
 
 // The usage text of "--aide".
 extern const char* const AIDE_LIGNE_COMMANDE;

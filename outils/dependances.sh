@@ -7,7 +7,7 @@ paquets=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
-  fonts-dejavu-core
+  fonts-dejavu-core poppler-utils
 )
 
 manquants=()

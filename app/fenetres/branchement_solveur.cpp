@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "core/fenetres/demande_aide.h"
+#include "app/fenetres/branchement_resultats.h"
 #include "app/fenetres/frm_solidor.h"
 #include "core/fenetres/modal.h"
 #include "core/twips.h"
@@ -26,6 +27,7 @@ void Resoudre_Fenetre(frmSolidor& f) {
     Fenetre_Resolution fen;
     fen.principale = &f;
     fen.cache_resultats = [&f] { f.txtresultats->hide(); };
+    fen.ferme_dessin = Ferme_Dessin_Resultats;
     fen.active_visualiser = [&f](bool actif) { f.mnuvisual->setEnabled(actif); };
     fen.EqdsFenRes = [&f](const QString& texte) {
         QString t = texte;
@@ -46,6 +48,7 @@ void Ouvre_Equations_Supplementaires(frmSolidor& f) {
     Etude& etude = f.etude();
     f.txtresultats->hide();
     Ferme_Fenetre_Equations(Etat_Resolution_Programme());
+    Ferme_Dessin_Resultats();
     f.mnuvisual->setEnabled(false);
     const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
     etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
@@ -71,7 +74,11 @@ void Branche_Solveur() {
     };
     frmSolidor::Resoudre = Resoudre_Fenetre;
     frmSolidor::Ouvre_frmeqsup = Ouvre_Equations_Supplementaires;
-    frmSolidor::Ferme_Fenetres_Resultats = [](frmSolidor&) { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); };
+    frmSolidor::Ferme_Fenetres_Resultats = [](frmSolidor&) {
+        Ferme_Fenetre_Equations(Etat_Resolution_Programme());
+        Ferme_Dessin_Resultats();
+    };
+    Branche_Resultats();
 }
 
 }  // namespace solidor

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/fenetres/peinture_dessin.h"
 #include "core/texte.h"
 #include "core/trace.h"
 #include "core/twips.h"
@@ -19,23 +20,6 @@ namespace solidor {
 std::function<void()> frmequation::sur_dessus_libere;
 
 namespace {
-
-// A pin, drawn upright when the window stays on top.
-QIcon Icone_Punaise(bool dessus) {
-    QPixmap p(18, 18);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.translate(9, 9);
-    if (!dessus) g.rotate(-60);
-    g.setPen(QPen(QColor(60, 60, 60), 1.5));
-    g.drawLine(0, 1, 0, 8);
-    g.setBrush(dessus ? QColor(200, 30, 30) : QColor(120, 120, 120));
-    g.drawRect(-4, -7, 8, 4);
-    g.drawRect(-2, -3, 4, 4);
-    g.drawLine(-6, 1, 6, 1);
-    return QIcon(p);
-}
 
 QLabel* Gras(const QString& t) {
     auto* l = new QLabel(t);

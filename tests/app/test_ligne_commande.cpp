@@ -126,7 +126,54 @@ TEST(LigneCommande, Aide) {
     const Sortie s = Lance({"--aide"});
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.sortie, AIDE_LIGNE_COMMANDE);
-    EXPECT_EQ(s.sortie.rfind("Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic]\n", 0), 0u);
+    EXPECT_EQ(s.sortie.rfind("Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n", 0), 0u);
+}
+
+TEST(LigneCommande, RapportApresLesResultats) {
+    struct Appel {
+        std::string chemin, fichier, Nom_Ptcalcul, texte;
+        bool equations = false;
+    };
+    std::vector<Appel> appels;
+    bool reussit = true;
+    const Ecrit_Rapport rapport = [&](const Etude& e, const Resultat_Resolution& r, const std::string& chemin,
+                                      std::string& erreur) {
+        appels.push_back({chemin, e.Fichier_Courant, r.point.Nom_Ptcalcul, r.texte_resultats, r.equations.has_value()});
+        erreur = "Impossible d'écrire le rapport dans le fichier " + chemin + " !";
+        return reussit;
+    };
+    auto lance = [&](std::vector<std::string> args, std::string& sortie, std::string& erreurs) {
+        args.insert(args.begin(), "solidor");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        const int code = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), out, err, rapport);
+        sortie = out.str();
+        erreurs = err.str();
+        return code;
+    };
+    std::string sortie, erreurs;
+    // The results as without the report; the report with the equations
+    // beside the results, at the point asked for.
+    EXPECT_EQ(lance({"--resoudre", POUTRE, "--rapport", "r.pdf", "--point", "1"}, sortie, erreurs), 0);
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(sortie, Lance({"--resoudre", POUTRE, "--point", "1"}).sortie);
+    EXPECT_EQ(appels[0].chemin, "r.pdf");
+    EXPECT_EQ(appels[0].fichier, POUTRE);
+    EXPECT_EQ(appels[0].Nom_Ptcalcul, "A");
+    EXPECT_TRUE(appels[0].equations);
+    EXPECT_EQ(appels[0].texte.find("Equations du PFS"), std::string::npos);
+    // A report that cannot be written: its message and 3.
+    reussit = false;
+    EXPECT_EQ(lance({"--resoudre", POUTRE, "--rapport", "/x/r.pdf"}, sortie, erreurs), 3);
+    EXPECT_EQ(erreurs, "Impossible d'écrire le rapport dans le fichier /x/r.pdf !\n");
+    // Without the program's writer.
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "--rapport", "r.pdf"}).code, 3);
+    // A refused study writes no report.
+    appels.clear();
+    const Fichier_Temporaire f(Etude_Refusee());
+    EXPECT_EQ(lance({"--resoudre", f.chemin(), "--rapport", "r.pdf"}, sortie, erreurs), 1);
+    EXPECT_TRUE(appels.empty());
 }
 
 TEST(LigneCommande, FichierIllisible) {

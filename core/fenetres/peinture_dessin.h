@@ -1,0 +1,25 @@
+// Paints a drawing computed by the logic (core/dessin.h) with QPainter,
+// into a rectangle of the surface: the drawing window fills the rectangle,
+// y pointing up.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QRectF>
+
+#include "core/dessin.h"
+
+class QPainter;
+
+namespace solidor {
+
+QColor Couleur_Qt(Couleur c);
+// `police`: the font of the drawing's texts; `epaisseur`: pen width in
+// device pixels (0: cosmetic, one pixel).
+void Peint_Dessin(QPainter& p, const Dessin& d, const QRectF& cible, const QFont& police, double epaisseur = 0);
+
+// The pin of the buttons "Fenêtre toujours visible", upright when the
+// window stays on top.
+QIcon Icone_Punaise(bool dessus);
+
+}  // namespace solidor

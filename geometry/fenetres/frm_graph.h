@@ -1,0 +1,108 @@
+// frmgraph: the drawing of the solved actions ("Visualisation des actions
+// exercées"), modeless. The view buttons, the frames of the points, the
+// resultants and the moments, the scales, zoom and pan, the copy of the
+// drawing and the keep-on-top pin. What is drawn is computed by the logic
+// (geometry/dessin_resultats.h); this window paints it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/etude.h"
+#include "core/reglages.h"
+#include "geometry/dessin_resultats.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QToolButton;
+
+namespace solidor {
+
+class Barre_Etat;
+
+// The white picture box that paints the drawing.
+class Toile_Dessin : public QWidget {
+    Q_OBJECT
+public:
+    explicit Toile_Dessin(QWidget* parent = nullptr);
+    void Change(const Dessin& d);
+    const Dessin& Actuel() const { return dessin_; }
+    // The drawing as an image of the given size (the clipboard's copy).
+    QImage Image(QSize taille) const;
+    std::function<void()> clic_droit;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Dessin dessin_;
+};
+
+class frmgraph : public QWidget {
+    Q_OBJECT
+public:
+    // `aff_visual` is 1 while the window is open (the study's Aff_Visual).
+    frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, const Table_Composantes& Res_Moment,
+             Magasin_Reglages& magasin, std::int16_t& aff_visual, QWidget* principale = nullptr);
+    ~frmgraph() override;
+
+    // The drawing as it is shown (the print dialog prints it).
+    Dessin Dessin_Courant() const { return toile_->Actuel(); }
+    const Vue_Resultats& Vue() const { return *vue_; }
+    Options_Dessin Options() const;
+    bool Toujours_Visible() const;
+
+    // Handlers, also driven by the tests.
+    void opt_vu_sp_Click(int index);
+    void btc_Zoom_Click(int index);      // 0 zoom in, 1 zoom out
+    void Btc_Pan_Click(int index);       // 0 up, 1 left, 2 right, 3 down
+    void btc_ech_res_Click(int index);   // 0 "-", 1 "+"
+    void btc_ech_mom_Click(int index);
+    void Menu_Contextuel();
+    void Copier();
+
+    // Controls.
+    Toile_Dessin* pict() const { return toile_; }
+    QToolButton* opt_vu_sp[6] = {};
+    QToolButton* Btc_Pan[4] = {};
+    QToolButton* btc_Zoom[2] = {};
+    QToolButton* opt_pt_voir[2] = {};
+    QToolButton* ChK_Rappel = nullptr;
+    QToolButton* chk_compo_res = nullptr;
+    QToolButton* chk_module_res = nullptr;
+    QToolButton* chk_compo_mom = nullptr;
+    QToolButton* chk_module_mom = nullptr;
+    QLabel* Label2 = nullptr;
+    QToolButton* btc_ech_res[2] = {};
+    QToolButton* btc_ech_mom[2] = {};
+    QToolButton* Check1 = nullptr;
+    Barre_Etat* barre() const { return barre_; }
+
+    // Called when the pin is released, to put the equations window back
+    // on top when its own pin is set.
+    static inline std::function<void()> sur_dessus_libere;
+    // Plays the settings' sound (the beep of the platform by default).
+    static inline std::function<void()> joue_son;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Trace_ec();
+    void Apres_Fenetre(bool dessinable);
+    void Bascule_Dessus(bool dessus);
+    void Message_Repos();
+
+    Magasin_Reglages& magasin_;
+    std::int16_t& aff_visual_;
+    std::unique_ptr<Vue_Resultats> vue_;
+    Toile_Dessin* toile_ = nullptr;
+    Barre_Etat* barre_ = nullptr;
+    QString message_plan_;
+};
+
+}  // namespace solidor

@@ -1,0 +1,203 @@
+#include "solver/fenetres/frm_choix_print.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/fenetres/interlocuteur.h"
+#include "core/trace.h"
+#include "core/twips.h"
+#include "solver/fenetres/impression.h"
+
+namespace solidor {
+
+const QString frmchoixprint::NOM_PDF = QStringLiteral("Fichier PDF");
+
+namespace {
+
+QStringList Imprimantes_Installees() {
+    if (frmchoixprint::imprimantes) return frmchoixprint::imprimantes();
+    return QPrinterInfo::availablePrinterNames();
+}
+
+}  // namespace
+
+frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, QWidget* principale)
+    : QDialog(principale, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      etude_(etude), contexte_(std::move(contexte)), imprimante_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    Trace_Debug("Frmchoixprint, Load");
+    setObjectName("frmchoixprint");
+    setWindowTitle(QStringLiteral("Imprimer"));
+
+    lblprinterdefaut = new QLabel;
+    lblprinterdefaut->setFrameShape(QFrame::Panel);
+    lblprinterdefaut->setFrameShadow(QFrame::Sunken);
+    lblprinterdefaut->setMinimumWidth(Px(2200));
+    Command1 = new QPushButton(QStringLiteral("..."));
+    Command1->setToolTip(QStringLiteral("Accédez aux imprimantes et à leurs propriétés."));
+    Command1->setFixedWidth(Px(400));
+    static const char* const legendes[4] = {"Imprimer le bilan", "Imprimer les équations", "Imprimer les résultats",
+                                            "Imprimer la visualisation"};
+    for (int i = 0; i < 4; ++i) Check[i] = new QCheckBox(QString::fromUtf8(legendes[i]));
+    auto* Label1 = new QLabel(QStringLiteral("Commentaires, Nom, Classe, ... :"));
+    Text1 = new QLineEdit;
+    ChkZoomauto = new QCheckBox(QStringLiteral("1 seule page  (Réduction auto.)"));
+    ChkZoomauto->setChecked(true);
+    btcoksup = new QPushButton(QStringLiteral("Ok"));
+    btcanulsup = new QPushButton(QStringLiteral("Annuler"));
+    btcanulsup->setDefault(true);
+
+    auto* l = new QVBoxLayout(this);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(lblprinterdefaut, 1);
+    ligne->addWidget(Command1);
+    l->addLayout(ligne);
+    l->addSpacing(Px(120));
+    for (QCheckBox* c : Check) l->addWidget(c);
+    l->addSpacing(Px(120));
+    l->addWidget(Label1);
+    l->addWidget(Text1);
+    l->addSpacing(Px(60));
+    l->addWidget(ChkZoomauto);
+    l->addSpacing(Px(120));
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(btcoksup);
+    boutons->addWidget(btcanulsup);
+    l->addLayout(boutons);
+    setFixedWidth(Px(3090));
+
+    connect(Command1, &QPushButton::clicked, this, &frmchoixprint::Command1_Click);
+    connect(btcoksup, &QPushButton::clicked, this, &frmchoixprint::btcoksup_Click);
+    connect(btcanulsup, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Check[2], &QCheckBox::clicked, this, [this](bool coche) {
+        if (Equations_Suivent_Resultats(contexte_.Aff_Equat, contexte_.incleq)) Check[1]->setChecked(coche);
+    });
+
+    // The printers: the installed ones, and always a PDF file.
+    const QStringList installees = Imprimantes_Installees();
+    if (installees.isEmpty()) {
+        imprimante_->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        const QString defaut = QPrinterInfo::defaultPrinterName();
+        imprimante_->setPrinterName(installees.contains(defaut) ? defaut : installees.front());
+    }
+    if (imprimante_->outputFormat() == QPrinter::NativeFormat && imprimante_->printerName().isEmpty())
+        imprimante_->setOutputFormat(QPrinter::PdfFormat);
+    Affiche_Imprimante();
+
+    const Cases_Impression cases =
+        Cases_Initiales(etude.Aff_Eq, contexte_.incleq, contexte_.Aff_Equat, contexte_.resultats_montres, etude.Aff_Visual);
+    for (int i = 0; i < 4; ++i) {
+        Check[i]->setChecked(cases.coche[i]);
+        Check[i]->setEnabled(cases.active[i]);
+    }
+    Text1->setText(PrintComent);
+    Text1->selectAll();
+    Text1->setFocus();
+    Trace_Debug("Frmchoixprint, Load fin");
+}
+
+frmchoixprint::~frmchoixprint() = default;
+
+void frmchoixprint::Affiche_Imprimante() {
+    const bool pdf = imprimante_->outputFormat() == QPrinter::PdfFormat;
+    const QString nom = pdf ? NOM_PDF : imprimante_->printerName();
+    if (nom.isEmpty()) {
+        lblprinterdefaut->setText(QStringLiteral("Pas d'imprimante..."));
+        btcoksup->setEnabled(false);
+        Command1->setEnabled(false);
+        Msg_Dialog(QString::fromUtf8(MSG_PAS_D_IMPRIMANTE), QString(), 0, 0, 103, this);
+        return;
+    }
+    lblprinterdefaut->setText(nom);
+}
+
+void frmchoixprint::Command1_Click() {
+    Trace_Debug("Mod_Imp, ShowPrinter, entrée");
+    if (Interlocuteur_Courant().Imprimante(*imprimante_, this)) Affiche_Imprimante();
+    Trace_Debug("Mod_Imp, ShowPrinter, sortie");
+}
+
+Demande_Rapport frmchoixprint::Demande() const {
+    Demande_Rapport d;
+    d.bilan = Check[0]->isChecked();
+    d.equations = Check[1]->isChecked();
+    d.resultats = Check[2]->isChecked();
+    d.visualisation = Check[3]->isChecked();
+    d.une_page = ChkZoomauto->isChecked();
+    d.commentaire = Text1->text().toStdString();
+    d.texte_resultats = contexte_.texte_resultats.toStdString();
+    d.equations_fenetre = contexte_.equations;
+    d.Nom_Ptcalcul = contexte_.Nom_Ptcalcul;
+    d.incleq = contexte_.incleq;
+    d.tsrtype = contexte_.tsrtype;
+    d.Liaisons_Noms = contexte_.Liaisons_Noms;
+    d.date = QLocale(QLocale::French, QLocale::France).toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return d;
+}
+
+bool frmchoixprint::Vers_Pdf() {
+    Demande_Fichier f;
+    f.titre = QStringLiteral("Enregistrer le rapport");
+    f.filtre = QStringLiteral("Fichier PDF (*.pdf)|*.pdf");
+    const QFileInfo etude(QString::fromStdString(etude_.Fichier_Courant));
+    f.dossier = etude.absolutePath();
+    f.nom = etude.completeBaseName() + ".pdf";
+    f.proprietaire = this;
+    QString chemin = Interlocuteur_Courant().Fichier_Enregistrer(f);
+    if (chemin.isEmpty()) return false;
+    if (!chemin.endsWith(".pdf", Qt::CaseInsensitive)) chemin += ".pdf";
+    QString erreur;
+    std::optional<Dessin> dessin;
+    if (Check[3]->isChecked() && contexte_.dessin) dessin = contexte_.dessin();
+    if (!Ecrit_Rapport_Pdf(chemin, etude_, Demande(), dessin, erreur)) {
+        Msg_Dialog(erreur, QString(), 0, 0, 103, this);
+        return false;
+    }
+    return true;
+}
+
+void frmchoixprint::btcoksup_Click() {
+    const bool coche[4] = {Check[0]->isChecked(), Check[1]->isChecked(), Check[2]->isChecked(), Check[3]->isChecked()};
+    if (Rien_A_Imprimer(coche)) {
+        Msg_Dialog(QString::fromUtf8(MSG_RIEN_A_IMPRIMER), QString(), 0, 0, 104, this);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool fait = false;
+    if (imprimante_->outputFormat() == QPrinter::PdfFormat) {
+        QApplication::restoreOverrideCursor();
+        fait = Vers_Pdf();
+    } else {
+        Trace_Debug("PrintOK, début");
+        Demande_Rapport d = Demande();
+        d.hauteur_imprimable = Hauteur_Imprimable(*imprimante_);
+        const Rapport r = Met_En_Page(etude_, d, Mesure_Arial());
+        for (const std::string& t : r.traces) Trace_Debug(t);
+        std::optional<Dessin> dessin;
+        if (d.visualisation && contexte_.dessin) dessin = contexte_.dessin();
+        fait = Peint_Rapport(*imprimante_, r, dessin);
+        QApplication::restoreOverrideCursor();
+        Trace_Debug("PrintOK, fin");
+        if (!fait)
+            Msg_Dialog(QStringLiteral("L'impression sur ") + imprimante_->printerName() + QStringLiteral(" a échoué !"),
+                       QString(), 0, 0, 103, this);
+    }
+    if (fait) accept();
+}
+
+void frmchoixprint::done(int r) {
+    PrintComent = Text1->text();
+    QDialog::done(r);
+}
+
+}  // namespace solidor

@@ -1,0 +1,76 @@
+// frmchoixprint ("Imprimer"): the printer, the sections of the report, the
+// comment and the one-page shrink; "Ok" prints the report on the chosen
+// printer, or writes it as a PDF file that the user names.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/dessin.h"
+#include "core/etude.h"
+#include "solver/rapport.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+
+namespace solidor {
+
+// What the main window lends to the print dialog.
+struct Contexte_Impression {
+    QString texte_resultats;        // the results box
+    bool resultats_montres = false; // the results box is shown
+    std::optional<Equations_PFS> equations;  // the equations window's contents
+    std::string Nom_Ptcalcul = "O";
+    int Aff_Equat = 1;
+    long incleq = 1;
+    long tsrtype = 0;
+    std::vector<std::string> Liaisons_Noms;
+    // The picture of the drawing window when it is open.
+    std::function<std::optional<Dessin>()> dessin;
+};
+
+class frmchoixprint : public QDialog {
+    Q_OBJECT
+public:
+    frmchoixprint(const Etude& etude, Contexte_Impression contexte, QWidget* principale = nullptr);
+    ~frmchoixprint() override;
+
+    // The comment, kept from one opening to the next.
+    static inline QString PrintComent;
+    // The installed printers' names (the platform's by default).
+    static inline std::function<QStringList()> imprimantes;
+    // The name shown for the PDF file printer.
+    static const QString NOM_PDF;
+
+    void Command1_Click();
+    void btcoksup_Click();
+    QPrinter& Imprimante() { return *imprimante_; }
+
+    QLabel* lblprinterdefaut = nullptr;
+    QPushButton* Command1 = nullptr;
+    QCheckBox* Check[4] = {};  // Check1 to Check4
+    QLineEdit* Text1 = nullptr;
+    QCheckBox* ChkZoomauto = nullptr;
+    QPushButton* btcoksup = nullptr;
+    QPushButton* btcanulsup = nullptr;
+
+protected:
+    void done(int r) override;
+
+private:
+    void Affiche_Imprimante();
+    Demande_Rapport Demande() const;
+    bool Vers_Pdf();
+
+    const Etude& etude_;
+    Contexte_Impression contexte_;
+    std::unique_ptr<QPrinter> imprimante_;
+};
+
+}  // namespace solidor

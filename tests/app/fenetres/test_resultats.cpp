@@ -1,0 +1,302 @@
+// The drawing window and the print dialog, from the main window's menus,
+// and the report of "solidor --resoudre ... --rapport".
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/fenetres/branchement_resultats.h"
+#include "app/fenetres/branchement_solveur.h"
+#include "app/fenetres/rapport_ligne_commande.h"
+#include "app/ligne_commande.h"
+#include "core/fenetres/barre_etat.h"
+#include "geometry/fenetres/frm_graph.h"
+#include "solver/fenetres/frm_choix_print.h"
+#include "solver/fenetres/frm_pt_de_calcul.h"
+#include "solver/fenetres/pilote_resolution.h"
+#include "tests/outils/banc.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace solidor;
+using solidor::test::Banc;
+
+namespace {
+
+QString Texte_Pdf(const QString& chemin) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", chemin, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int Pages_Pdf(const QString& chemin) {
+    QProcess p;
+    p.start("pdfinfo", {chemin});
+    p.waitForFinished(30000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
+    return 0;
+}
+
+int Ligne_Commande(const QStringList& args, std::string& erreurs) {
+    std::vector<std::string> a = {"solidor"};
+    for (const QString& s : args) a.push_back(s.toStdString());
+    std::vector<const char*> argv;
+    for (const auto& s : a) argv.push_back(s.c_str());
+    std::ostringstream sortie, err;
+    const int rc = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, err, Rapport_Pdf);
+    erreurs = err.str();
+    return rc;
+}
+
+class Resultats : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Branche_Solveur();
+        Etat_Resolution_Programme() = Etat_Resolution{};
+        frmchoixprint::imprimantes = [] { return QStringList(); };
+        frmchoixprint::PrintComent.clear();
+        frmgraph::joue_son = [this] { ++sons; };
+    }
+    void TearDown() override {
+        Ferme_Dessin_Resultats();
+        Ferme_Fenetre_Equations(Etat_Resolution_Programme());
+        QApplication::processEvents();
+        frmchoixprint::imprimantes = nullptr;
+        frmgraph::joue_son = nullptr;
+    }
+
+    // Opens the example and solves it at the point of option `option`.
+    frmSolidor& Resout(const char* exemple, int option = 1, bool equations = true) {
+        frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple(exemple));
+        Repond(option, equations);
+        f.btcresoudre->click();
+        return f;
+    }
+    void Repond(int option, bool equations) {
+        banc.sur_modal = [this, option, equations](QDialog& d) {
+            if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
+                p->Option1(option)->click();
+                p->Check1()->setChecked(equations);
+                p->btcoksup()->click();
+                return static_cast<int>(QDialog::Accepted);
+            }
+            if (auto* c = qobject_cast<frmchoixprint*>(&d)) {
+                if (sur_impression) sur_impression(*c);
+                return c->result();
+            }
+            d.reject();
+            return static_cast<int>(QDialog::Rejected);
+        };
+    }
+    frmgraph* Ouvre_Dessin(frmSolidor& f) {
+        f.mnuvisual->trigger();
+        return Dessin_Resultats();
+    }
+
+    Banc banc;
+    int sons = 0;
+    std::function<void(frmchoixprint&)> sur_impression;
+};
+
+TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    ASSERT_TRUE(f.mnuvisual->isEnabled());
+    frmgraph* g = Ouvre_Dessin(f);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->windowTitle(), "Visualisation des actions exercées");
+    EXPECT_EQ(f.etude().Aff_Visual, 1);
+    // The plane study: the view of its plane only, and its message.
+    EXPECT_EQ(g->barre()->Texte(0), "Le problème est plan dans (X,Y)\t");
+    EXPECT_FALSE(g->opt_vu_sp[3]->isHidden());
+    EXPECT_TRUE(g->opt_vu_sp[4]->isHidden());
+    EXPECT_TRUE(g->opt_vu_sp[5]->isHidden());
+    EXPECT_TRUE(g->opt_vu_sp[0]->isChecked());
+    EXPECT_FALSE(g->Dessin_Courant().segments.empty());
+    // A second "Visualiser..." keeps the one window.
+    EXPECT_EQ(Ouvre_Dessin(f), g);
+
+    g->opt_vu_sp[3]->click();
+    EXPECT_EQ(g->Vue().Mode_Vue(), 1);
+    EXPECT_EQ(g->barre()->Texte(0), "...Click droit sur la zone de tracé...\t");
+    EXPECT_TRUE(g->Label2->isHidden());
+    EXPECT_TRUE(g->btc_ech_mom[1]->isHidden());
+    EXPECT_EQ(g->Dessin_Courant().textes[0].texte, "X");
+    g->opt_vu_sp[0]->click();
+    EXPECT_FALSE(g->Label2->isHidden());
+
+    // Unticking every box leaves the axes and the names.
+    for (QToolButton* b : {g->ChK_Rappel, g->chk_compo_res, g->chk_compo_mom}) b->click();
+    const Dessin d = g->Dessin_Courant();
+    EXPECT_EQ(d.segments.size(), 3u);
+    EXPECT_TRUE(d.arcs.empty());
+
+    Repond(1, false);
+    f.btcresoudre->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Dessin_Resultats());
+    EXPECT_EQ(f.etude().Aff_Visual, 0);
+}
+
+TEST_F(Resultats, MenuContextuelCopieEtZoom) {
+    frmSolidor& f = Resout("arbre_spatial.sdr");
+    frmgraph* g = Ouvre_Dessin(f);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->barre()->Texte(0), "...Click droit sur la zone de tracé...\t");
+    QApplication::clipboard()->clear();
+    banc.popups = {1, 3};
+    g->Menu_Contextuel();
+    ASSERT_EQ(banc.menus.size(), 1u);
+    EXPECT_EQ(banc.menus[0], (QStringList{"Copier", "-", "Zoom +", "Zoom -"}));
+    const QImage image = QApplication::clipboard()->image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), g->pict()->size());
+    const double largeur = g->Vue().Fen_Droite - g->Vue().Fen_Gauche;
+    g->Menu_Contextuel();
+    EXPECT_NEAR(g->Vue().Fen_Droite - g->Vue().Fen_Gauche, largeur * 0.9, 1e-9);
+    // Zooming in until the window can no longer be drawn.
+    int clics = 0;
+    while (sons == 0 && clics < 1000) {
+        g->btc_Zoom[0]->click();
+        ++clics;
+    }
+    EXPECT_EQ(sons, 1);
+    EXPECT_EQ(g->barre()->Texte(0), "CAPACITE MAXIMUM ATTEINTE !!");
+    g->btc_Zoom[1]->click();
+    EXPECT_EQ(g->barre()->Texte(0), "...Click droit sur la zone de tracé...\t");
+}
+
+TEST_F(Resultats, FenetreToujoursVisibleRetenue) {
+    frmSolidor& f = Resout("arbre_spatial.sdr");
+    frmgraph* g = Ouvre_Dessin(f);
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->windowFlags() & Qt::WindowStaysOnTopHint);
+    g->move(300, 240);
+    g->Check1->click();
+    const std::string valeur = banc.Lit(CLE_FENETRE, "fen_graph");
+    EXPECT_EQ(valeur.substr(0, 2), "1;");
+    EXPECT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
+    g->close();
+    QApplication::processEvents();
+    EXPECT_EQ(f.etude().Aff_Visual, 0);
+    g = Ouvre_Dessin(f);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->Check1->isChecked());
+    EXPECT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
+    g->Check1->click();
+    EXPECT_EQ(banc.Lit(CLE_FENETRE, "fen_graph").substr(0, 2), "0;");
+}
+
+TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    bool vu = false;
+    sur_impression = [&](frmchoixprint& c) {
+        vu = true;
+        EXPECT_EQ(c.windowTitle(), "Imprimer");
+        EXPECT_EQ(c.lblprinterdefaut->text(), frmchoixprint::NOM_PDF);
+        // Equations inside the results (incleq 1): ticked, not enabled;
+        // no drawing window: no drawing.
+        EXPECT_TRUE(c.Check[0]->isChecked());
+        EXPECT_TRUE(c.Check[1]->isChecked());
+        EXPECT_FALSE(c.Check[1]->isEnabled());
+        EXPECT_TRUE(c.Check[2]->isChecked());
+        EXPECT_FALSE(c.Check[3]->isChecked());
+        EXPECT_FALSE(c.Check[3]->isEnabled());
+        EXPECT_TRUE(c.ChkZoomauto->isChecked());
+        EXPECT_TRUE(c.btcanulsup->isDefault());
+        // Unticking the results unticks the equations that are inside them.
+        c.Check[2]->click();
+        EXPECT_FALSE(c.Check[1]->isChecked());
+        c.Check[0]->click();
+        c.btcoksup->click();
+        EXPECT_EQ(banc.dialogues.Textes(), QStringList{"Rien à imprimer !"});
+        EXPECT_EQ(banc.dialogues.messages.back().icone, 104);
+        c.Text1->setText("Jean, TS2");
+        c.btcanulsup->click();
+    };
+    f.mnuprint->trigger();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(frmchoixprint::PrintComent, "Jean, TS2");
+    EXPECT_EQ(banc.dialogues.demandes_fichier.size(), 0u);
+}
+
+TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
+    frmSolidor& f = Resout("poutre_plane.sdr", 2, true);
+    ASSERT_EQ(f.etude().Aff_Eq, 1);
+    ASSERT_TRUE(Ouvre_Dessin(f));
+    const QString pdf = banc.Documents() + "poutre.pdf";
+    banc.dialogues.fichiers = {pdf};
+    sur_impression = [&](frmchoixprint& c) {
+        EXPECT_TRUE(c.Check[1]->isEnabled());
+        EXPECT_TRUE(c.Check[1]->isChecked());
+        EXPECT_TRUE(c.Check[3]->isEnabled());
+        c.Check[3]->click();
+        c.ChkZoomauto->click();
+        c.Text1->setText("Jean, TS2");
+        c.btcoksup->click();
+    };
+    f.mnuprint->trigger();
+    ASSERT_EQ(banc.dialogues.demandes_fichier.size(), 1u);
+    EXPECT_EQ(banc.dialogues.demandes_fichier[0].nom, "poutre_plane.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString fenetre = Texte_Pdf(pdf);
+
+    const QString sortie = banc.Documents() + "rapport.pdf";
+    std::string erreurs;
+    ASSERT_EQ(Ligne_Commande({"--resoudre", banc.Documents() + "poutre_plane.sdr", "--rapport", sortie, "--point", "1"},
+                             erreurs),
+              0)
+        << erreurs;
+    const QString commande = Texte_Pdf(sortie);
+    for (const QString& texte : {fenetre, commande}) {
+        for (const char* attendu : {"BILAN des actions mécaniques extérieures exercées sur", "Equations du P.F.S. appliqué à",
+                                    "RESULTATS :", "VISUALISATION :", "Théorème du moment résultant en A :"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
+        for (const QString& ligne : f.txtresultats->toPlainText().split('\n')) {
+            if (ligne.contains(" = ")) {
+                EXPECT_TRUE(texte.contains(ligne.trimmed())) << ligne.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(fenetre.contains("Jean, TS2"));
+    EXPECT_GE(Pages_Pdf(sortie), 1);
+}
+
+TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {
+    const QString etude = banc.Copie_Exemple("poutre_plane.sdr");
+    // An existing report is kept when the new one cannot be written over it.
+    const QString dossier = banc.Documents() + "un_dossier.pdf";
+    QDir().mkpath(dossier);
+    for (const QString& sortie : {banc.Documents() + "absent/rapport.pdf", dossier}) {
+        std::string erreurs;
+        EXPECT_EQ(Ligne_Commande({"--resoudre", etude, "--rapport", sortie}, erreurs), 3) << sortie.toStdString();
+        EXPECT_EQ(erreurs, "Impossible d'écrire le rapport dans le fichier " + sortie.toStdString() + " !\n");
+        EXPECT_FALSE(QFileInfo(sortie).isFile());
+    }
+    EXPECT_TRUE(QFileInfo(dossier).isDir());
+    EXPECT_FALSE(QFileInfo::exists(banc.Documents() + "absent"));
+    // A study refused by the solver writes no report.
+    std::string erreurs;
+    EXPECT_EQ(Ligne_Commande({"--resoudre", etude, "--rapport"}, erreurs), 2);
+    EXPECT_EQ(Ligne_Commande({"--resoudre", etude, "--rapport", "a.pdf", "--rapport", "b.pdf"}, erreurs), 2);
+    EXPECT_EQ(erreurs.rfind("Option répétée : --rapport", 0), 0u);
+}
+
+}  // namespace
