@@ -140,7 +140,10 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
         // does when they are asked for and kept out of the results box.
         demande.Aff_Equat = 1;
         demande.incleq = 0;
-        const Resultat_Resolution pour_rapport = Resoudre(etude, demande);
+        Resultat_Resolution pour_rapport = Resoudre(etude, demande);
+        // The results as the window shows them, with the diagnosis line.
+        const std::string bilan = Bilan_Diagnostic(Diagnostique(etude, point));
+        if (!bilan.empty()) pour_rapport.texte_resultats += bilan + "\r\n";
         etude.Fichier_Courant = fichier;
         std::string erreur = "Le rapport ne peut pas être écrit dans cette version.";
         if (!rapport || !rapport(etude, pour_rapport, sortie_rapport, erreur)) {
