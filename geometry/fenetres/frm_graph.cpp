@@ -264,6 +264,7 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
     tout->addLayout(cadres);
     barre_ = new Barre_Etat(this);
     barre_->SetParts({-1});
+    barre_->setSizeGripEnabled(false);
     barre_->SetText(0, REPOS);
     tout->addWidget(barre_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
