@@ -38,7 +38,19 @@ Dialogue_Denture::Dialogue_Denture(const Ouverture& o)
                               : "Coordonnées du point d'application " + nom_point + " :";
     for (int i = 1; i <= 3; ++i) txtcoord[i] = o.Point_Saisi[i];
     Dispose();
-    if (o.modification) Reconstruit(o.Text_Cde);
+    if (o.modification) {
+        Reconstruit(o.Text_Cde);
+        // The command text does not keep the letter of the unknown: the
+        // stored components name it (letter, then the point's name).
+        static const char* const lettres[] = {"F", "R", "P"};
+        for (int i = 1; i <= 3; ++i) {
+            const std::string nom = Extrait_Champ(o.resultante[i], '.', 2);
+            if (nom.size() < 2 || nom.substr(1) != nom_point) continue;
+            for (int v = 1; v <= 3; ++v)
+                if (nom.substr(0, 1) == lettres[v - 1]) VScroll1 = v;
+            break;
+        }
+    }
     Trace_Debug("Frmdenture, Load fin");
 }
 

@@ -62,6 +62,7 @@ public:
         std::array<std::string, 4> Point_Saisi{};  // 1 to 3: the point's coordinates
         bool modification = false;             // "Modifier" re-opens a gear action
         std::string Text_Cde;                  // its command text
+        std::array<std::string, 4> resultante{};  // 1 to 3: its X, Y, Z (the unknown's letter is read back)
         double tolerance = 1e-6;               // Tolerance_Verif
     };
     explicit Dialogue_Denture(const Ouverture& o);

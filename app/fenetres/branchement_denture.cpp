@@ -18,6 +18,7 @@ void Ouvre_Denture(frmAM& editeur, const Article_Catalogue& entree) {
     o.Point_Saisi = ed.Point_Saisi;
     o.modification = ed.Ind_Type == 4 && ed.BtcModifClick != 0;
     o.Text_Cde = ed.Text_Cde;
+    for (int i = 1; i <= 3; ++i) o.resultante[i] = ed.Torseur_Saisi[i];
     o.tolerance = Reglages_Courants().Tolerance_Verif;
     Options_frmdenture options;
     options.fichier_aide = Fichier_Aide_Saisie(editeur.Options().fichier_aide);

@@ -397,7 +397,10 @@ TEST(DialogueDenture, ModifierRetrouveChaqueReponse) {
         o.Point_Saisi = {"", e.point[1].exacte, e.point[2].exacte, e.point[3].exacte};
         o.modification = true;
         o.Text_Cde = e.Text_Cde;
+        o.resultante = {"", e.torseur[1].exacte, e.torseur[2].exacte, e.torseur[3].exacte};
         Dialogue_Denture m(o);
+        // The letter of the unknown comes back from the stored components.
+        EXPECT_EQ(m.Label3(), c.choix == 1 ? "R" : "F");
         EXPECT_TRUE(m.questions_actives);
         EXPECT_EQ(m.Choix_Effort, c.choix);
         EXPECT_EQ(m.Axe_Dent, c.axe);
@@ -409,7 +412,7 @@ TEST(DialogueDenture, ModifierRetrouveChaqueReponse) {
         EXPECT_EQ(m.txtbeta, m.ligne_visible[4] ? c.beta : "0");
         EXPECT_EQ(m.txtconhel, m.txtconhel_visible ? c.conhel : "0");
         EXPECT_EQ(m.optsens[0] == "Sens ?+", !m.ligne_visible[5]);
-        m.Choisit_Lettre(2);
+        if (c.choix == 0) m.Choisit_Lettre(2);
         const Ecriture_Denture e2 = Ecrit(m);
         EXPECT_EQ(e2.Text_Cde, e.Text_Cde);
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(e2.torseur[i], e.torseur[i]) << i;
