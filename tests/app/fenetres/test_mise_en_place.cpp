@@ -160,7 +160,9 @@ TEST(MiseEnPlace, LeNomRefuseCeQueLeFichierNePeutTenir) {
     Banc b(true);
     frmSolidor& f = b.Charge_Seulement();
     f.txtisolement->setFocus();
-    QTest::keyClicks(f.txtisolement, QString::fromUtf8("Pièce Ω;1"));
+    // Typed key by key, accents and all.
+    for (const QChar c : QString::fromUtf8("Pièce Ω;1"))
+        QTest::sendKeyEvent(QTest::Click, f.txtisolement, Qt::Key_unknown, QString(c), Qt::NoModifier);
     EXPECT_EQ(f.txtisolement->text(), QString::fromUtf8("Pièce 1"));
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte,

@@ -200,7 +200,8 @@ TEST_F(FenetreAM, LeNomDuSolideRefuseCeQueLeFichierNePeutTenir) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
     frmAM& f = Ouvre("ok");
     f.Text1[1]->setFocus(Qt::TabFocusReason);
-    Tape(QString::fromUtf8("Bâti→;1"));
+    for (const QChar c : QString::fromUtf8("Bâti→;1"))
+        QTest::sendKeyEvent(QTest::Click, f.Text1[1], Qt::Key_unknown, QString(c), Qt::NoModifier);
     EXPECT_EQ(f.Text1[1]->text(), QString::fromUtf8("Bâti1"));
     ASSERT_EQ(scripte_.messages.size(), 1u);
     EXPECT_EQ(scripte_.messages[0].texte,
