@@ -129,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path& p) { Ecris(p, Remplace(Poutre(), "nb_EqSup=0;0;", "nb_EqSup=99999999;0;")); }, 2,
             ILLISIBLE},
         Cas{"32767_equations_vides",
-            [](const fs::path& p) { Ecris(p, Remplace(Poutre(), "nb_EqSup=0;0;", "nb_EqSup=32767;1;")); }, 0,
-            ""},
+            [](const fs::path& p) { Ecris(p, Remplace(Poutre(), "nb_EqSup=0;0;", "nb_EqSup=32767;1;")); }, 1,
+            "L'équation supplémentaire \ncontient une donnée ou inconnue incompatible.\n\n"
+            "Solidor ne peut pas poursuivre le calcul.\n"},
         Cas{"plus_d_un_mio",
             [](const fs::path& p) { Ecris(p, Poutre() + "[fin]\r\n" + std::string(1 << 20, 'x') + "\r\n"); }, 2,
             ILLISIBLE},
