@@ -53,27 +53,38 @@ std::string Cp1252_Vers_Utf8(std::string_view octets) {
     return r;
 }
 
+namespace {
+
+// The character that starts at byte i of a UTF-8 text, and its length in
+// bytes; an invalid or cut sequence is one byte long and not valid.
+bool Decode(std::string_view t, std::size_t i, char32_t& c, std::size_t& n) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    n = 1;
+    if (b < 0x80) c = b;
+    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; n = 2; }
+    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; n = 3; }
+    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; n = 4; }
+    else return false;
+    bool valide = i + n <= t.size();
+    for (std::size_t k = 1; valide && k < n; ++k) {
+        const auto s = static_cast<unsigned char>(t[i + k]);
+        if ((s & 0xC0) != 0x80) valide = false;
+        else c = (c << 6) | (s & 0x3F);
+    }
+    if (!valide) n = 1;
+    return valide;
+}
+
+}  // namespace
+
 std::string Utf8_Vers_Cp1252(std::string_view t, bool* perte) {
     std::string r;
     r.reserve(t.size());
     if (perte) *perte = false;
     for (std::size_t i = 0; i < t.size();) {
-        const auto b = static_cast<unsigned char>(t[i]);
         char32_t c = 0;
         std::size_t n = 1;
-        if (b < 0x80) c = b;
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; n = 2; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; n = 3; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; n = 4; }
-        else { c = 0xFFFD; }
-        bool valide = c != 0xFFFD && i + n <= t.size();
-        for (std::size_t k = 1; valide && k < n; ++k) {
-            const auto s = static_cast<unsigned char>(t[i + k]);
-            if ((s & 0xC0) != 0x80) valide = false;
-            else c = (c << 6) | (s & 0x3F);
-        }
-        if (!valide) n = 1;
-        const int octet = valide ? Octet_De(c) : -1;
+        const int octet = Decode(t, i, c, n) ? Octet_De(c) : -1;
         if (octet < 0) {
             r += '?';
             if (perte) *perte = true;
@@ -83,6 +94,25 @@ std::string Utf8_Vers_Cp1252(std::string_view t, bool* perte) {
         i += n;
     }
     return r;
+}
+
+bool Cp1252_Contient(char32_t c) { return Octet_De(c) >= 0; }
+
+std::optional<char32_t> Premier_Hors_Cp1252(std::string_view t) {
+    for (std::size_t i = 0; i < t.size();) {
+        char32_t c = 0;
+        std::size_t n = 1;
+        if (!Decode(t, i, c, n)) return U'\uFFFD';
+        if (!Cp1252_Contient(c)) return c;
+        i += n;
+    }
+    return std::nullopt;
+}
+
+std::string Msg_Hors_Cp1252(char32_t c) {
+    std::string car;
+    Ajoute_Utf8(car, c);
+    return "Le caractère « " + car + " » ne peut pas être enregistré dans le fichier de l'étude.";
 }
 
 }  // namespace solidor

@@ -87,18 +87,6 @@ bool Index_Cles::Contient(std::string_view section, std::string_view cle) const 
     return s != sections_.end() && s->second.find(cle) != s->second.end();
 }
 
-bool Lit_Octets(const std::string& chemin, std::string& octets) {
-    std::error_code ec;
-    if (!fs::is_regular_file(chemin, ec)) return false;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream tampon;
-    tampon << f.rdbuf();
-    if (f.bad()) return false;
-    octets = std::move(tampon).str();
-    return true;
-}
-
 std::string Lit_Cle_Fichier(const std::string& chemin, std::string_view section, std::string_view cle) {
     std::string octets;
     if (!Lit_Octets(chemin, octets)) return {};
@@ -263,37 +251,6 @@ std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme) {
         }
     }
     return t + fin;
-}
-
-bool Ecrit_Atomique(const std::string& chemin, std::string_view octets) {
-    std::error_code ec;
-    const fs::path cible(chemin);
-    if (cible.filename().empty() || fs::is_directory(cible, ec)) return false;
-    std::random_device alea;
-    const fs::path temp = cible.parent_path() /
-        (cible.filename().string() + ".~" + std::to_string(alea() % 1000000) + ".tmp");
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-        f.close();
-        if (f.fail()) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, cible, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme) {

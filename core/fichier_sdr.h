@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/etude.h"
+#include "core/octets_fichier.h"
 
 namespace solidor {
 
@@ -29,9 +30,6 @@ public:
 private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;
 };
-
-// Whole bytes of a file; false when it cannot be read.
-bool Lit_Octets(const std::string& chemin, std::string& octets);
 
 // Lit_Cle on the file at `chemin` ("" when it cannot be read).
 std::string Lit_Cle_Fichier(const std::string& chemin, std::string_view section, std::string_view cle);
@@ -87,12 +85,9 @@ std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme);
 // The name box as the study holds it: field 1 of sys_isol.
 std::string Nom_Systeme(const Etude& etude);
 
-// Writes the study to `chemin`: the previous file is replaced only once the
-// new one is completely written. Returns false on any failure.
+// Writes the study to `chemin` through Ecrit_Atomique: the previous file is
+// replaced only once the new one is safely written. False on any failure.
 bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme);
 bool CloseFile(const Etude& etude, const std::string& chemin);
-
-// Writes `octets` to `chemin` through a temporary file renamed over it.
-bool Ecrit_Atomique(const std::string& chemin, std::string_view octets);
 
 }  // namespace solidor

@@ -41,6 +41,7 @@ enum class Effet_Touche {
     Annulation,          // undo (as the undo button)
     Vide,                // the box is emptied (Esc in a component box without undo)
     Calculette,          // the calculator opens with the box's text and `caractere`
+    Hors_Fichier,        // dropped after Msg_Hors_Cp1252(`caractere`): the study file cannot hold it
 };
 
 struct Decision_Touche {

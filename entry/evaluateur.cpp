@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 #include "core/texte.h"
 #include "solver/nombres.h"
@@ -45,7 +46,7 @@ Evaluation Ecrit_Valeur(double v, bool garde_blancs) {
     std::string t = Texte_Valeur(v);
     if (t.find('E') != std::string::npos) {
         t = Transf(t);
-        if (t == MSG_CALC_CAPACITE) return Echec(t);
+        if (Est_Echec_Calcul(t)) return Echec(t);
     }
     return {garde_blancs ? t : Sans_Espaces(t), false};
 }
@@ -178,7 +179,13 @@ Evaluation Evalue(std::string e, bool degres) {
 }  // namespace
 
 std::string Valeur(std::string_view expression, bool degres) {
-    return Evalue(std::string(expression), degres).texte;
+    // Whatever is typed, the answer is a text: nothing leaves the evaluator
+    // by an exception (memory exhausted by a huge entry included).
+    try {
+        return Evalue(std::string(expression), degres).texte;
+    } catch (const std::exception&) {
+        return MSG_CALC_ERREUR;
+    }
 }
 
 bool Est_Echec_Calcul(std::string_view t) {
@@ -208,6 +215,9 @@ std::string Transf(std::string_view texte) {
     const std::string exposant(texte.substr(pe + 1));
     if (exposant.size() >= 4 || exposant.empty() || (exposant[0] != '+' && exposant[0] != '-'))
         return MSG_CALC_CAPACITE;
+    // After its sign the exponent is digits only ("1E--5" is no number).
+    if (exposant.size() < 2 || exposant.find_first_not_of("0123456789", 1) != std::string::npos)
+        return MSG_CALC_ERREUR;
     std::string r;
     if (!mantisse.empty() && (mantisse[0] == ' ' || mantisse[0] == '-' || mantisse[0] == '+')) {
         r += mantisse[0];

@@ -4,6 +4,7 @@
 // the point), and the tooltips.
 #include <algorithm>
 
+#include "core/cp1252.h"
 #include "core/texte.h"
 #include "entry/calculette.h"
 #include "entry/editeur_am.h"
@@ -72,8 +73,11 @@ void Editeur_AM::Saisit(Boite b, const std::string& texte) { Texte(b) = texte; }
 Decision_Touche Editeur_AM::Touche(Boite b, char32_t t) const {
     switch (b.genre) {
         case Genre_Boite::Nom_Solide:
-            // ";" ends a field of the study: a name cannot hold one.
-            return t == U';' ? Decision_Touche{} : Decision_Touche{Effet_Touche::Acceptee, t};
+            // ";" ends a field of the study: a name cannot hold one, nor a
+            // character that the study file's code page cannot write.
+            if (t == U';') return {};
+            if (!Cp1252_Contient(t)) return {Effet_Touche::Hors_Fichier, t};
+            return {Effet_Touche::Acceptee, t};
         case Genre_Boite::Point: return Touche_Point(txtcoord[0], t);
         case Genre_Boite::Coordonnee: return Touche_Nombre(Texte(b), t, true, BtcMemo_Visible);
         default: return Touche_Nombre(Texte(b), t, false, BtcMemo_Visible);

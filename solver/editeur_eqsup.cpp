@@ -242,7 +242,31 @@ std::string Editeur_EqSup::Texte_Edition(int i) const {
     std::string t = eq_[i];
     if (Finit_Par(t, "=0")) t.resize(t.size() - 2);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    return t;
+    // The terms, cut before each sign that does not follow an "E" (the
+    // constant may be written "1E-05").
+    std::vector<std::string> termes;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const bool coupe = k > 0 && Est_Signe(t[k]) && t[k - 1] != 'E';
+        if (termes.empty() || coupe) termes.emplace_back();
+        termes.back() += t[k];
+    }
+    std::string r;
+    for (std::string& terme : termes) {
+        // The box takes no "E": a constant in exponent form comes back in
+        // plain decimals, which read back as the same number.
+        if (terme.find('.') == std::string::npos && terme.find('E') != std::string::npos) {
+            if (const auto v = Lire_Nombre(terme)) {
+                const Decimal d = Decimal_15(*v);
+                const std::string clair = d.Texte_Fixe(0, std::max(0, -d.exposant));
+                terme = (Est_Signe(terme[0]) && clair[0] != '-' ? std::string(1, terme[0]) : "") + clair;
+            }
+        }
+        r += terme;
+    }
+    // A lone term is not an equation for "Ajouter": "+0" makes it one and
+    // leaves the stored form as it is.
+    if (termes.size() == 1) r += "+0";
+    return r;
 }
 
 void Editeur_EqSup::Supprime(int i) {

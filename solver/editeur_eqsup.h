@@ -63,8 +63,9 @@ public:
 
     // Moving the equation `i` up (-1) or down (+1); returns its new index.
     int Deplace(int i, int sens);
-    // "Editer": the stored form without "=0" and without a leading "+", so
-    // that "Ajouter" takes it back.
+    // "Editer": the stored form without "=0" and without a leading "+", a
+    // constant in exponent form in plain decimals, and "+0" after a lone
+    // term, so that "Ajouter" takes it back and stores the same equation.
     std::string Texte_Edition(int i) const;
     void Supprime(int i);
 

@@ -26,6 +26,7 @@
 
 #include "core/aide.h"
 #include "core/chemins.h"
+#include "core/cp1252.h"
 #include "core/fenetres/delimiteur.h"
 #include "core/fenetres/demande_aide.h"
 #include "core/fichier_sdr.h"
@@ -202,7 +203,14 @@ void frmSolidor::Cree_Zone() {
     txtnbeam->setToolTip("Entrer le nombre d'actions mécaniques extérieures exercées sur le systéme isolé.");
     txtnbeam->installEventFilter(this);
     txtisolement->installEventFilter(this);
+    // A pasted or composed text: a character the study file cannot write
+    // undoes the edit; a ";" is dropped.
     connect(txtisolement, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (const auto hors = Premier_Hors_Cp1252(S(t))) {
+            txtisolement->undo();
+            Msg_Dialog(Q(Msg_Hors_Cp1252(*hors)), "", MSG_OK, 0, ICONE_ATTENTION, this);
+            return;
+        }
         const QString propre = Q(Sans_Point_Virgule(S(t)));
         if (propre != t) txtisolement->setText(propre);
     });
@@ -552,8 +560,14 @@ bool frmSolidor::Tableau_Montre() const { return !colonnes_.empty() && !colonnes
 
 bool frmSolidor::eventFilter(QObject* o, QEvent* e) {
     if (o == txtisolement && e->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(e)->text();
-        return !t.isEmpty() && !Touche_Nom_Systeme_Acceptee(t.at(0).unicode());
+        // The name goes into the study file: no ";" (it ends a field), and
+        // no character its code page cannot write.
+        const auto ucs = static_cast<QKeyEvent*>(e)->text().toUcs4();
+        if (ucs.isEmpty() || ucs[0] < 0x20) return false;
+        if (!Touche_Nom_Systeme_Acceptee(ucs[0])) return true;
+        if (Cp1252_Contient(ucs[0])) return false;
+        Msg_Dialog(Q(Msg_Hors_Cp1252(ucs[0])), "", MSG_OK, 0, ICONE_ATTENTION, this);
+        return true;
     }
     if (o == txtnbeam) {
         if (e->type() == QEvent::KeyPress) {
@@ -701,6 +715,10 @@ void frmSolidor::btcnomsys_Click() {
     btcresoudre->setFocus();
     if (Saisie_Dialog(Q(INVITE_NOUVEAU_NOM), txtisolement->text(), Q(TITRE_NOUVEAU_NOM), 105, this) != 0) return;
     const std::string nom = Nouveau_Nom_Systeme(S(Dernier_Dialogue().texte));
+    if (const auto hors = Premier_Hors_Cp1252(nom)) {
+        Msg_Dialog(Q(Msg_Hors_Cp1252(*hors)), "", MSG_OK, 0, ICONE_ATTENTION, this);
+        return;
+    }
     if (nom.empty()) return;
     txtisolement->setText(Q(nom));
     etude_.Param.sys_isol.Affecte(nom + ";");

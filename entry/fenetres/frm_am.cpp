@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "core/cp1252.h"
 #include "core/fenetres/barre_etat.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
@@ -494,7 +495,19 @@ void frmAM::Branche(Boite b, Boite_Saisie* w) {
     w->sur_entree = [this, b](Qt::FocusReason r) { Focus_Entree(b, r); };
     w->sur_sortie = [this, b, w](Qt::FocusReason r) { Focus_Sortie(b, w, r); };
     w->bulle = [this, b](bool remplit) { return Q(ed_->Bulle(b, remplit)); };
-    connect(w, &QLineEdit::textEdited, this, [this, b](const QString& t) { ed_->Saisit(b, t.toStdString()); });
+    connect(w, &QLineEdit::textEdited, this, [this, b, w](const QString& t) {
+        // What an input method brings into a name box obeys its keys' rule.
+        if (b.genre == Genre_Boite::Nom_Solide) {
+            const std::string texte = t.toStdString();
+            const auto hors = Premier_Hors_Cp1252(texte);
+            if (hors || texte.find(';') != std::string::npos) {
+                w->setText(Q(ed_->Texte(b)));
+                if (hors) Msg_Dialog(Q(Msg_Hors_Cp1252(*hors)), "", MSG_OK, 0, ICONE_ATTENTION, principale_ ? principale_ : this);
+                return;
+            }
+        }
+        ed_->Saisit(b, t.toStdString());
+    });
 }
 
 Boite_Saisie* frmAM::Widget(Boite b) const {
@@ -560,6 +573,9 @@ bool frmAM::Touche(Boite b, Boite_Saisie* w, QKeyEvent* ev) {
             return true;
         case Effet_Touche::Annulation: BtcMemo_Click(); return true;
         case Effet_Touche::Calculette: Ouvre_Calculette(b, w, d.caractere); return true;
+        case Effet_Touche::Hors_Fichier:
+            Msg_Dialog(Q(Msg_Hors_Cp1252(d.caractere)), "", MSG_OK, 0, ICONE_ATTENTION, principale_ ? principale_ : this);
+            return true;
     }
     return true;
 }

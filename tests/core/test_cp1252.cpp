@@ -31,3 +31,19 @@ TEST(Cp1252, NulConserve) {
     const std::string avec_nul("A;\0;0;", 6);
     EXPECT_EQ(Cp1252_Vers_Utf8(Utf8_Vers_Cp1252(avec_nul)), avec_nul);
 }
+
+TEST(Cp1252, CaracteresQueLeFichierNePeutPasTenir) {
+    struct Cas {
+        const char* texte;
+        std::optional<char32_t> premier;
+    };
+    for (const Cas& c : {Cas{"Pièce œuvre € ‰", std::nullopt}, Cas{"", std::nullopt}, Cas{"Pièce Ω", U'Ω'},
+                         Cas{"Ressort 😀", U'😀'}, Cas{"a→b∞", U'→'}, Cas{"x\xC3", U'\uFFFD'}}) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(Premier_Hors_Cp1252(c.texte), c.premier);
+    }
+    EXPECT_TRUE(Cp1252_Contient(U'é'));
+    EXPECT_TRUE(Cp1252_Contient(U'Ÿ'));
+    EXPECT_FALSE(Cp1252_Contient(U'Ω'));
+    EXPECT_EQ(Msg_Hors_Cp1252(U'Ω'), "Le caractère « Ω » ne peut pas être enregistré dans le fichier de l'étude.");
+}

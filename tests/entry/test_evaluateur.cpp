@@ -136,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTransf{" 1E+20", " 1" + std::string(20, '0')}, CasTransf{"1.23456E+02", "123.456"},
                       CasTransf{"1.25E+02", "125"}, CasTransf{"2E-05", "0.00002"}, CasTransf{"12.5E-01", "1.25"},
                       CasTransf{"1E+100", MSG_CALC_CAPACITE}, CasTransf{"1E-100", MSG_CALC_CAPACITE},
-                      CasTransf{"1E20", MSG_CALC_CAPACITE}, CasTransf{"1E", MSG_CALC_CAPACITE}));
+                      CasTransf{"1E20", MSG_CALC_CAPACITE}, CasTransf{"1E", MSG_CALC_CAPACITE},
+                      CasTransf{"1E--5", MSG_CALC_ERREUR}, CasTransf{"1E+-5", MSG_CALC_ERREUR},
+                      CasTransf{"1E+", MSG_CALC_ERREUR}, CasTransf{"1E-a", MSG_CALC_ERREUR},
+                      CasTransf{"-2.5E+5x", MSG_CALC_ERREUR}));
 
 struct CasVal {
     const char* texte;

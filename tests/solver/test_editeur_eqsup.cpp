@@ -199,3 +199,37 @@ TEST(PointDeCalcul, LegendesEtNoms) {
     EXPECT_EQ(Nom_Du_Point("Point B", 2), "B");
     EXPECT_EQ(Nom_Du_Point("Point C1", 3), "C1");
 }
+
+// "Editer" then "Ajouter": the text put back is accepted and gives the
+// stored form again.
+struct CasEdition {
+    const char* tape;
+    const char* stocke;
+    const char* edite;
+};
+
+class Edition : public ::testing::TestWithParam<CasEdition> {};
+
+TEST_P(Edition, AjouterReprendCeQueEditerRendu) {
+    const auto& c = GetParam();
+    Etude e = Etude_Plane();
+    Editeur_EqSup ed(e, XYZ, 3);
+    const auto a = ed.Verifie(c.tape);
+    ASSERT_FALSE(a.refus) << a.refus->texte;
+    ASSERT_EQ(a.forme, c.stocke);
+    ed.Ajoute(a.forme, "");
+    EXPECT_EQ(ed.Texte_Edition(0), c.edite);
+    const Forme_Equation relue = Normalise_Equation(ed.Texte_Edition(0), XYZ);
+    ASSERT_FALSE(relue.refus) << relue.refus->texte;
+    EXPECT_EQ(relue.forme, c.stocke);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Edition,
+    ::testing::Values(CasEdition{"2.XA+0", "+2.XA=0", "2.XA+0"}, CasEdition{"-2.XA+0", "-2.XA=0", "-2.XA+0"},
+                      CasEdition{"1.XA+0,00001", "+1.XA+1E-05=0", "1.XA+0,00001"},
+                      CasEdition{"1.XA-0,00001", "+1.XA-1E-05=0", "1.XA-0,00001"},
+                      CasEdition{"1.YA+100000000000000000000", "+1.YA+1E+20=0", "1.YA+100000000000000000000"},
+                      CasEdition{"1.XA-0,000012345", "+1.XA-1,2345E-05=0", "1.XA-0,000012345"},
+                      CasEdition{"2,5.YB+10-1.XA", "-1.XA+2,5.YB+10=0", "-1.XA+2,5.YB+10"},
+                      CasEdition{"0,3.YA-1.XA+0,1+0,2", "-1.XA+0,3.YA+0,3=0", "-1.XA+0,3.YA+0,3"}));

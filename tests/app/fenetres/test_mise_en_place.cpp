@@ -156,6 +156,32 @@ TEST(MiseEnPlace, RenommerLeSysteme) {
     EXPECT_EQ(f.txtisolement->text(), "Poutre pri");
 }
 
+TEST(MiseEnPlace, LeNomRefuseCeQueLeFichierNePeutTenir) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    f.txtisolement->setFocus();
+    // Typed key by key, accents and all.
+    for (const QChar c : QString::fromUtf8("Pièce Ω;1"))
+        QTest::sendKeyEvent(QTest::Click, f.txtisolement, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(f.txtisolement->text(), QString::fromUtf8("Pièce 1"));
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.dialogues.messages[0].texte,
+              QString::fromUtf8("Le caractère « Ω » ne peut pas être enregistré dans le fichier de l'étude."));
+    EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+    // Renamed through the dialog: refused the same way, the name stays.
+    f.txtnbeam->setText("3");
+    b.popups = {1};
+    f.Option4[0]->click();
+    f.btcnbeam->click();
+    b.dialogues.saisies = {{0, QString::fromUtf8("Ressort 😀"), -1}};
+    f.btcnomsys->click();
+    ASSERT_EQ(b.dialogues.messages.size(), 2u);
+    EXPECT_EQ(b.dialogues.messages[1].texte,
+              QString::fromUtf8("Le caractère « 😀 » ne peut pas être enregistré dans le fichier de l'étude."));
+    EXPECT_EQ(f.txtisolement->text(), QString::fromUtf8("Pièce 1"));
+    EXPECT_EQ(b.etude.Param.sys_isol.Texte(), "Pièce 1;");
+}
+
 TEST(MiseEnPlace, AjouterADouzeActions) {
     Banc b(true);
     const QString chemin = b.Ecrit_Etude("douze.sdr", Etude_De(12));

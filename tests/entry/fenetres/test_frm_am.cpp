@@ -196,6 +196,20 @@ TEST_F(FenetreAM, NomDuPoint) {
     EXPECT_EQ(f.Editeur().Torseur_Saisi[1], "XD'");
 }
 
+TEST_F(FenetreAM, LeNomDuSolideRefuseCeQueLeFichierNePeutTenir) {
+    Prepare_Etude(etude_, 2, "Spatial", 3);
+    frmAM& f = Ouvre("ok");
+    f.Text1[1]->setFocus(Qt::TabFocusReason);
+    for (const QChar c : QString::fromUtf8("Bâti→;1"))
+        QTest::sendKeyEvent(QTest::Click, f.Text1[1], Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(f.Text1[1]->text(), QString::fromUtf8("Bâti1"));
+    ASSERT_EQ(scripte_.messages.size(), 1u);
+    EXPECT_EQ(scripte_.messages[0].texte,
+              QString::fromUtf8("Le caractère « → » ne peut pas être enregistré dans le fichier de l'étude."));
+    EXPECT_EQ(scripte_.messages[0].icone, ICONE_ATTENTION);
+    EXPECT_EQ(f.Editeur().Text1[1], "Bâti1");
+}
+
 TEST_F(FenetreAM, EchapDansLeNomDuPointRendLAncienNom) {
     Etude_Plane();
     frmAM& f = Ouvre("mod", 2);
