@@ -15,6 +15,7 @@
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/magasin_qsettings.h"
 #include "core/fenetres/modal.h"
+#include "core/fenetres/comportements_bureau.h"
 #include "core/texte.h"
 #include "core/trace.h"
 #include "app/fenetres/branchement_denture.h"
@@ -49,6 +50,7 @@ int Lance_Programme(QApplication& app) {
     QApplication::setApplicationName("Solidor");
     QApplication::setOrganizationName("Solidor");
     Initialise_Ressources();
+    Installe_Comportements_Bureau();
     QTranslator qt_fr;
     if (qt_fr.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qt_fr);
 
