@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QFrame>
@@ -372,7 +373,7 @@ bool frmSolidor::Charge() {
                                  S(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)));
     }
     Trace_Debug("WinNT = Vrai");
-    Charge_Reglages(magasin_, geteuid() == 0, reglages_);
+    Charge_Reglages(magasin_, Administrateur ? Administrateur() : geteuid() == 0, reglages_);
     Lit_Placement_Fenetre();
     mnuFileItem[4]->setVisible(reglages_.Dans_IDE);
     // Locked for this user, or no preferences window plugged in.
@@ -483,7 +484,8 @@ void frmSolidor::RetabSepDec() {
 }
 
 void frmSolidor::Etude_Initiale() {
-    const std::string fichier = Fichier_Ligne_Commande(S(ligne_commande_));
+    // Made absolute: reopened from the recent files in another folder, it is the same file.
+    const std::string fichier = Chemin_Absolu(Fichier_Ligne_Commande(S(ligne_commande_)), S(QDir::currentPath()));
     if (!fichier.empty()) {
         etude_.Fichier_Courant = fichier;
         Nettoifrm();
@@ -938,6 +940,12 @@ void frmSolidor::btcprec_Click() {
 void frmSolidor::Active_Visualiser(bool actif) { mnuvisual->setEnabled(actif && Ouvre_frmgraph); }
 
 void frmSolidor::Active_Impression(bool actif) { mnuprint->setEnabled(actif && Ouvre_Impression); }
+
+void frmSolidor::Change_Notation(long tsrtype) {
+    reglages_.tsrtype = tsrtype;
+    Applique_Notation();
+    if (Tableau_Montre()) Montrer();
+}
 
 void frmSolidor::Nettoifrm() {
     if (Tableau_Montre() || !txtnbeam->isEnabled()) {

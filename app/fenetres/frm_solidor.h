@@ -58,6 +58,8 @@ public:
     // "&Visualiser..." and "&Imprimer...".
     static inline std::function<void(frmSolidor&)> Ouvre_frmgraph;
     static inline std::function<void(frmSolidor&)> Ouvre_Impression;
+    // Whether the user is an administrator (root); tests may stand in.
+    static inline std::function<bool()> Administrateur;
     // Closes the equations and drawing windows (when the board is cleared).
     static inline std::function<void(frmSolidor&)> Ferme_Fenetres_Resultats;
 
@@ -66,6 +68,8 @@ public:
     void de_valide();
     void MiseAjour();
     void Montrer();
+    // The preferences changed the torsor notation: the board is drawn in it at once.
+    void Change_Notation(long tsrtype);
     void Dimensione(int n);
     void ReTaille();
     void Nettoifrm();

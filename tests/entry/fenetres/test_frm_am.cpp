@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "core/fenetres/barre_etat.h"
@@ -629,4 +631,40 @@ TEST_F(FenetreAM, ActionDeLisibleDansToutesLesPolices) {
         f_.reset();
     }
     QApplication::setFont(avant);
+}
+
+TEST_F(FenetreAM, LAideOuverteDepuisLEditeurEstUtilisable) {
+    Etude_Plane();
+    Options_frmAM o = Options();
+    o.fichier_aide = QString(SOLIDOR_SOURCE) + "/resources/aide/index.htm";
+    f_ = std::make_unique<frmAM>(etude_, "mod", 1, &principale_, o);
+    frmAM& f = *f_;
+    Montre(f);
+    ASSERT_TRUE(f.isModal());
+    // The program's own help window, not the scripted one.
+    Installe_Interlocuteur(nullptr);
+    f.mnuHelp->trigger();
+    Installe_Interlocuteur(&scripte_);
+    QTextBrowser* page = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Fenetre_Aide" && w->isVisible()) page = w->findChild<QTextBrowser*>();
+    ASSERT_NE(page, nullptr);
+    // A window of the modal editor: the editor does not block it.
+    EXPECT_TRUE(f.isAncestorOf(page));
+    EXPECT_TRUE(page->source().toString().endsWith("Html/Choix_AM_connue-inconnue.htm"));
+    EXPECT_FALSE(page->toPlainText().isEmpty());
+    // Its last link goes back to the contents: Tab reaches it, Return follows it.
+    page->window()->activateWindow();
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(page, Qt::Key_Return);
+    EXPECT_TRUE(page->source().toString().endsWith("aide/index.htm")) << page->source().toString().toStdString();
+    // The editor gone, the help stays, on its own.
+    QPointer<QTextBrowser> reste = page;
+    f.hide();
+    f_.reset();
+    ASSERT_FALSE(reste.isNull());
+    EXPECT_TRUE(reste->window()->isVisible());
+    EXPECT_EQ(reste->window()->parentWidget(), nullptr);
+    reste->window()->close();
 }
