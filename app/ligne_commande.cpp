@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/fichier_sdr.h"
+#include "core/reglages.h"
 #include "app/textes_messages.h"
 #include "solver/message_solveur.h"
 #include "solver/diagnostic.h"
@@ -18,7 +19,9 @@ namespace solidor {
 
 const char* const AIDE_LIGNE_COMMANDE =
     "Usage : solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n"
-    "        solidor --aide\n"
+    "        solidor --aide | --help\n"
+    "        solidor --version\n"
+    "        solidor [FICHIER.sdr]   (ouvre la fenêtre de Solidor)\n"
     "\n"
     "Résout chaque étude FICHIER.sdr en appliquant le P.F.S., sans affichage,\n"
     "et écrit les résultats sur la sortie standard. Avec plusieurs fichiers\n"
@@ -35,7 +38,8 @@ const char* const AIDE_LIGNE_COMMANDE =
     "                écrit aussi le rapport imprimable (bilan, équations,\n"
     "                résultats et visualisation) dans le fichier PDF SORTIE.pdf\n"
     "                (avec un seul fichier d'étude)\n"
-    "  --aide        affiche ce texte\n"
+    "  --aide, --help  affiche ce texte\n"
+    "  --version     affiche la version de Solidor\n"
     "\n"
     "Codes de retour : 0 résolu, 1 résolution refusée (message sur la sortie\n"
     "d'erreur), 2 commande incorrecte ou fichier illisible ou non conforme,\n"
@@ -153,8 +157,13 @@ std::string Titre_Fichier(const std::string& fichier) { return "=== Fichier " + 
 int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs,
                            const Ecrit_Rapport& rapport, bool erreurs_dans_sortie) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--aide") {
+    const auto aide = [](const std::string& a) { return a == "--aide" || a == "--help"; };
+    if (args.size() == 1 && aide(args[0])) {
         sortie << AIDE_LIGNE_COMMANDE;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        sortie << "Solidor " << VERSION_REGLAGES << "\n";
         return 0;
     }
     std::vector<std::string> fichiers;
@@ -183,8 +192,8 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
             o.equations = true;
         } else if (a == "--diagnostic") {
             o.diagnostic = true;
-        } else if (a == "--aide") {
-            return Erreur_Commande(erreurs, "--aide s'emploie seule.");
+        } else if (aide(a) || a == "--version") {
+            return Erreur_Commande(erreurs, a + " s'emploie seule.");
         } else {
             return Erreur_Commande(erreurs, "Option inconnue : " + a);
         }

@@ -1,6 +1,6 @@
 // Solving from the command line, without any display:
 //   solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]
-//   solidor --aide
+//   solidor --aide (or --help), solidor --version
 // Runs before any window toolkit exists; uses only the logic library.
 #pragma once
 

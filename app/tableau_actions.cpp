@@ -131,7 +131,7 @@ Sortie_ReTaille ReTaille(const Entree_ReTaille& e) {
 
     if (e.etat == Etat_Fenetre::Normal) {
         if (!e.tableau) {
-            s.largeur = std::min(s.largeur, min);
+            s.largeur = std::max(std::min(s.largeur, min), e.droite_zone + 120);
             s.hauteur = std::max(s.hauteur, 2200);
             s.btcprec = s.btcsuiv = false;
         } else {

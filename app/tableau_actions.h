@@ -95,6 +95,9 @@ struct Entree_ReTaille {
     int largeur_btcresoudre = 0, largeur_frame2 = 0, droite_frame2 = 0;
     int haut_resultats = 0, gauche_resultats = 0;
     int largeur_btcsuiv = 0;
+    // Right edge of the set-up zone's "OK" and "Aide" with the set-up frame
+    // at its home place: the window without a board never cuts them.
+    int droite_zone = 0;
 };
 
 struct Sortie_ReTaille {

@@ -42,6 +42,11 @@ std::string Fichier_Ligne_Commande(const std::string& ligne) {
     return ligne.substr(1, ligne.size() - 2);
 }
 
+std::string Chemin_Absolu(const std::string& chemin, const std::string& dossier_courant) {
+    if (chemin.empty() || chemin.front() == '/') return chemin;
+    return (std::filesystem::path(dossier_courant) / chemin).lexically_normal().string();
+}
+
 namespace {
 
 // Cuts a UTF-8 text to its first `n` bytes without splitting a character.

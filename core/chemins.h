@@ -33,6 +33,11 @@ std::string Complete_Sdr(const std::string& chemin);
 // in capitals, with "SDR" and starts with a quote (a quoted path). "" when
 // there is none.
 std::string Fichier_Ligne_Commande(const std::string& ligne);
+// A study's path made absolute against the folder the program was started
+// in (`dossier_courant`), so that the caption and the recent files name the
+// same file from any folder; "." and ".." are resolved. An absolute path
+// or an empty one is returned as it is.
+std::string Chemin_Absolu(const std::string& chemin, const std::string& dossier_courant);
 
 // `chemin` shortened with "..." so that `mesure` (a width) of the result
 // does not exceed `largeur`: the start of the folder and the whole file

@@ -35,6 +35,9 @@ struct Reglages_Programme {
     bool administrateur = false;
     bool preferences_interdites = false; // machine's "lim" is 1 for a non-administrator
     int SepDec_Change = 0;               // 1 when the program set "," as its separator
+    // The locale the user's environment names for numbers ("" = the
+    // system's), whose decimal separator the start-up checks.
+    std::string Locale_Nombres_Utilisateur;
 
     Defauts_Etude Defauts() const { return {Unites_Defaut, Precision_Defaut, Repertoire_Initial}; }
 };

@@ -123,6 +123,16 @@ public:
     bool Avert_Memo = false;
     std::string Texte_Avant;
     int Mode_Fermeture = 0;
+    // A filled box that was entered (and so emptied), until it is left:
+    // what it held, whether a snapshot was taken, and whether the user
+    // typed in it. Left untouched, it gets its content back.
+    struct Boite_Entree {
+        bool active = false;
+        Boite boite;
+        std::string texte, exacte;
+        bool memo = false;
+        bool frappe = false;
+    } Entree_En_Cours;
 
     // What the window shows.
     std::array<std::string, NB_AM_MAX + 1> Text1{};  // solids' names, 1 to Nbre_AM

@@ -68,7 +68,11 @@ std::string& Editeur_AM::Texte(Boite b) {
 
 const std::string& Editeur_AM::Texte(Boite b) const { return const_cast<Editeur_AM*>(this)->Texte(b); }
 
-void Editeur_AM::Saisit(Boite b, const std::string& texte) { Texte(b) = texte; }
+void Editeur_AM::Saisit(Boite b, const std::string& texte) {
+    std::string& t = Texte(b);
+    if (Entree_En_Cours.active && Entree_En_Cours.boite == b && texte != t) Entree_En_Cours.frappe = true;
+    t = texte;
+}
 
 Decision_Touche Editeur_AM::Touche(Boite b, char32_t t) const {
     switch (b.genre) {
@@ -94,9 +98,11 @@ void Editeur_AM::Entree_Boite(Boite b) {
         Retour_Calc() = false;
         return;
     }
+    Entree_En_Cours = {};
     if (b.genre == Genre_Boite::Composante) {
         const int i = b.index;
         if (txttorseur[i].empty()) return;
+        Entree_En_Cours = {true, b, txttorseur[i], Torseur_Saisi[i], true, false};
         Gest_Annul(true);
         txttorseur[i].clear();
         Torseur_Saisi[i].clear();
@@ -112,9 +118,11 @@ void Editeur_AM::Entree_Boite(Boite b) {
         return;
     }
     Texte_Avant = txtcoord[i];
+    Entree_En_Cours = {true, b, txtcoord[i], Point_Saisi[i], false, false};
     if (i == 0) Legende_Point_Neutre();
     // The components of a gear action other than a rack depend on the point.
     if (i > 0 && Ind_Type == 4 && Ind_Menu != 8 && Ind_Menu != 9) {
+        Entree_En_Cours.memo = true;
         Gest_Annul(true);
         Vide_Torseur();
         lblinfo.clear();
@@ -128,7 +136,21 @@ void Editeur_AM::Entree_Boite(Boite b) {
 
 bool Editeur_AM::Sortie_Boite(Boite b, bool premier_plan) {
     if (b.genre == Genre_Boite::Nom_Solide) return true;
+    const Boite_Entree entree = Entree_En_Cours;
+    Entree_En_Cours = {};
     std::string& t = Texte(b);
+    if (premier_plan && entree.active && entree.boite == b && !entree.frappe && t.empty()) {
+        // Left without typing anything (tabbing through): the box gets back
+        // what it held, with the description and the picture.
+        if (entree.memo) {
+            Rep_Annul();
+            return true;
+        }
+        t = entree.texte;
+        Point_Saisi[b.genre == Genre_Boite::Point ? 0 : b.index] = entree.exacte;
+        if (b.genre == Genre_Boite::Point) Legende_Point();
+        return true;
+    }
     if (!Syntaxe_Correcte(t)) return false;
     if (b.genre == Genre_Boite::Point) {
         Point_Saisi[0] = t;

@@ -7,7 +7,7 @@ paquets=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils desktop-file-utils shared-mime-info
 )
 
 manquants=()
@@ -18,9 +18,19 @@ for p in "${paquets[@]}"; do
 done
 
 if ((${#manquants[@]})); then
-  echo "Installation de : ${manquants[*]}"
   sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      # Nobody here may install packages for us: say which, and how.
+      echo "Il manque des paquets Debian pour construire et tester Solidor :" >&2
+      echo "  ${manquants[*]}" >&2
+      echo "Demandez à un administrateur de la machine de les installer, en tant que root :" >&2
+      echo "  apt-get install ${manquants[*]}" >&2
+      exit 1
+    fi
+    sudo_cmd=(sudo)
+  fi
+  echo "Installation de : ${manquants[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi

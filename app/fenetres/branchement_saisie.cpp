@@ -31,7 +31,7 @@ void Ouvre_Editeur(frmSolidor& f) {
         f.MiseAjour();
         f.Montrer();
         f.btcresoudre->show();
-        f.mnuprint->setEnabled(true);
+        f.Active_Impression(true);
         f.mnueqsup->setEnabled(true);
     };
     o.de_valide = [&f] { f.de_valide(); };

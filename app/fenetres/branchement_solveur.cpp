@@ -28,7 +28,7 @@ void Resoudre_Fenetre(frmSolidor& f) {
     fen.principale = &f;
     fen.cache_resultats = [&f] { f.txtresultats->hide(); };
     fen.ferme_dessin = Ferme_Dessin_Resultats;
-    fen.active_visualiser = [&f](bool actif) { f.mnuvisual->setEnabled(actif); };
+    fen.active_visualiser = [&f](bool actif) { f.Active_Visualiser(actif); };
     fen.EqdsFenRes = [&f](const QString& texte) {
         QString t = texte;
         t.replace("\r\n", "\n");

@@ -9,12 +9,15 @@
 
 #include "core/aide.h"
 #include "core/chemins.h"
+#include "app/fenetres/frm_preference.h"
 #include "app/fenetres/frm_solidor.h"
 #include "app/fenetres/frm_splash.h"
 #include "app/textes_messages.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/magasin_qsettings.h"
+#include "core/fenetres/demande_aide.h"
 #include "core/fenetres/modal.h"
+#include "core/fenetres/comportements_bureau.h"
 #include "core/texte.h"
 #include "core/trace.h"
 #include "app/fenetres/branchement_denture.h"
@@ -49,9 +52,12 @@ int Lance_Programme(QApplication& app) {
     QApplication::setApplicationName("Solidor");
     QApplication::setOrganizationName("Solidor");
     Initialise_Ressources();
+    Installe_Comportements_Bureau();
     QTranslator qt_fr;
     if (qt_fr.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qt_fr);
 
+    frmSolidor::Ouvre_frmPreference = [](frmSolidor& f) { Ouvre_frmPreference(f); };
+    Installe_F1_Partout();
     Branche_Solveur();
     Branche_Saisie();
     Branche_Geometrie();
@@ -66,7 +72,9 @@ int Lance_Programme(QApplication& app) {
     Trace_Programme().Configure(r.Mode_Debug, r.Dossier_Personnel);
     Trace_Debug("Solidor, Main, entrée");
     r.Repertoire_Appli = Avec_Separateur_Final(QApplication::applicationDirPath().toStdString());
-    r.Fichier_Aide = Fichier_Aide_De(r.Repertoire_Appli);
+    r.Fichier_Aide = Fichier_Aide_Trouve(r.Repertoire_Appli, [](const std::string& f) {
+        return QFileInfo(QString::fromStdString(f)).isFile();
+    });
 
     const QStringList arguments = app.arguments().mid(1);
     const QString ligne = arguments.join(' ');

@@ -5,12 +5,19 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "core/reglages.h"
 #include "core/trace.h"
 
 namespace solidor {
+
+namespace {
+// Room of the window icon and of the title bar's buttons (pixels).
+constexpr int LARGEUR_BOUTONS_TITRE = 150;
+}  // namespace
 
 frmAbout::frmAbout(QWidget* proprietaire) : QDialog(proprietaire) {
     Trace_Debug("FrmAbout, Load");
@@ -53,8 +60,15 @@ frmAbout::frmAbout(QWidget* proprietaire) : QDialog(proprietaire) {
     bas->addStretch();
     bas->addWidget(ok);
     l->addLayout(bas);
+    // Wide enough for its caption beside the title bar's buttons (the title
+    // bar's font is the window manager's: a bold one of the program's size
+    // stands for it) and for its texts.
+    QFont titre = font();
+    titre.setBold(true);
+    const int largeur = std::max(320, QFontMetrics(titre).horizontalAdvance(windowTitle()) + LARGEUR_BOUTONS_TITRE);
+    l->addItem(new QSpacerItem(largeur - l->contentsMargins().left() - l->contentsMargins().right(), 0,
+                               QSizePolicy::Fixed, QSizePolicy::Minimum));
     l->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(320);
     adjustSize();
     if (proprietaire) {
         const QRect p = proprietaire->frameGeometry();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QFrame>
@@ -58,6 +59,10 @@ constexpr int FRAME2_HAUT = 60, FRAME2_LARGEUR = 5895, FRAME2_HAUTEUR = 960;
 constexpr int HAUT_RESOUDRE = 3600, HAUTEUR_RESOUDRE = 375;
 constexpr int HAUT_RESULTATS = 4080;
 constexpr int LARGEUR_NAVIGATION = 375;
+// The blank outer part of the board's braces.
+constexpr double MARGE_ACCOLADE = 0.45;
+// Room left under a restored window for its title bar and borders (pixels).
+constexpr int MARGE_CADRE = 40;
 
 QLabel* Etiquette(QWidget* parent, Qt::Alignment a = Qt::AlignLeft) {
     auto* l = new QLabel(parent);
@@ -105,7 +110,7 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
     Cree_Menus();
     Cree_Zone();
     Cree_Colonne();
-    resize(P(tableau::LARGEUR_FENETRE_MIN), P(HAUTEUR_FENETRE_CENTREE));
+    resize(std::max(P(tableau::LARGEUR_FENETRE_MIN), Droite_Zone_Chez_Elle() + P(120)), P(HAUTEUR_FENETRE_CENTREE));
 }
 
 frmSolidor::~frmSolidor() = default;
@@ -329,6 +334,9 @@ void frmSolidor::Cree_Colonne() {
     c->imgPG = new Delimiteur(Delimiteur::Forme::Accolade_Gauche, zone_);
     c->imgPD = new Delimiteur(Delimiteur::Forme::Accolade_Droite, zone_);
     c->imgFin = new Delimiteur(Delimiteur::Forme::Accolade_Droite, zone_);
+    // The point's name and "R" are set over the outer part of the braces' boxes.
+    c->imgPG->Marge_Exterieure(MARGE_ACCOLADE);
+    c->imgPD->Marge_Exterieure(MARGE_ACCOLADE);
     c->imgPG->hide();
     c->imgPD->hide();
     c->imgFin->hide();
@@ -373,10 +381,11 @@ bool frmSolidor::Charge() {
                                  S(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)));
     }
     Trace_Debug("WinNT = Vrai");
-    Charge_Reglages(magasin_, geteuid() == 0, reglages_);
+    Charge_Reglages(magasin_, Administrateur ? Administrateur() : geteuid() == 0, reglages_);
     Lit_Placement_Fenetre();
     mnuFileItem[4]->setVisible(reglages_.Dans_IDE);
-    if (reglages_.preferences_interdites) mnuPreferences->setEnabled(false);
+    // Locked for this user, or no preferences window plugged in.
+    mnuPreferences->setEnabled(!reglages_.preferences_interdites && Ouvre_frmPreference);
     Applique_Notation();
     frmDialog::son_actif = !reglages_.son_coupe;
 
@@ -411,22 +420,24 @@ void frmSolidor::Lit_Placement_Fenetre() {
     };
     switch (p.action) {
         case Placement_Lu::Action::Placer: {
-            const QRect voulu(Px(p.gauche), Px(p.haut), width(), std::max(Px(p.hauteur), 100));
-            // A place left on a screen that is no longer there is not kept.
-            bool visible = false;
-            for (const QScreen* s : QGuiApplication::screens())
-                visible = visible || s->availableGeometry().intersects(voulu.adjusted(0, 0, 0, -voulu.height() + 30));
-            if (!visible) {
-                centre();
-                break;
+            // The stored place is the frame's; a place that is no longer on
+            // the screens (a screen removed, a smaller one) is brought back.
+            std::vector<Rectangle_Ecran> ecrans;
+            for (const QScreen* s : QGuiApplication::screens()) {
+                const QRect g = s->availableGeometry();
+                ecrans.push_back({g.left(), g.top(), g.width(), g.height()});
             }
-            resize(width(), voulu.height());
-            move(voulu.topLeft());
+            const int hauteur = std::max(Px(p.hauteur), 100);
+            const Rectangle_Ecran r =
+                Ramene_Sur_Ecrans({Px(p.gauche), Px(p.haut), width(), hauteur + MARGE_CADRE}, ecrans);
+            resize(width(), hauteur);
+            move(r.gauche, r.haut);
             break;
         }
         case Placement_Lu::Action::Centrer: centre(); break;
         case Placement_Lu::Action::Rien: break;
     }
+    place_normale_ = {pos(), size()};
 }
 
 Etat_Fenetre frmSolidor::Etat() const {
@@ -434,15 +445,25 @@ Etat_Fenetre frmSolidor::Etat() const {
 }
 
 void frmSolidor::Ecrit_Placement_Fenetre() {
+    // The frame's top left, as the next start places it, and the height;
+    // for a minimised or maximised window, those it had in its normal state.
     const Etat_Fenetre etat = Etat();
-    const QRect g = (etat == Etat_Fenetre::Normal) ? geometry() : normalGeometry();
+    if (etat == Etat_Fenetre::Normal) place_normale_ = {pos(), size()};
+    const QRect g = place_normale_;
     magasin_.Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_ppale",
                             Texte_Placement(etat, Tw(g.top()), Tw(g.left()), Tw(g.height())));
 }
 
+void frmSolidor::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (windowState() == Qt::WindowNoState) place_normale_ = {pos(), size()};
+}
+
 bool frmSolidor::SepDecOK() {
     Trace_Debug("Mod_SepDec, SepDecOK, entrée");
-    const QLocale systeme = QLocale::system();
+    // The user's own setting, when the program has set French for itself.
+    const std::string& nombres = reglages_.Locale_Nombres_Utilisateur;
+    const QLocale systeme = nombres.empty() ? QLocale::system() : QLocale(Q(nombres).section('.', 0, 0));
     if (systeme.decimalPoint() != QLatin1String(",")) {
         Trace_Debug("Séparateur <> ','");
         if (magasin_.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "sep") == "1") {
@@ -471,7 +492,8 @@ void frmSolidor::RetabSepDec() {
 }
 
 void frmSolidor::Etude_Initiale() {
-    const std::string fichier = Fichier_Ligne_Commande(S(ligne_commande_));
+    // Made absolute: reopened from the recent files in another folder, it is the same file.
+    const std::string fichier = Chemin_Absolu(Fichier_Ligne_Commande(S(ligne_commande_)), S(QDir::currentPath()));
     if (!fichier.empty()) {
         etude_.Fichier_Courant = fichier;
         Nettoifrm();
@@ -543,6 +565,7 @@ bool frmSolidor::Decharge() {
 
 void frmSolidor::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    if (windowState() == Qt::WindowNoState) place_normale_ = {pos(), size()};
     if (!en_chargement_) ReTaille();
 }
 
@@ -772,7 +795,7 @@ void frmSolidor::Montrer() {
         c.txtetclbl->setVisible(!c.txtetclbl->text().isEmpty());
     }
     btcresoudre->show();
-    mnuprint->setEnabled(true);
+    Active_Impression(true);
     if (!btcprec->isHidden()) {
         btcprec->hide();
         btcsuiv->show();
@@ -782,8 +805,10 @@ void frmSolidor::Montrer() {
 }
 
 void frmSolidor::Largeur_Initiale() {
-    if (windowState() == Qt::WindowNoState) resize(P(tableau::LARGEUR_FENETRE_MIN), height());
     Frame2->move(P(120), Frame2->y());
+    Place_Boutons_Zone();
+    if (windowState() == Qt::WindowNoState)
+        resize(std::max(P(tableau::LARGEUR_FENETRE_MIN), Droite_Zone_Chez_Elle() + P(120)), height());
 }
 
 void frmSolidor::Dimensione(int n) {
@@ -841,7 +866,9 @@ void frmSolidor::Place_Colonnes() {
         if (p.fin >= 0) c.imgFin->setGeometry(x(p.fin), haut_delim, P(LARGEUR_FIN_NOTATION2), hauteur_delim);
         const int w_bis = p.pt_bis_a_droite ? P(p.largeur_pt_bis) : largeur(c.lblpt_bis);
         c.lblpt_bis->setGeometry(x(p.pt_bis), P(p.haut_pt_bis), w_bis, h);
-        c.lblR->setGeometry(reglages_.tsrtype == 1 ? x(p.pt_bis) + w_bis - 2 : x(p.R), P(HAUT_R), largeur(c.lblR), h);
+        // Notation 1: ", R" right after the point's name.
+        const int apres_nom = x(p.pt_bis) + fm.horizontalAdvance(c.lblpt_bis->text());
+        c.lblR->setGeometry(reglages_.tsrtype == 1 ? apres_nom : x(p.R), P(HAUT_R), largeur(c.lblR), h);
         c.lblpt->setGeometry(x(p.pt), P(HAUT_PT), largeur(c.lblpt), h);
         c.lblrep->setGeometry(x(p.rep), P(HAUT_COORD[1]), largeur(c.lblrep), h);
         c.Line3->setGeometry(x(p.ligne3), P(LIGNE3_HAUT), 1, P(LIGNE3_BAS - LIGNE3_HAUT));
@@ -882,6 +909,7 @@ void frmSolidor::ReTaille() {
     in.haut_resultats = T(hors_zone + txtresultats->y());
     in.gauche_resultats = T(txtresultats->x());
     in.largeur_btcsuiv = LARGEUR_NAVIGATION;
+    in.droite_zone = T(Droite_Zone_Chez_Elle());
     const Sortie_ReTaille s = solidor::ReTaille(in);
 
     const bool normal = in.etat == Etat_Fenetre::Normal;
@@ -900,6 +928,14 @@ void frmSolidor::ReTaille() {
     const int cote = P(LARGEUR_NAVIGATION);
     btcsuiv->setGeometry(P(s.gauche_btcsuiv), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
     btcprec->setGeometry(P(s.gauche_btcprec), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
+    Place_Boutons_Zone();
+}
+
+int frmSolidor::Droite_Zone_Chez_Elle() const {
+    return P(120) + Frame2->width() + 8 + std::max(btcnbeam->width(), CmdHelp->width());
+}
+
+void frmSolidor::Place_Boutons_Zone() {
     btcnbeam->move(Frame2->geometry().right() + 8, btcnbeam->y());
     CmdHelp->move(Frame2->geometry().right() + 8, CmdHelp->y());
 }
@@ -917,6 +953,16 @@ void frmSolidor::btcprec_Click() {
     Place_Colonnes();
     btcprec->hide();
     btcsuiv->show();
+}
+
+void frmSolidor::Active_Visualiser(bool actif) { mnuvisual->setEnabled(actif && Ouvre_frmgraph); }
+
+void frmSolidor::Active_Impression(bool actif) { mnuprint->setEnabled(actif && Ouvre_Impression); }
+
+void frmSolidor::Change_Notation(long tsrtype) {
+    reglages_.tsrtype = tsrtype;
+    Applique_Notation();
+    if (Tableau_Montre()) Montrer();
 }
 
 void frmSolidor::Nettoifrm() {

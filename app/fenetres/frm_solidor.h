@@ -58,6 +58,8 @@ public:
     // "&Visualiser..." and "&Imprimer...".
     static inline std::function<void(frmSolidor&)> Ouvre_frmgraph;
     static inline std::function<void(frmSolidor&)> Ouvre_Impression;
+    // Whether the user is an administrator (root); tests may stand in.
+    static inline std::function<bool()> Administrateur;
     // Closes the equations and drawing windows (when the board is cleared).
     static inline std::function<void(frmSolidor&)> Ferme_Fenetres_Resultats;
 
@@ -66,9 +68,15 @@ public:
     void de_valide();
     void MiseAjour();
     void Montrer();
+    // The preferences changed the torsor notation: the board is drawn in it at once.
+    void Change_Notation(long tsrtype);
     void Dimensione(int n);
     void ReTaille();
     void Nettoifrm();
+    // "&Visualiser..." and "&Imprimer..." enabled as the study allows, and
+    // only when their window is plugged in: no entry is a dead click.
+    void Active_Visualiser(bool actif);
+    void Active_Impression(bool actif);
     // Removes the board's columns from `premiere` on (never the first).
     void Supprime_Colonnes_Depuis(int premiere);
     // Offers to save before the study is replaced.
@@ -166,6 +174,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -193,6 +202,10 @@ private:
     void Nouvelle_Etude();
     // The window at its initial width (in the normal state), the set-up zone at its home place.
     void Largeur_Initiale();
+    // "OK" and "Aide" beside the set-up frame, and their right edge (pixels)
+    // when the frame is at its home place.
+    void Place_Boutons_Zone();
+    int Droite_Zone_Chez_Elle() const;
     // False when `chemin` is read-only and the user does not want to go on.
     bool Poursuit_Si_Lecture_Seule(const std::string& chemin);
     bool Enregistrer_Sous();
@@ -215,6 +228,8 @@ private:
     bool decharge_ = false;
     bool en_chargement_ = false;
     std::unique_ptr<QLocale> ancien_locale_;
+    // The window's place in its normal state (frame's top left, client size).
+    QRect place_normale_;
 };
 
 }  // namespace solidor

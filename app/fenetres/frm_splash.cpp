@@ -22,7 +22,10 @@ frmsplash::frmsplash(frmSolidor& principale, bool ne_plus_afficher)
     Trace_Debug("Frmsplash, Load");
     setObjectName("frmsplash");
     setWindowTitle("Repères généraux de calculs");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A title and the close box only: without the close box, window managers
+    // would offer every button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     auto* Frame1 = new QGroupBox("Problème :", this);
     auto* grille = new QGridLayout(Frame1);
@@ -84,6 +87,11 @@ frmsplash::frmsplash(frmSolidor& principale, bool ne_plus_afficher)
             OptType_Pb[i]->setEnabled(false);
         }
     }
+    // The window opens with a visibly focused control: the chosen option, or "Ok".
+    QWidget* focus = Command1;
+    for (QRadioButton* o : OptType_Pb)
+        if (o->isChecked() && o->isEnabled()) focus = o;
+    focus->setFocus(Qt::TabFocusReason);
     adjustSize();
     const QRect p = principale.frameGeometry();
     move(p.left() + (p.width() - width()) / 2, p.top() + (p.height() - height()) / 2);

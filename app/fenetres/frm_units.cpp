@@ -69,7 +69,20 @@ frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
     VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
     VScroll1->setRange(2, 9);
     VScroll1->setValue(3);
-    VScroll1->setInvertedAppearance(true);  // the upper arrow raises the number
+    // Up raises the number: the slider stands high for 9, and the upper
+    // arrow, the Up key and the wheel turned up add one (a scroll bar's
+    // own steps go the other way).
+    VScroll1->setInvertedAppearance(true);
+    connect(VScroll1, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        const int avant = VScroll1->value();  // the step is not applied yet
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: VScroll1->setSliderPosition(avant - VScroll1->singleStep()); break;
+            case QAbstractSlider::SliderSingleStepSub: VScroll1->setSliderPosition(avant + VScroll1->singleStep()); break;
+            case QAbstractSlider::SliderPageStepAdd: VScroll1->setSliderPosition(avant - VScroll1->pageStep()); break;
+            case QAbstractSlider::SliderPageStepSub: VScroll1->setSliderPosition(avant + VScroll1->pageStep()); break;
+            default: break;
+        }
+    });
     VScroll1->setFixedHeight(Combo1->sizeHint().height());
     QSizePolicy garde_barre = VScroll1->sizePolicy();
     garde_barre.setRetainSizeWhenHidden(true);

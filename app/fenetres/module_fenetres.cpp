@@ -2,19 +2,28 @@
 // window, or the window toolkit, is needed.
 #include <QApplication>
 
+#include <clocale>
 #include <iostream>
 
 #include "app/chargement_fenetres.h"
 #include "app/fenetres/fenetre_principale.h"
 #include "app/fenetres/rapport_ligne_commande.h"
 #include "app/ligne_commande.h"
+#include "app/locale_programme.h"
+#include "core/reglages_programme.h"
 
 extern "C" __attribute__((visibility("default"))) int solidor_fenetres_principal(int argc, char** argv) {
     // Options whose work needs the toolkit without a window (a report).
     if (solidor::Sans_Fenetre(argc, argv))
         return solidor::Execute_Ligne_Commande(argc, argv, std::cout, std::cerr, solidor::Rapport_Pdf,
                                                solidor::Sorties_Confondues());
+    // French for the toolkit's own dialogs too. The C library keeps the
+    // user's character set even where no French locale is installed, and
+    // reads its numbers with "." as the toolkit advises.
+    solidor::Reglages_Courants().Locale_Nombres_Utilisateur = solidor::Applique_Environnement_Francais();
     int nombre = argc;
     QApplication app(nombre, argv);
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_NUMERIC, "C");
     return solidor::Lance_Programme(app);
 }

@@ -49,6 +49,11 @@ void Delimiteur::Change_Forme(Forme forme) {
     update();
 }
 
+void Delimiteur::Marge_Exterieure(double fraction) {
+    marge_ = fraction;
+    update();
+}
+
 void Delimiteur::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -60,8 +65,14 @@ void Delimiteur::paintEvent(QPaintEvent*) {
     police.setPointSizeF(police.pointSizeF() * 1.15);
     const double base = r.center().y() + QFontMetricsF(police).ascent() / 2 - 1;
     switch (forme_) {
-        case Forme::Accolade_Gauche: Accolade(p, r, true); break;
-        case Forme::Accolade_Droite: Accolade(p, r, false); break;
+        // With a blank outer part, a little room on the inner side too, so
+        // that the brace touches neither the letters nor the components.
+        case Forme::Accolade_Gauche:
+            Accolade(p, r.adjusted(r.width() * marge_, 0, -r.width() * marge_ / 3, 0), true);
+            break;
+        case Forme::Accolade_Droite:
+            Accolade(p, r.adjusted(r.width() * marge_ / 3, 0, -r.width() * marge_, 0), false);
+            break;
         case Forme::Lettre_R:
             Lettre_Vecteur(p, "R", r.left(), base, police);
             Accolade(p, QRectF(r.right() - accolade, r.top(), accolade, r.height()), true);

@@ -16,6 +16,9 @@ public:
     };
     explicit Delimiteur(Forme forme, QWidget* parent = nullptr);
     void Change_Forme(Forme forme);
+    // The part of a brace's box, on its outer side, left blank for the
+    // letters set there (the point's name before "{", "R" after "}").
+    void Marge_Exterieure(double fraction);
     Forme Forme_Actuelle() const { return forme_; }
 
 protected:
@@ -23,6 +26,7 @@ protected:
 
 private:
     Forme forme_;
+    double marge_ = 0;
 };
 
 }  // namespace solidor

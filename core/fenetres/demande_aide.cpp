@@ -1,12 +1,43 @@
 #include "core/fenetres/demande_aide.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include "core/aide.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/reglages_programme.h"
 
 namespace solidor {
+
+namespace {
+
+class F1_Partout : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F1 || k->modifiers() != Qt::NoModifier) return false;
+        QWidget* fenetre = static_cast<QWidget*>(o)->window();
+        QString nom = QString::fromLatin1(fenetre->metaObject()->className());
+        nom = nom.mid(nom.lastIndexOf(':') + 1);
+        Demande_Aide(Sujet_Aide_Fenetre(nom.toStdString()), fenetre);
+        return true;
+    }
+};
+
+}  // namespace
+
+void Installe_F1_Partout() {
+    static QObject* filtre = nullptr;
+    if (filtre || !qApp) return;
+    filtre = new F1_Partout(qApp);
+    qApp->installEventFilter(filtre);
+}
 
 void Demande_Aide(const std::string& sujet, QWidget* proprietaire) {
     Demande_Aide(Reglages_Courants().Fichier_Aide, sujet, proprietaire);

@@ -14,4 +14,8 @@ namespace solidor {
 void Demande_Aide(const std::string& sujet, QWidget* proprietaire);
 void Demande_Aide(const std::string& fichier_aide, const std::string& sujet, QWidget* proprietaire);
 
+// F1 in every window opens that window's topic (Sujet_Aide_Fenetre), where
+// the window has no F1 of its own. Installed once for the whole program.
+void Installe_F1_Partout();
+
 }  // namespace solidor

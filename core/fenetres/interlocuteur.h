@@ -66,6 +66,9 @@ public:
     // The chosen full path, or "" when cancelled.
     virtual QString Fichier_Ouvrir(const Demande_Fichier& d) = 0;
     virtual QString Fichier_Enregistrer(const Demande_Fichier& d) = 0;
+    // A folder chosen in the folder browser (title and initial folder of
+    // `d`), or "" when cancelled.
+    virtual QString Dossier(const Demande_Fichier&) { return {}; }
     // The printer set-up; false when cancelled.
     virtual bool Imprimante(QPrinter& imprimante, QWidget* proprietaire) = 0;
     // Shows a help topic (a page of the help, "" = the default topic).

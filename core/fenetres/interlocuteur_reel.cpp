@@ -1,6 +1,7 @@
 // The real dialogs behind the seam: the program's own frmDialog for the
 // messages and input forms, the toolkit's file and printer dialogs, and the
 // help window.
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
@@ -26,20 +27,47 @@ QString Filtre_Qt(const QString& filtre) {
     return r.join(";;");
 }
 
-// The help pages, shown in one window of the program.
+// The help pages, shown in one window of the program. It is never modal:
+// asked for from a modal window, it becomes a window of that one (a modal
+// window blocks every other), and a window of its own again when that one
+// goes, staying open.
 class Fenetre_Aide : public QDialog {
 public:
     Fenetre_Aide() {
+        setObjectName("Fenetre_Aide");
         setWindowTitle(QStringLiteral("Aide de Solidor"));
         setAttribute(Qt::WA_DeleteOnClose);
+        setWindowFlags(Qt::Window);
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
         navigateur = new QTextBrowser(this);
         navigateur->setOpenExternalLinks(false);
         l->addWidget(navigateur);
-        resize(560, 480);
+        resize(620, 520);
     }
     QTextBrowser* navigateur;
+
+    // Over `dessus` (nullptr: on its own), where it was on the screen.
+    void Rattache(QWidget* dessus) {
+        if (parentWidget() == dessus) return;
+        if (parentWidget()) parentWidget()->removeEventFilter(this);
+        const bool visible = isVisible();
+        const QRect place = geometry();
+        setParent(dessus, Qt::Window);
+        if (visible) {
+            setGeometry(place);
+            show();
+        }
+        if (dessus) dessus->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // The window it stands over goes (it may be destroyed right after):
+        // the help stays, on its own.
+        if (o == parentWidget() && e->type() == QEvent::Hide && !parentWidget()->isMinimized()) Rattache(nullptr);
+        return QDialog::eventFilter(o, e);
+    }
 };
 
 class Dialogues_Reels : public Interlocuteur {
@@ -67,6 +95,9 @@ public:
         return QFileDialog::getSaveFileName(d.proprietaire, d.titre, d.dossier + d.nom, Filtre_Qt(d.filtre),
                                             nullptr, QFileDialog::DontConfirmOverwrite);
     }
+    QString Dossier(const Demande_Fichier& d) override {
+        return QFileDialog::getExistingDirectory(d.proprietaire, d.titre, d.dossier, QFileDialog::ShowDirsOnly);
+    }
     bool Imprimante(QPrinter& imprimante, QWidget* proprietaire) override {
         QPrintDialog d(&imprimante, proprietaire);
         return d.exec() == QDialog::Accepted;
@@ -77,6 +108,7 @@ public:
         QUrl url = QUrl::fromLocalFile(dossier + QString::fromStdString(p.page));
         if (!p.ancre.empty()) url.setFragment(QString::fromStdString(p.ancre));
         if (!fenetre_) fenetre_ = new Fenetre_Aide;
+        fenetre_->Rattache(QApplication::activeModalWidget());
         fenetre_->navigateur->setSource(url);
         fenetre_->show();
         fenetre_->raise();

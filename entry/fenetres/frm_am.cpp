@@ -358,7 +358,11 @@ void frmAM::Dispose() {
     // its text needs; the window is as wide as both texts need.
     const QString texte1 = Barre->Texte(0), texte2 = Barre->Texte(1).mid(1);
     const int volet1 = std::max(350, fm.horizontalAdvance(texte1) + 16);
-    const int LARGEUR = std::max(LARGEUR_MIN, volet1 + fm.horizontalAdvance(texte2) + 40);
+    // The left column: "Action de" and a name of 10 characters, as wide as the font needs.
+    const int l_action = fm.horizontalAdvance(LblAM[1] ? LblAM[1]->text() : QString("Action de")) + 8;
+    const int l_nom = std::max(LARGEUR_GAUCHE - 78 - 10, fm.horizontalAdvance("0000000000") + 12);
+    const int largeur_gauche = std::max(LARGEUR_GAUCHE, 10 + l_action + 4 + l_nom + 10);
+    const int LARGEUR = std::max(LARGEUR_MIN + largeur_gauche - LARGEUR_GAUCHE, volet1 + fm.horizontalAdvance(texte2) + 40);
     Barre->SetParts({volet1, -1});
     Barre->SetText(0, texte1);
     Barre->SetText(1, "\t" + texte2);
@@ -369,10 +373,10 @@ void frmAM::Dispose() {
     const int titre = ht + 6;
     for (int j = 1; j <= n; ++j) {
         const int y = titre + (j - 1) * pas;
-        LblAM[j]->setGeometry(10, y, 64, h);
-        Text1[j]->setGeometry(78, y, LARGEUR_GAUCHE - 78 - 10, h);
+        LblAM[j]->setGeometry(10, y, l_action, h);
+        Text1[j]->setGeometry(10 + l_action + 4, y, largeur_gauche - 10 - l_action - 4 - 10, h);
     }
-    Frame1->setGeometry(MARGE + 2, y0, LARGEUR_GAUCHE, titre + n * pas - 4 + 8);
+    Frame1->setGeometry(MARGE + 2, y0, largeur_gauche, titre + n * pas - 4 + 8);
     const int yb = Frame1->geometry().bottom() + 6;
     const int milieu = Frame1->geometry().center().x();
     btcprec->setGeometry(milieu - 36, yb, 32, 26);
@@ -380,7 +384,7 @@ void frmAM::Dispose() {
     const int bas_gauche = yb + 26;
 
     // Right: the torsor, the point and its coordinates.
-    const int x2 = MARGE + 2 + LARGEUR_GAUCHE + MARGE;
+    const int x2 = MARGE + 2 + largeur_gauche + MARGE;
     const int l2 = LARGEUR - x2 - MARGE - 2;
     const int lc = 104;   // a component box
     const int haut = 14;  // first row in Frame2

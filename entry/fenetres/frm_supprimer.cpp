@@ -64,6 +64,8 @@ frmsupprimer::frmsupprimer(Etude& etude, QWidget* principale, Options_frmsupprim
     btcoksup->setGeometry((largeur - 90) / 2, y, 90, 28);
     setFixedSize(largeur, y + 28 + Px(540));
 
+    // The window opens with a visibly focused control: the first action.
+    if (n >= 1) Option1[1]->setFocus(Qt::TabFocusReason);
     if (principale_) {
         const QRect p = principale_->frameGeometry();
         move(p.center() - QPoint(width() / 2, height() / 2));

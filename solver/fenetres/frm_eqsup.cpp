@@ -36,8 +36,12 @@ std::function<void(const QString&, QWidget*)> frmeqsup::aide;
 
 Etiquette_Inconnue::Etiquette_Inconnue(const QString& nom, QWidget* parent) : QLabel(nom, parent) {
     setObjectName("lblinc");
-    setStyleSheet("QLabel { background: white; border: 1px solid #404040; padding: 1px 4px; font-weight: bold; }");
+    setStyleSheet(
+        "QLabel { background: white; border: 1px solid #404040; padding: 1px 4px; font-weight: bold; }"
+        "QLabel:focus { border: 2px solid #0050c0; padding: 0px 3px; }");
     setCursor(Qt::OpenHandCursor);
+    // Reachable with Tab: Return or Space puts the name into the equation.
+    setFocusPolicy(Qt::StrongFocus);
     setToolTip(QStringLiteral("Glisser l'inconnue dans l'équation"));
 }
 
@@ -45,6 +49,14 @@ QMimeData* Etiquette_Inconnue::Donnees(const QString& nom) {
     auto* donnees = new QMimeData;
     donnees->setData(TYPE_MIME, nom.toUtf8());
     return donnees;
+}
+
+void Etiquette_Inconnue::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        emit choisie(text());
+        return;
+    }
+    QLabel::keyPressEvent(e);
 }
 
 void Etiquette_Inconnue::mousePressEvent(QMouseEvent* e) {
@@ -148,6 +160,7 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     rangee->setSpacing(4);
     for (const auto& nom : editeur_.Inconnues()) {
         auto* l = new Etiquette_Inconnue(Q(nom));
+        connect(l, &Etiquette_Inconnue::choisie, this, &frmeqsup::Depose);
         lblinc_.push_back(l);
         rangee->addWidget(l);
     }

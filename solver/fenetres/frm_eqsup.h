@@ -29,7 +29,12 @@ public:
     // What a drag of the label carries.
     static QMimeData* Donnees(const QString& nom);
 
+signals:
+    // Return or Space on the focused label: its name goes into the equation.
+    void choisie(const QString& nom);
+
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 

@@ -186,6 +186,22 @@ TEST(LigneCommande, RapportApresLesResultats) {
     EXPECT_TRUE(appels.empty());
 }
 
+TEST(LigneCommande, HelpEtVersion) {
+    struct Cas { std::vector<std::string> args; int code; std::string sortie, erreurs; };
+    const Cas cas[] = {
+        {{"--help"}, 0, AIDE_LIGNE_COMMANDE, ""},
+        {{"--version"}, 0, "Solidor 4.2\n", ""},
+        {{"--version", "--aide"}, 2, "", "--version s'emploie seule.\nVoir : solidor --aide\n"},
+        {{"--resoudre", POUTRE, "--help"}, 2, "", "--help s'emploie seule.\nVoir : solidor --aide\n"},
+    };
+    for (const Cas& c : cas) {
+        const Sortie s = Lance(c.args);
+        EXPECT_EQ(s.code, c.code) << c.args[0];
+        EXPECT_EQ(s.sortie, c.sortie) << c.args[0];
+        EXPECT_EQ(s.erreurs, c.erreurs) << c.args[0];
+    }
+}
+
 TEST(LigneCommande, FichierIllisible) {
     const std::string chemin = (fs::temp_directory_path() / "solidor_absent_XYZ.sdr").string();
     const Sortie s = Lance({"--resoudre", chemin});

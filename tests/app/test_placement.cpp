@@ -31,3 +31,23 @@ TEST(Placement, Ecriture) {
     EXPECT_EQ(p.action, A::Placer);
     EXPECT_EQ(p.hauteur, 9000);
 }
+
+TEST(Placement, RameneSurLesEcrans) {
+    using R = Rectangle_Ecran;
+    const std::vector<R> un = {{0, 0, 1440, 900}};
+    const std::vector<R> deux = {{0, 0, 1440, 900}, {1440, 0, 1920, 1080}};
+    struct Cas { const char* nom; R fenetre; std::vector<R> ecrans; R attendu; };
+    const Cas cas[] = {
+        {"sur l'écran", {100, 80, 500, 600}, un, {100, 80, 500, 600}},
+        {"bas hors de l'écran", {100, 500, 500, 600}, un, {100, 300, 500, 600}},
+        {"droite hors de l'écran", {1200, 80, 500, 600}, un, {940, 80, 500, 600}},
+        {"loin de tout écran", {150000, 150000, 500, 600}, un, {940, 300, 500, 600}},
+        {"haut et gauche négatifs", {-300, -50, 500, 600}, un, {0, 0, 500, 600}},
+        {"plus haute que l'écran", {100, 100, 500, 1200}, un, {100, 0, 500, 1200}},
+        {"sur le second écran", {2000, 100, 500, 600}, deux, {2000, 100, 500, 600}},
+        {"à cheval, surtout sur le second", {1300, 100, 500, 600}, deux, {1440, 100, 500, 600}},
+        {"sous le second écran", {2000, 900, 500, 600}, deux, {2000, 480, 500, 600}},
+        {"aucun écran connu", {150000, 0, 500, 600}, {}, {150000, 0, 500, 600}},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Ramene_Sur_Ecrans(c.fenetre, c.ecrans), c.attendu) << c.nom;
+}

@@ -202,3 +202,17 @@ TEST(Tableau, ReTailleSansTableauEtMaximise) {
 TEST(Tableau, DefilementRevientExactement) {
     EXPECT_EQ(Decalage_Derniere(25000, 19200), 25000 - 19200 + 120);
 }
+
+TEST(Tableau, ReTailleSansTableauGardeOKEtAideDansLaFenetre) {
+    struct Cas { int largeur, droite_zone, attendue; };
+    // A wide window after a board comes back to 7320, or to what the set-up
+    // zone's buttons need when a large font makes them pass 7320.
+    const Cas cas[] = {{19200, 6700, 7320}, {19200, 7500, 7620}, {5000, 6700, 6820}, {7000, 0, 7000}};
+    for (const Cas& c : cas) {
+        Entree_ReTaille e = Fenetre(0);
+        e.tableau = false;
+        e.largeur = c.largeur;
+        e.droite_zone = c.droite_zone;
+        EXPECT_EQ(ReTaille(e).largeur, c.attendue) << c.largeur << " " << c.droite_zone;
+    }
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/aide.h"
 #include "core/chemins.h"
@@ -83,4 +86,31 @@ TEST(Chemins, DossierPersonnelSansDossierDocuments) {
     EXPECT_TRUE(fs::exists(maison / "Solidor_debug.txt"));
     EXPECT_FALSE(fs::exists(maison / "Documents"));
     fs::remove_all(maison);
+}
+
+TEST(Aide, FichierAideDansLeDossierDeConstructionOuInstalle) {
+    struct Cas { const char* nom; std::vector<std::string> presents; const char* attendu; };
+    const Cas cas[] = {
+        {"à côté du programme", {"/p/bin/aide/index.htm", "/p/share/solidor/aide/index.htm"}, "/p/bin/aide/index.htm"},
+        {"installé", {"/p/share/solidor/aide/index.htm"}, "/p/share/solidor/aide/index.htm"},
+        {"nulle part : celui du message", {}, "/p/bin/aide/index.htm"},
+    };
+    for (const Cas& c : cas) {
+        const auto existe = [&c](const std::string& f) {
+            return std::find(c.presents.begin(), c.presents.end(), f) != c.presents.end();
+        };
+        EXPECT_EQ(Fichier_Aide_Trouve("/p/bin/", existe), c.attendu) << c.nom;
+    }
+}
+
+TEST(Chemins, CheminAbsoluDepuisLeDossierDeLancement) {
+    struct Cas { const char* chemin; const char* attendu; };
+    const Cas cas[] = {
+        {"etude.sdr", "/home/eleve/td/etude.sdr"},
+        {"./etude.sdr", "/home/eleve/td/etude.sdr"},
+        {"../tp/etude.sdr", "/home/eleve/tp/etude.sdr"},
+        {"/srv/cours/etude.sdr", "/srv/cours/etude.sdr"},
+        {"", ""},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Chemin_Absolu(c.chemin, "/home/eleve/td"), c.attendu) << c.chemin;
 }

@@ -333,3 +333,70 @@ TEST_F(Regles, Bulles) {
     EXPECT_EQ(ed->Bulle(Compo(1), true), "Projection sur X de la résultante de l'action mécanique : 12,50");
     EXPECT_EQ(ed->Bulle({Genre_Boite::Nom_Solide, 1}, false), "Nom du solide qui agit sur le système isolé");
 }
+
+TEST_F(Regles, UneBoiteTraverseeSansFrappeRetrouveSonTexte) {
+    // The torsor XA, 12,50, 0, 0, 0, 0 at A (10 ; 0 ; 0), described as a pivot.
+    ed->txttorseur = {"", "XA", "12,5", "0", "0", "0", "0"};
+    ed->Torseur_Saisi = {"", "XA", "12,50", "0", "0", "0", "0"};
+    ed->Saisit(Coord(1), "10");
+    ed->Sortie_Boite(Coord(1), true);
+    struct Cas {
+        const char* nom;
+        Boite boite;
+        const char* tape;       // typed after entering ("" = nothing), then the box is left
+        const char* texte;      // what the box shows afterwards
+        const char* exacte;     // its exact value
+        bool memo;              // the undo button is offered afterwards
+    };
+    const Cas cas[] = {
+        {"composante traversée", Compo(2), nullptr, "12,5", "12,50", false},
+        {"inconnue traversée", Compo(1), nullptr, "XA", "XA", false},
+        {"composante effacée à la main", Compo(2), "", "YA", "YA", true},
+        {"composante retapée", Compo(2), "7", "7", "7", true},
+        {"coordonnée traversée", Coord(1), nullptr, "10", "10", false},
+        {"coordonnée effacée à la main", Coord(1), "", "", "", false},
+        {"nom du point traversé", NOM_POINT, nullptr, "A", "A", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Editeur_AM avant = *ed;
+        ed->lblinfo = "Pivot d'axe X";
+        ed->Entree_Boite(c.boite);
+        EXPECT_EQ(ed->Texte(c.boite), "");
+        if (c.tape) {
+            // Typed then erased ("") is an edit too: "5" then Backspace.
+            ed->Saisit(c.boite, *c.tape ? c.tape : "5");
+            if (!*c.tape) ed->Saisit(c.boite, "");
+        }
+        ASSERT_TRUE(ed->Sortie_Boite(c.boite, true));
+        EXPECT_EQ(ed->Texte(c.boite), c.texte);
+        const std::string& exacte = c.boite.genre == Genre_Boite::Composante ? ed->Torseur_Saisi[c.boite.index]
+                                    : c.boite.genre == Genre_Boite::Point    ? ed->Point_Saisi[0]
+                                                                             : ed->Point_Saisi[c.boite.index];
+        EXPECT_EQ(exacte, c.exacte);
+        EXPECT_EQ(ed->BtcMemo_Visible, c.memo);
+        if (!c.tape && c.boite.genre == Genre_Boite::Composante) EXPECT_EQ(ed->lblinfo, "Pivot d'axe X");
+        if (c.boite.genre == Genre_Boite::Point) EXPECT_EQ(ed->Label1, "Coordonnées du point A :");
+        // Back to the starting torsor for the next case.
+        ed->txttorseur = avant.txttorseur;
+        ed->Torseur_Saisi = avant.Torseur_Saisi;
+        ed->txtcoord = avant.txtcoord;
+        ed->Point_Saisi = avant.Point_Saisi;
+        ed->BtcMemo_Visible = false;
+    }
+}
+
+TEST_F(Regles, UneComposanteVideAvantDevientToujoursLInconnue) {
+    ed->Entree_Boite(Compo(3));
+    ASSERT_TRUE(ed->Sortie_Boite(Compo(3), true));
+    EXPECT_EQ(ed->txttorseur[3], "ZA");
+    EXPECT_EQ(ed->Torseur_Saisi[3], "ZA");
+}
+
+TEST_F(Regles, UneComposanteTraverseeQuandUnDialoguePasseDevantVideLeTorseur) {
+    ed->txttorseur = {"", "XA", "12,5", "0", "0", "0", "0"};
+    ed->Auto_TorseurExact();
+    ed->Entree_Boite(Compo(2));
+    ASSERT_TRUE(ed->Sortie_Boite(Compo(2), false));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(ed->txttorseur[i], "") << i;
+}

@@ -73,6 +73,17 @@ QString Banc::Copie_Exemple(const QString& nom) {
     return chemin;
 }
 
+Fenetres_Resultats_Factices::Fenetres_Resultats_Factices()
+    : graph_(frmSolidor::Ouvre_frmgraph), impression_(frmSolidor::Ouvre_Impression) {
+    if (!graph_) frmSolidor::Ouvre_frmgraph = [](frmSolidor&) {};
+    if (!impression_) frmSolidor::Ouvre_Impression = [](frmSolidor&) {};
+}
+
+Fenetres_Resultats_Factices::~Fenetres_Resultats_Factices() {
+    frmSolidor::Ouvre_frmgraph = graph_;
+    frmSolidor::Ouvre_Impression = impression_;
+}
+
 QByteArray Etude_De(int n, const char* nom) {
     QByteArray t = "[parametre]\r\nunite=N;mm;\r\nprecision=2;\r\nsys_isol=";
     t += nom;

@@ -53,6 +53,18 @@ public:
     QStringList editeur;
 };
 
+// Stand-ins for the windows of "&Visualiser..." and "&Imprimer..." (those
+// entries stay disabled while no window is plugged in), for the life of a
+// test; the hooks found are put back afterwards.
+class Fenetres_Resultats_Factices {
+public:
+    Fenetres_Resultats_Factices();
+    ~Fenetres_Resultats_Factices();
+
+private:
+    std::function<void(frmSolidor&)> graph_, impression_;
+};
+
 // A study of n actions (Plan (X,Y)) in the file format.
 QByteArray Etude_De(int n, const char* nom = "Poutre");
 

@@ -55,6 +55,7 @@ public:
     }
     QString Fichier_Ouvrir(const Demande_Fichier& d) override { return Fichier(d); }
     QString Fichier_Enregistrer(const Demande_Fichier& d) override { return Fichier(d); }
+    QString Dossier(const Demande_Fichier& d) override { return Fichier(d); }
     bool Imprimante(QPrinter&, QWidget*) override {
         if (imprimantes.empty()) {
             ++imprevus;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "app/fenetres/fenetre_principale.h"
+#include "core/fenetres/comportements_bureau.h"
+#include "core/fenetres/demande_aide.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", (maison.path() + "/run").toUtf8());
     QApplication app(argc, argv);
     solidor::Initialise_Ressources();
+    solidor::Installe_Comportements_Bureau();
+    solidor::Installe_F1_Partout();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

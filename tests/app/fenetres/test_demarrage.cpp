@@ -16,6 +16,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/fenetres/frm_about.h"
 #include "app/fenetres/frm_splash.h"
 #include "app/textes_messages.h"
 #include "tests/outils/banc.h"
@@ -203,4 +209,111 @@ TEST(Demarrage, LeNomDuSystemeRefuseLePointVirgule) {
     QApplication::clipboard()->setText(";2;");
     f.txtisolement->paste();
     EXPECT_EQ(f.txtisolement->text(), "Bielle2");
+}
+
+TEST(Demarrage, LaFenetreRevientLaOuElleEtait) {
+    Banc b(true);
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "splash", "1");
+    frmSolidor& f = b.Demarre();
+    f.show();
+    f.move(137, 91);
+    f.resize(f.width(), 560);
+    QApplication::processEvents();
+    const QRect avant = f.frameGeometry();
+    ASSERT_TRUE(f.close());
+    // Started again twice with the same settings: the same place each time.
+    for (int fois = 1; fois <= 2; ++fois) {
+        frmSolidor& g = b.Demarre();
+        g.show();
+        QApplication::processEvents();
+        EXPECT_EQ(g.frameGeometry().topLeft(), avant.topLeft()) << fois;
+        EXPECT_EQ(g.height(), 560) << fois;
+        ASSERT_TRUE(g.close());
+    }
+}
+
+TEST(Demarrage, UnePlaceHorsDeLEcranEstRameneeDessus) {
+    for (const char* place : {"0;1500000;1500000;8100", "0;90000;1500;8100", "0;1500;90000;8100"}) {
+        Banc b(true);
+        b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+        b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_ppale", place);
+        frmSolidor& f = b.Charge_Seulement();
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(ecran.contains(f.frameGeometry())) << place;
+    }
+}
+
+TEST(Demarrage, LesReperesEtLaSuppressionOuvrentAvecUnControleActif) {
+    Banc b(true);
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "splash", "1");
+    frmSolidor& f = b.Demarre();
+    frmsplash s(f, true);
+    EXPECT_EQ(s.focusWidget(), s.Command1);
+    f.Option4[1]->click();  // "Spatial" chosen: the dialog opens on it
+    frmsplash t(f, true);
+    EXPECT_EQ(t.focusWidget(), t.OptType_Pb[3]);
+    // Return on the focused "Ok" closes it, as a click does.
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    QTest::keyClick(s.Command1, Qt::Key_Return);
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+}
+
+TEST(Demarrage, LesEntreesSansFenetreSontDesactivees) {
+    // No preferences, drawing or printing window plugged in: no dead entry.
+    const auto preferences = frmSolidor::Ouvre_frmPreference;
+    const auto graph = frmSolidor::Ouvre_frmgraph;
+    const auto impression = frmSolidor::Ouvre_Impression;
+    frmSolidor::Ouvre_frmPreference = nullptr;
+    frmSolidor::Ouvre_frmgraph = nullptr;
+    frmSolidor::Ouvre_Impression = nullptr;
+    {
+        Banc b(true);
+        frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
+        ASSERT_TRUE(f.Tableau_Montre());
+        f.Active_Visualiser(true);
+        EXPECT_FALSE(f.mnuPreferences->isEnabled());
+        EXPECT_FALSE(f.mnuvisual->isEnabled());
+        EXPECT_FALSE(f.mnuprint->isEnabled());
+    }
+    // Plugged in, the same entries are offered.
+    bool ouvert = false;
+    frmSolidor::Ouvre_frmPreference = [&ouvert](frmSolidor&) { ouvert = true; };
+    {
+        const Fenetres_Resultats_Factices fenetres;
+        Banc b(true);
+        frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
+        f.Active_Visualiser(true);
+        EXPECT_TRUE(f.mnuPreferences->isEnabled());
+        EXPECT_TRUE(f.mnuvisual->isEnabled());
+        EXPECT_TRUE(f.mnuprint->isEnabled());
+        f.mnuPreferences->trigger();
+        EXPECT_TRUE(ouvert);
+    }
+    frmSolidor::Ouvre_frmPreference = preferences;
+    frmSolidor::Ouvre_frmgraph = graph;
+    frmSolidor::Ouvre_Impression = impression;
+}
+
+TEST(Demarrage, LaBoiteAProposMontreSonTitreEtSesTextes) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    const QFont avant = QApplication::font();
+    for (int points : {0, 11, 13}) {
+        QFont police = avant;
+        if (points) police.setPointSize(points);
+        QApplication::setFont(police);
+        frmAbout a(&f);
+        a.show();
+        QFont titre = a.font();
+        titre.setBold(true);
+        EXPECT_GE(a.width(), QFontMetrics(titre).horizontalAdvance("A propos de Solidor") + 100) << points;
+        EXPECT_GE(a.lblAbout1->width(), a.lblAbout1->sizeHint().width()) << points;
+        EXPECT_GE(a.lblAbout2->width(), a.lblAbout2->sizeHint().width()) << points;
+        EXPECT_EQ(a.windowTitle(), "A propos de Solidor");
+    }
+    QApplication::setFont(avant);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QTextEdit>
@@ -225,4 +226,48 @@ TEST(MiseEnPlace, MenuSupprimerAvecDeuxActions) {
     f.mnuModam->trigger();
     EXPECT_EQ(b.editeur, QStringList{"mod"});
     EXPECT_EQ(b.etude.Numero_AM, 1);
+}
+
+TEST(MiseEnPlace, NouveauRemetOKEtAideDansLaFenetre) {
+    // Whatever came before: a board of 12 actions, one of 3, an Open refused.
+    struct Cas { const char* nom; QByteArray contenu; };
+    const Cas cas[] = {
+        {"douze actions", Etude_De(12)},
+        {"trois actions", Etude_De(3)},
+        {"ouverture refusée", "[parametre]\r\nunite=N;mm;\r\nprecision=4;\r\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b(true);
+        frmSolidor& f = b.Charge_Seulement(b.Ecrit_Etude("etude.sdr", c.contenu));
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        b.dialogues.boutons.clear();
+        b.dialogues.messages.clear();
+        f.mnuFileItem[0]->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.Tableau_Montre());
+        const QRect zone = f.centralWidget()->rect();
+        for (QPushButton* bouton : {f.btcnbeam, f.CmdHelp}) {
+            EXPECT_FALSE(bouton->isHidden()) << bouton->text().toStdString();
+            EXPECT_TRUE(zone.contains(bouton->geometry())) << bouton->text().toStdString();
+            EXPECT_GT(bouton->x(), f.Frame2->geometry().right()) << bouton->text().toStdString();
+        }
+        EXPECT_EQ(f.Frame2->x(), f.P(120));
+        EXPECT_EQ(QApplication::focusWidget(), f.txtisolement);
+    }
+}
+
+TEST(MiseEnPlace, EntreeSurOKLePresse) {
+    Banc b(true);
+    frmSolidor& f = Zone_Remplie(b, "3");
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.btcnbeam->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(f.btcnbeam->hasFocus());
+    QTest::keyClick(f.btcnbeam, Qt::Key_Return);
+    EXPECT_EQ(b.editeur, QStringList{"ok"});  // the editor opened, as a click does
+    EXPECT_TRUE(b.dialogues.messages.empty());
 }

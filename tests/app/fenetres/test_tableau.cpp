@@ -30,6 +30,7 @@ using namespace solidor;
 using namespace solidor::test;
 
 TEST(Tableau, ChaqueExempleMontreSonTableau) {
+    const Fenetres_Resultats_Factices impression;
     const QStringList exemples = QDir(QString(SOLIDOR_SOURCE) + "/exemples").entryList({"*.sdr"});
     ASSERT_FALSE(exemples.isEmpty());
     for (const QString& nom : exemples) {
@@ -122,7 +123,9 @@ TEST(Tableau, NotationsUnEtDeux) {
             EXPECT_LT(c.imgFin->geometry().right(), c.Line1->x());
         } else {
             EXPECT_EQ(c.lblR->text(), ", R");
-            EXPECT_EQ(c.lblR->x(), c.lblpt_bis->geometry().right() - 1);
+            // ", R" right after the point's name: "B, R", no space before the comma.
+            const QFontMetrics fm(c.lblpt_bis->font());
+            EXPECT_EQ(c.lblR->x(), c.lblpt_bis->x() + fm.horizontalAdvance(c.lblpt_bis->text()));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app/fenetres/frm_units.h"
 #include "tests/outils/banc.h"
@@ -143,4 +144,36 @@ TEST(Unites, ModeDefautsAvecTableauGardeLEtude) {
     EXPECT_EQ(b.reglages.Precision_Defaut, 1000);
     EXPECT_EQ(b.etude.Param.unite.Texte(), "N;mm;");
     EXPECT_EQ(f.barre()->Texte(0), "Unités : N et mm");
+}
+
+TEST(Unites, LaFlecheDuHautAugmenteLeNombreDeChiffres) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    frmUnits u(frmUnits::Mode::Etude, f, &f);
+    u.Combo1->setCurrentIndex(8);
+    u.Combo1_Click();
+    u.show();
+    ASSERT_EQ(u.Label2->text(), "3");
+    QScrollBar* barre = u.VScroll1;
+    const QPoint haut(barre->width() / 2, 2), bas(barre->width() / 2, barre->height() - 3);
+    struct Cas { QPoint ou; Qt::Key touche; const char* attendu; };
+    const Cas cas[] = {
+        {haut, Qt::Key_unknown, "4"},  // the upper arrow
+        {haut, Qt::Key_unknown, "5"},
+        {bas, Qt::Key_unknown, "4"},   // the lower arrow
+        {{}, Qt::Key_Up, "5"},         // the keys go the same way
+        {{}, Qt::Key_Down, "4"},
+    };
+    for (const Cas& c : cas) {
+        if (c.touche == Qt::Key_unknown)
+            QTest::mouseClick(barre, Qt::LeftButton, {}, c.ou);
+        else
+            QTest::keyClick(barre, c.touche);
+        EXPECT_EQ(u.Label2->text(), c.attendu);
+    }
+    // Bounded by 2 and 9.
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(barre, Qt::LeftButton, {}, haut);
+    EXPECT_EQ(u.Label2->text(), "9");
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(barre, Qt::LeftButton, {}, bas);
+    EXPECT_EQ(u.Label2->text(), "2");
 }

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "core/fenetres/barre_etat.h"
@@ -333,6 +335,7 @@ TEST_F(FenetreAM, PasserAUneAutreActionAvecUneAnnulationEnCours) {
     Etude_Plane();
     frmAM& f = Ouvre("mod", 1);
     f.txttorseur[1]->setFocus(Qt::TabFocusReason);
+    Tape("5");  // XA replaced: the undo can bring it back
     scripte_.boutons = {1};  // "Non"
     QTest::mouseClick(f.btcsuiv, Qt::LeftButton);
     ASSERT_EQ(scripte_.messages.size(), 1u);
@@ -352,7 +355,7 @@ TEST_F(FenetreAM, PasserAUneAutreActionAvecUneAnnulationEnCours) {
     EXPECT_FALSE(f.BtcMemo->isVisible());
     EXPECT_EQ(f.txtcoord[0]->text(), "C");
     EXPECT_TRUE(f.Text1[3]->hasFocus());
-    EXPECT_EQ(f.Editeur().Tab_AM_Edit[1].resultante, "XA;YA;0;");
+    EXPECT_EQ(f.Editeur().Tab_AM_Edit[1].resultante, "5;YA;0;");
 }
 
 TEST_F(FenetreAM, FermerSelonLeModeEtLaReponse) {
@@ -572,4 +575,110 @@ TEST_F(FenetreAM, LesTroisNotationsSontEnOrdre) {
         }
         f_.reset();
     }
+}
+
+TEST_F(FenetreAM, TraverserUneBoiteAuClavierNePerdRien) {
+    Etude_Plane();
+    frmAM& f = Ouvre("mod", 1);
+    // Action 1: XA, YA at A (0 ; 0 ; 0), "Articulation d'axe Z". Tab from the
+    // solid's name through every box of the action, typing nothing.
+    f.Text1[1]->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 7; ++i) Tab();  // point, X, Y, N, x, y (Z, L, M and z locked by the plane)
+    EXPECT_EQ(f.txtcoord[0]->text(), "A");
+    EXPECT_EQ(f.txttorseur[1]->text(), "XA");
+    EXPECT_EQ(f.txttorseur[2]->text(), "YA");
+    EXPECT_EQ(f.txttorseur[6]->text(), "0");
+    EXPECT_EQ(f.txtcoord[1]->text(), "0");
+    EXPECT_EQ(f.txtcoord[2]->text(), "0");
+    EXPECT_EQ(f.lblinfo->text(), "Articulation d'axe Z");
+    EXPECT_FALSE(f.BtcMemo->isVisible());
+    QTest::mouseClick(f.btcterminer, Qt::LeftButton);
+    EXPECT_EQ(scripte_.Textes(), QStringList());
+    EXPECT_EQ(etude_.Tab_AM[1].resultante, "XA;YA;0;");
+    EXPECT_EQ(etude_.Tab_AM[1].moment, "0;0;0;");
+    EXPECT_EQ(etude_.Tab_AM[1].pt, "A;0;0;0;");
+
+    // Action 2: "-1000" emptied by hand becomes the unknown YB.
+    Etude_Plane();
+    frmAM& g = Ouvre("mod", 2);
+    g.txttorseur[2]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(g.txttorseur[2]->text(), "");
+    Tape("5");
+    Touche(Qt::Key_Backspace);
+    Tab();
+    EXPECT_EQ(g.txttorseur[2]->text(), "YB");
+    EXPECT_EQ(g.Editeur().Torseur_Saisi[2], "YB");
+}
+
+TEST_F(FenetreAM, EntreePresseLeBoutonActif) {
+    Etude_Plane();
+    frmAM& f = Ouvre("ok");
+    struct Cas { QToolButton* bouton; int action; };
+    const Cas cas[] = {{f.btcsuiv, 2}, {f.btcsuiv, 3}, {f.btcprec, 2}};
+    for (const Cas& c : cas) {
+        c.bouton->setFocus(Qt::TabFocusReason);
+        Touche(Qt::Key_Return);
+        EXPECT_EQ(f.Editeur().AM_Courante, c.action);
+    }
+    // "Terminé" (action 3 was reached): Return stores and closes.
+    Etude_Plane();
+    frmAM& g = Ouvre("mod", 1);
+    g.btcterminer->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(g.btcterminer->hasFocus());
+    Touche(Qt::Key_Enter);
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+    EXPECT_EQ(appels_.apres_termine, 1);
+}
+
+TEST_F(FenetreAM, ActionDeLisibleDansToutesLesPolices) {
+    Etude_Plane();
+    const QFont avant = QApplication::font();
+    for (int points : {9, 11, 13}) {
+        QFont police = avant;
+        police.setPointSize(points);
+        QApplication::setFont(police);
+        frmAM& f = Ouvre("mod", 1);
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_GE(f.LblAM[j]->width(), f.LblAM[j]->sizeHint().width()) << points;
+            EXPECT_LE(f.LblAM[j]->geometry().right(), f.Text1[j]->x()) << points;
+        }
+        f_.reset();
+    }
+    QApplication::setFont(avant);
+}
+
+TEST_F(FenetreAM, LAideOuverteDepuisLEditeurEstUtilisable) {
+    Etude_Plane();
+    Options_frmAM o = Options();
+    o.fichier_aide = QString(SOLIDOR_SOURCE) + "/resources/aide/index.htm";
+    f_ = std::make_unique<frmAM>(etude_, "mod", 1, &principale_, o);
+    frmAM& f = *f_;
+    Montre(f);
+    ASSERT_TRUE(f.isModal());
+    // The program's own help window, not the scripted one.
+    Installe_Interlocuteur(nullptr);
+    f.mnuHelp->trigger();
+    Installe_Interlocuteur(&scripte_);
+    QTextBrowser* page = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Fenetre_Aide" && w->isVisible()) page = w->findChild<QTextBrowser*>();
+    ASSERT_NE(page, nullptr);
+    // A window of the modal editor: the editor does not block it.
+    EXPECT_TRUE(f.isAncestorOf(page));
+    EXPECT_TRUE(page->source().toString().endsWith("Html/Choix_AM_connue-inconnue.htm"));
+    EXPECT_FALSE(page->toPlainText().isEmpty());
+    // Its last link goes back to the contents: Tab reaches it, Return follows it.
+    page->window()->activateWindow();
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(page, Qt::Key_Return);
+    EXPECT_TRUE(page->source().toString().endsWith("aide/index.htm")) << page->source().toString().toStdString();
+    // The editor gone, the help stays, on its own.
+    QPointer<QTextBrowser> reste = page;
+    f.hide();
+    f_.reset();
+    ASSERT_FALSE(reste.isNull());
+    EXPECT_TRUE(reste->window()->isVisible());
+    EXPECT_EQ(reste->window()->parentWidget(), nullptr);
+    reste->window()->close();
 }

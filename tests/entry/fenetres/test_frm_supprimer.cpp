@@ -106,3 +106,17 @@ TEST_F(FenetreSupprimer, FermerSansChoisirLaisseLEtudeInchangee) {
     g.close();
     EXPECT_EQ(etude_.Compteur_Modif, 3);
 }
+
+TEST_F(FenetreSupprimer, OuvreSurUneActionEtEntreValide) {
+    frmsupprimer f(etude_, &principale_, Options());
+    Montre(f);
+    // A visibly focused control: the first action.
+    EXPECT_EQ(QApplication::focusWidget(), f.Option1[1]);
+    QTest::keyClick(f.Option1[1], Qt::Key_Down);  // the arrows choose
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(f.Option1[2]->isChecked());
+    f.btcoksup->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.btcoksup, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(supprimees_, std::vector<int>{2});
+}

@@ -89,6 +89,7 @@ protected:
 }  // namespace
 
 TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
+    const solidor::test::Fenetres_Resultats_Factices impression;
     frmSolidor& f = Mise_En_Place(3);
     bool editeur_vu = false;
     banc.sur_modal = [&](QDialog& d) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QListWidget>
@@ -201,4 +202,36 @@ TEST(FrmEqSup, FermetureParLaCaseDeFermeture) {
     EXPECT_EQ(e.Compteur_Modif, 0);
     EXPECT_EQ(e.Nb_EqSup, 1);
     EXPECT_EQ(e.Aff_Eqsup, 0);
+}
+
+TEST(FrmEqSup, UneInconnueEntreeAuClavier) {
+    Interlocuteur_Scripte s;
+    Etude e = Etude_Cinq_Inconnues();
+    frmeqsup f(e, NOMS, 5);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* boite = f.Texteqsup();
+    boite->setFocus(Qt::OtherFocusReason);
+    Tape(boite, "0,5");
+    // Shift+Tab from the equation reaches the last unknown's label.
+    QTest::keyClick(boite, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f.lblinc().back());
+    struct Cas { int etiquette; Qt::Key touche; const char* avant; const char* apres; };
+    const Cas cas[] = {
+        {4, Qt::Key_Return, "", "0,5.NB"},
+        {0, Qt::Key_Space, "-1", "0,5.NB-1.XA"},
+        {2, Qt::Key_Enter, "+2", "0,5.NB-1.XA+2.XB"},
+    };
+    for (const Cas& c : cas) {
+        Tape(boite, c.avant);
+        Etiquette_Inconnue* l = f.lblinc()[c.etiquette];
+        EXPECT_TRUE(l->focusPolicy() & Qt::TabFocus);
+        l->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l, c.touche);
+        EXPECT_EQ(boite->text(), c.apres);
+        // The equation has the focus again, to go on typing.
+        EXPECT_EQ(QApplication::focusWidget(), boite);
+    }
+    EXPECT_TRUE(s.messages.empty());
 }

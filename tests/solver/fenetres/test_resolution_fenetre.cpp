@@ -65,6 +65,7 @@ protected:
         Etat_Resolution_Programme() = Etat_Resolution{};
     }
     void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
+    const test::Fenetres_Resultats_Factices visualiser;
     Banc banc;
 };
 
