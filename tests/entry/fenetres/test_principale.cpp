@@ -337,10 +337,11 @@ TEST_F(Principale, UneEtudeDuCatalogueSaisieResolueEtEnregistree) {
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     const QString resultats = f.txtresultats->toPlainText();
     ASSERT_FALSE(resultats.isEmpty());
-    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0"};
+    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0", "--diagnostic"};
     std::ostringstream sortie, erreurs;
     ASSERT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0) << erreurs.str();
     EXPECT_EQ(resultats.toStdString(), sortie.str());
+    EXPECT_TRUE(resultats.endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n")) << resultats.toStdString();
     // The couple balances the force's moment about X: 50 x 1000.
     EXPECT_TRUE(resultats.contains("LC")) << resultats.toStdString();
     EXPECT_TRUE(resultats.contains("-50000")) << resultats.toStdString();
