@@ -1,5 +1,5 @@
 // Solving from the command line, without any display:
-//   solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]
+//   solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]
 //   solidor --aide
 // Runs before any window toolkit exists; uses only the logic library.
 #pragma once
@@ -17,6 +17,11 @@ namespace solidor {
 // beginning with "--").
 bool Sans_Fenetre(int argc, const char* const* argv);
 
+// True when the run needs the window toolkit: a window (no option), or an
+// option whose work needs it even without a window (a report printed to
+// PDF). Everything else runs on the logic alone.
+bool Besoin_Fenetres(int argc, const char* const* argv);
+
 // Writes the report of a solved study as a PDF file ("--rapport"); false
 // with a French message in `erreur` when the file could not be written.
 // The report needs the window toolkit's painting: the program passes it.
@@ -31,15 +36,24 @@ using Ecrit_Rapport = std::function<bool(const Etude& etude, const Resultat_Reso
 //     cannot be read or is not conforming (its message on `erreurs`);
 //   3 solved, but the report could not be written (its message on
 //     `erreurs`; no file is left half written).
-// "--point K": 0 (default) the origin, 1 to Nbre_AM the point of action K.
+// "--resoudre" takes one study or several: each is solved in turn, its
+// output after the line Titre_Fichier (on `erreurs` too, unless
+// `erreurs_dans_sortie` says that both streams end in the same place), and
+// the status is the worst of all. One study alone has no title line.
+// "--point K": 0 (default) the origin, 1 to Nbre_AM the point of action K
+// (for each study; out of range for one, status 2 for that one).
 // "--equations": the equations at the top of the results (Aff_Equat = 1,
 // "incleq" = 1); without it Aff_Equat = 0. Tolerance 1E-6.
 // "--diagnostic": after the results, the line that the window shows under
 // them; after a refusal, the whole diagnosis under the message.
 // "--rapport SORTIE.pdf": also the printed report, through `rapport`, with
-// the equations in their own section (as shown beside the results).
+// the equations in their own section (as shown beside the results); with
+// one study only.
 int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs,
-                           const Ecrit_Rapport& rapport = {});
+                           const Ecrit_Rapport& rapport = {}, bool erreurs_dans_sortie = false);
+
+// "=== Fichier " + path + " ===".
+std::string Titre_Fichier(const std::string& fichier);
 
 // The usage text of "--aide".
 extern const char* const AIDE_LIGNE_COMMANDE;

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 
 #include "core/fichier_sdr.h"
 #include "tests/outils/etudes_test.h"
+#include "app/chargement_fenetres.h"
 #include "app/ligne_commande.h"
 
 using namespace solidor;
@@ -35,12 +37,12 @@ struct Sortie {
     std::string sortie, erreurs;
 };
 
-Sortie Lance(std::vector<std::string> args) {
+Sortie Lance(std::vector<std::string> args, bool erreurs_dans_sortie = false) {
     args.insert(args.begin(), "solidor");
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     std::ostringstream out, err;
-    const int code = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), out, err);
+    const int code = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), out, err, {}, erreurs_dans_sortie);
     return {code, out.str(), err.str()};
 }
 
@@ -116,7 +118,9 @@ TEST(LigneCommande, OptionsIncorrectes) {
     EXPECT_EQ(Lance({"--resoudre", POUTRE, "--vite"}).code, 2);
     EXPECT_EQ(Lance({"--resoudre"}).code, 2);
     EXPECT_EQ(Lance({"--equations"}).code, 2);
-    EXPECT_EQ(Lance({"--resoudre", POUTRE, "autre.sdr"}).code, 2);
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, "--resoudre", POUTRE}).code, 2);
+    EXPECT_EQ(Lance({"--resoudre", "--equations", POUTRE}).erreurs,
+              "Fichier d'étude manquant après --resoudre.\nVoir : solidor --aide\n");
     const Sortie s = Lance({"--inconnue"});
     EXPECT_EQ(s.code, 2);
     EXPECT_EQ(s.erreurs, "Option inconnue : --inconnue\nVoir : solidor --aide\n");
@@ -126,7 +130,9 @@ TEST(LigneCommande, Aide) {
     const Sortie s = Lance({"--aide"});
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.sortie, AIDE_LIGNE_COMMANDE);
-    EXPECT_EQ(s.sortie.rfind("Usage : solidor --resoudre FICHIER.sdr [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n", 0), 0u);
+    EXPECT_EQ(s.sortie.rfind(
+                  "Usage : solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n", 0),
+              0u);
 }
 
 TEST(LigneCommande, RapportApresLesResultats) {
@@ -173,6 +179,10 @@ TEST(LigneCommande, RapportApresLesResultats) {
     appels.clear();
     const Fichier_Temporaire f(Etude_Refusee());
     EXPECT_EQ(lance({"--resoudre", f.chemin(), "--rapport", "r.pdf"}, sortie, erreurs), 1);
+    EXPECT_TRUE(appels.empty());
+    // One report is one study's.
+    EXPECT_EQ(lance({"--resoudre", POUTRE, POUTRE, "--rapport", "r.pdf"}, sortie, erreurs), 2);
+    EXPECT_EQ(erreurs, "--rapport s'emploie avec un seul fichier d'étude.\nVoir : solidor --aide\n");
     EXPECT_TRUE(appels.empty());
 }
 
@@ -244,6 +254,63 @@ TEST(LigneCommande, Diagnostic) {
     EXPECT_EQ(s.erreurs, "Le fichier \n      " + absent + "\nn'est pas conforme.\n");
 }
 
+// A whole class in one run: each study after a line naming it, the worst
+// status of all.
+TEST(LigneCommande, PlusieursFichiers) {
+    const Fichier_Temporaire refus(Etude_Refusee());
+    const std::string absent = (fs::temp_directory_path() / "solidor_absent_XYZ.sdr").string();
+    const std::string arbre = (fs::path(SOLIDOR_SOURCE) / "exemples" / "arbre_spatial.sdr").string();
+
+    Sortie s = Lance({"--resoudre", POUTRE, arbre, refus.chemin()});
+    EXPECT_EQ(s.code, 1);
+    const std::size_t t1 = s.sortie.find(Titre_Fichier(POUTRE) + "\n");
+    const std::size_t t2 = s.sortie.find(Titre_Fichier(arbre) + "\n");
+    const std::size_t t3 = s.sortie.find(Titre_Fichier(refus.chemin()) + "\n");
+    EXPECT_EQ(t1, 0u);
+    ASSERT_NE(t2, std::string::npos);
+    ASSERT_NE(t3, std::string::npos);
+    EXPECT_EQ(s.sortie.substr(0, t2), Titre_Fichier(POUTRE) + "\n" + RESULTATS_POUTRE);
+    EXPECT_LT(t2, t3);
+    EXPECT_EQ(s.sortie.size(), t3 + Titre_Fichier(refus.chemin()).size() + 1);  // a refusal writes nothing there
+    // Only the refused study writes on the error output, after its title.
+    EXPECT_EQ(s.erreurs.rfind(Titre_Fichier(refus.chemin()) + "\nImpossible à résoudre : trop d'inconnues (4)", 0), 0u);
+    // Both outputs in one place: the title once.
+    EXPECT_EQ(Lance({"--resoudre", POUTRE, refus.chemin()}, true).erreurs.find("=== Fichier"), std::string::npos);
+    EXPECT_EQ(Titre_Fichier("a.sdr"), "=== Fichier a.sdr ===");
+
+    struct Cas {
+        std::vector<std::string> fichiers;
+        int code;
+    };
+    for (const Cas& c : {Cas{{POUTRE, arbre}, 0}, Cas{{refus.chemin(), POUTRE}, 1}, Cas{{absent, POUTRE}, 2},
+                         Cas{{refus.chemin(), absent}, 2}}) {
+        std::vector<std::string> args = {"--resoudre"};
+        args.insert(args.end(), c.fichiers.begin(), c.fichiers.end());
+        args.push_back("--point");
+        args.push_back("1");
+        EXPECT_EQ(Lance(args).code, c.code) << c.fichiers[0] << " " << c.fichiers[1];
+    }
+    // A point that one study lacks: that study only is refused.
+    s = Lance({"--resoudre", arbre, POUTRE, "--point", "4"});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_NE(s.sortie.find("XA = 0"), std::string::npos);
+    EXPECT_NE(s.erreurs.find("--point 0 à 3"), std::string::npos);
+}
+
+// What needs the window toolkit: a window, or an option that prints.
+TEST(LigneCommande, BesoinDesFenetres) {
+    struct Cas {
+        std::vector<std::string> args;
+        bool fenetres;
+    };
+    for (const Cas& c : {Cas{{}, true}, Cas{{"etude.sdr"}, true}, Cas{{"--resoudre", "a.sdr", "b.sdr"}, false},
+                         Cas{{"--aide"}, false}, Cas{{"--resoudre", "a.sdr", "--rapport", "a.pdf"}, true}}) {
+        std::vector<const char*> argv = {"solidor"};
+        for (const auto& a : c.args) argv.push_back(a.c_str());
+        EXPECT_EQ(Besoin_Fenetres(static_cast<int>(argv.size()), argv.data()), c.fenetres) << argv.size();
+    }
+}
+
 TEST(LigneCommande, ChaqueExempleSeResout) {
     int nb = 0;
     for (const auto& f : fs::directory_iterator(fs::path(SOLIDOR_SOURCE) / "exemples")) {
@@ -280,6 +347,70 @@ TEST(Programme, ResoutSansAffichage) {
                              "' --resoudre '" + POUTRE + "' 2>/dev/null");
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.sortie, RESULTATS_POUTRE);
+}
+
+// "solidor --resoudre" over a class: three labelled outputs, the worst
+// status; and not one library of the window toolkit loaded.
+TEST(Programme, ClasseEntiereSansQt) {
+    if (!fs::exists(SOLIDOR_PROGRAMME)) GTEST_SKIP() << "programme non construit";
+    const Fichier_Temporaire refus(Etude_Refusee());
+    const std::string arbre = (fs::path(SOLIDOR_SOURCE) / "exemples" / "arbre_spatial.sdr").string();
+    const std::string commande = "'" + std::string(SOLIDOR_PROGRAMME) + "' --resoudre '" + POUTRE + "' '" + arbre +
+                                 "' '" + refus.chemin() + "'";
+    Sortie s = Execute("env -u DISPLAY -u WAYLAND_DISPLAY " + commande + " 2>/dev/null");
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.sortie.rfind(Titre_Fichier(POUTRE) + "\n" + RESULTATS_POUTRE + Titre_Fichier(arbre) + "\n", 0), 0u);
+    EXPECT_TRUE(s.sortie.ends_with(Titre_Fichier(refus.chemin()) + "\n")) << s.sortie;
+    // Both outputs to one pipe: each message after its own title, once.
+    s = Execute(commande + " 2>&1");
+    EXPECT_TRUE(s.sortie.ends_with(Titre_Fichier(refus.chemin()) + "\nImpossible à résoudre : trop d'inconnues (4) "
+                                   "pour le nombre d'équations (3).\n\n"
+                                   "                 Revoir la modélisation des actions mécaniques\n"
+                                   "                 et/ou les équations supplémentaires s'il y a lieu.\n"))
+        << s.sortie;
+    // The dynamic loader lists every library it loads.
+    s = Execute("LD_DEBUG=files " + commande + " 2>&1 >/dev/null");
+    EXPECT_EQ(s.code, 1);
+    EXPECT_NE(s.sortie.find("libstdc++"), std::string::npos) << "LD_DEBUG sans effet";
+    EXPECT_EQ(s.sortie.find("libQt"), std::string::npos);
+    EXPECT_EQ(s.sortie.find(NOM_MODULE_FENETRES), std::string::npos);
+}
+
+// The windows' module of the program loads, with its entry point.
+TEST(Programme, ModuleDesFenetres) {
+    const fs::path programme = SOLIDOR_PROGRAMME;
+    if (!fs::exists(programme.parent_path() / NOM_MODULE_FENETRES)) GTEST_SKIP() << "fenêtres non construites";
+    const Module_Fenetres m = Charge_Module_Fenetres(programme);
+    EXPECT_NE(m.entree, nullptr) << m.erreur;
+    EXPECT_EQ(m.erreur, "");
+    // Missing: the reasons name the places looked at.
+    const Module_Fenetres absent = Charge_Module_Fenetres("/nulle/part/bin/solidor");
+    EXPECT_EQ(absent.entree, nullptr);
+    EXPECT_NE(absent.erreur.find("/nulle/part/bin/solidor_fenetres.so absent"), std::string::npos) << absent.erreur;
+}
+
+// A report printed to PDF needs the window toolkit: "solidor" hands it to
+// the windows' module, without any display.
+TEST(Programme, RapportParLeModule) {
+    const fs::path programme = SOLIDOR_PROGRAMME;
+    if (!fs::exists(programme.parent_path() / NOM_MODULE_FENETRES)) GTEST_SKIP() << "fenêtres non construites";
+    const std::string pdf =
+        (fs::temp_directory_path() / ("solidor_rapport_" + std::to_string(::getpid()) + ".pdf")).string();
+    const Sortie s = Execute("env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files '" + programme.string() +
+                             "' --resoudre '" + POUTRE + "' --rapport '" + pdf + "' 2>&1 >/dev/null");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_NE(s.sortie.find(std::string(NOM_MODULE_FENETRES) + " [0];  dynamically loaded"), std::string::npos);
+    std::ifstream f(pdf, std::ios::binary);
+    std::string debut(4, '\0');
+    f.read(debut.data(), 4);
+    EXPECT_EQ(debut, "%PDF");
+    fs::remove(pdf);
+}
+
+TEST(Programme, CheminsDuModule) {
+    EXPECT_EQ(Chemins_Module_Fenetres("/usr/bin/solidor", "../lib/x86_64-linux-gnu/solidor"),
+              (std::vector<fs::path>{"/usr/bin/solidor_fenetres.so", "/usr/lib/x86_64-linux-gnu/solidor/solidor_fenetres.so"}));
+    EXPECT_EQ(Chemins_Module_Fenetres("/opt/s/bin/solidor", ""), (std::vector<fs::path>{"/opt/s/bin/solidor_fenetres.so"}));
 }
 
 TEST(Programme, RefusEtErreurs) {
