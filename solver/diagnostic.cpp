@@ -101,10 +101,8 @@ Forme_Reduite Reduit(Matrice_E base, const std::vector<int>& ordre) {
             if (std::abs(base(i, j)) < SEUIL_BASE) base(i, j) = 0;
     Forme_Reduite f;
     const auto k = base.rows();
-    if (k == 0) {  // nothing to reduce (an empty decomposition would assert)
-        f.lignes.resize(0, base.cols());
-        return f;
-    }
+    f.lignes.resize(0, base.cols());
+    if (k == 0) return f;  // the space is {0}: nothing to reduce
     for (int c : ordre) {
         if (static_cast<Eigen::Index>(f.pivots.size()) == k) break;
         std::vector<int> essai = f.pivots;
@@ -113,7 +111,6 @@ Forme_Reduite Reduit(Matrice_E base, const std::vector<int>& ordre) {
     }
     if (static_cast<Eigen::Index>(f.pivots.size()) < k) {
         f.pivots.clear();
-        f.lignes.resize(0, base.cols());
         return f;
     }
     Matrice_E pivots(k, k);

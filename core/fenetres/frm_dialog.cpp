@@ -39,6 +39,10 @@ QIcon Image_Saisie(int code) {
         case 105: return s->standardIcon(QStyle::SP_FileDialogDetailedView);
         case 106: return s->standardIcon(QStyle::SP_DialogApplyButton);
         case 108: return s->standardIcon(QStyle::SP_MessageBoxQuestion);
+        case 107: {
+            const QIcon programme = QApplication::windowIcon();
+            return programme.isNull() ? s->standardIcon(QStyle::SP_MessageBoxQuestion) : programme;
+        }
         default: return {};
     }
 }
@@ -157,6 +161,11 @@ frmDialog::frmDialog(const Demande_Choix& d) : QDialog(d.proprietaire) {
     Combo1->setObjectName("Combo1");
     Combo1->addItems(d.choix);
     Forme_Saisie(d.invite, d.titre, d.image, Combo1);
+    if (d.sans_annuler) {
+        Btc[1]->hide();
+        boutons_ = -1;  // Esc does nothing: only "OK" ends it
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    }
     Centre(d.proprietaire);
 }
 

@@ -38,8 +38,10 @@ struct Demande_Choix {   // the drop-down list form
     QString invite;
     QStringList choix;
     QString titre;
-    int image = 0;
+    int image = 0;       // as Demande_Saisie; 107 the program's icon
     QWidget* proprietaire = nullptr;
+    // The program's chooser: only "OK", no close box; it ends with a choice.
+    bool sans_annuler = false;
 };
 
 struct Reponse_Saisie {

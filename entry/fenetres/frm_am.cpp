@@ -25,6 +25,7 @@
 #include "core/twips.h"
 #include "core/fenetres/delimiteur.h"
 #include "entry/fenetres/boite_saisie.h"
+#include "entry/fenetres/dessin_liaison.h"
 #include "entry/calculette.h"
 #include "entry/fenetres/frm_calc.h"
 
@@ -339,6 +340,7 @@ int frmAM::Choix_Modele(const std::string& texte, const std::array<std::string, 
     for (const std::string& t : liste) d.choix << Q(t);
     d.titre = Q(titre);
     d.image = 107;
+    d.sans_annuler = true;
     d.proprietaire = principale_ ? principale_ : this;
     const Reponse_Saisie r = Interlocuteur_Courant().Choix(d);
     Dernier_Dialogue() = {r.bouton, r.texte, r.index};
@@ -545,9 +547,13 @@ void frmAM::Rafraichit() {
     BtcMemo->setVisible(e.BtcMemo_Visible);
     lblBtcMemo->setVisible(e.BtcMemo_Visible);
     btcmodif->setVisible(e.Modifier_Visible);
-    QPixmap image;
-    if (e.Image_Visible && e.Image != 0) image = QPixmap(QString(":/liaisons/%1.png").arg(e.Image));
-    if (!image.isNull()) Pict_Liaison->setPixmap(image);
+    // Each refresh draws the picture afresh (a gear of unknown kind keeps
+    // the one shown: the editor keeps its number).
+    const QPixmap image = e.Image != 0 ? Dessine_Liaison(e.Image, e.Image_Lettres) : QPixmap();
+    if (image.isNull())
+        Pict_Liaison->clear();
+    else
+        Pict_Liaison->setPixmap(image);
     Pict_Liaison->setVisible(e.Image_Visible && !Pict_Liaison->pixmap().isNull());
     btcterminer->setEnabled(e.Termine_Actif);
 }

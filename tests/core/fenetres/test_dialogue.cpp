@@ -111,3 +111,27 @@ TEST(FrmDialog, FormeDeChoix) {
     EXPECT_EQ(d.Texte(), "Encastrement");
     EXPECT_EQ(d.Index(), 2);
 }
+
+// The program's chooser among models: only "OK", no close box, Esc does
+// not end it, the program's icon, entry 0 selected at first.
+TEST(FrmDialog, ChoixSansAnnuler) {
+    Demande_Choix c{"Plusieurs modèles", {"A", "B", "Autre"}, "Ambiguïté", 107, nullptr};
+    c.sans_annuler = true;
+    frmDialog d(c);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Ambiguïté"));
+    EXPECT_EQ(d.Combo1->currentIndex(), 0);
+    EXPECT_FALSE(d.Btc[0]->isHidden());
+    EXPECT_EQ(d.Btc[0]->text(), "OK");
+    EXPECT_TRUE(d.Btc[1]->isHidden());
+    EXPECT_TRUE(d.Btc[2]->isHidden());
+    EXPECT_FALSE(d.Image1->isHidden());
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    d.show();
+    d.reject();
+    EXPECT_TRUE(d.isVisible());
+    d.Combo1->setCurrentIndex(1);
+    d.Btc[0]->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.Index(), 1);
+    EXPECT_EQ(d.Bouton(), 0);
+}

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 
 #include "core/etude.h"
 #include "core/fenetres/modal.h"
 #include "entry/fenetres/boite_saisie.h"
+#include "entry/fenetres/dessin_liaison.h"
+#include "entry/image_liaison.h"
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_calc.h"
 #include "entry/fenetres/frm_supprimer.h"
@@ -91,6 +94,46 @@ int main(int argc, char** argv) {
         frmsupprimer s(e, nullptr, {});
         s.Option1[2]->setChecked(true);
         Capture(s, sortie + "/supprimer.png");
+    }
+    {
+        // Every joint picture side by side, with sample letters, at twice
+        // their size under each other at their own size.
+        const std::vector<int>& numeros = Numeros_Images_Liaisons();
+        const int par_ligne = 9, cote = COTE_IMAGE_LIAISON, marge = 22;
+        const int lignes = (static_cast<int>(numeros.size()) + par_ligne - 1) / par_ligne;
+        QPixmap planche(par_ligne * (cote + 10) + 10, lignes * (cote + marge + 10) + 10);
+        planche.fill(QColor(236, 236, 236));
+        QPainter p(&planche);
+        for (std::size_t k = 0; k < numeros.size(); ++k) {
+            const int n = numeros[k];
+            std::vector<Lettre_Image> lettres;
+            if (n >= 101 && n <= 107) {
+                lettres = n == 101 ? std::vector<Lettre_Image>{{"Y", 40, -1}, {"X", 55, 18}}
+                          : n == 102 ? std::vector<Lettre_Image>{{"Y", 35, -1}, {"X", 55, 13}}
+                                     : std::vector<Lettre_Image>{{"Y", 35, -1}, {"X", 55, 18}};
+            } else if (n == 201 || n == 202) {
+                lettres = {{"Z", 23, -1}};
+                if (n == 202) lettres.push_back({"X", 3, 48});
+            } else if (n == 203) {
+                lettres = {{"X", 56, 0}};
+            } else if (n == 204 || n == 212) {
+                lettres = {{"Z", 22, -1}};
+            } else if (n == 206) {
+                lettres = {{"X", 3, 48}};
+            } else if (n == 208) {
+                lettres = {{"X", 2, 49}};
+            } else if (n == 209) {
+                lettres = {{"Z", 2, 48}};
+            }
+            const int x = 10 + static_cast<int>(k % par_ligne) * (cote + 10);
+            const int y = 10 + static_cast<int>(k / par_ligne) * (cote + marge + 10);
+            p.drawPixmap(x, y, Dessine_Liaison(n, lettres));
+            p.setPen(Qt::black);
+            p.drawText(QRect(x, y + cote + 2, cote, marge - 4), Qt::AlignCenter, QString::number(n));
+        }
+        p.end();
+        planche.save(sortie + "/images_liaisons.png");
+        planche.scaled(planche.size() * 2).save(sortie + "/images_liaisons_x2.png");
     }
     return 0;
 }

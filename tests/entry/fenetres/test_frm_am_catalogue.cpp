@@ -10,6 +10,7 @@
 
 #include "core/reglages.h"
 #include "entry/fenetres/boite_saisie.h"
+#include "entry/fenetres/dessin_liaison.h"
 #include "entry/fenetres/frm_am.h"
 #include "fenetre_saisie.h"
 
@@ -79,6 +80,8 @@ TEST_F(Catalogue_AM, PivotDAxeZAuPointB) {
     EXPECT_EQ(f.Editeur().Image, 209);
     ASSERT_EQ(f.Editeur().Image_Lettres.size(), 1u);
     EXPECT_EQ(f.Editeur().Image_Lettres[0].lettre, "Z");
+    EXPECT_TRUE(f.Pict_Liaison->isVisible());
+    EXPECT_EQ(f.Pict_Liaison->pixmap().size(), QSize(64, 64));
     EXPECT_TRUE(f.btcmodif->isVisible());
     // Stored as the entry wrote it.
     QTest::mouseClick(f.btcsuiv, Qt::LeftButton);
@@ -151,7 +154,7 @@ TEST_F(Catalogue_AM, LesEntreesPlanesSelonLePlan) {
         EXPECT_EQ(Torseur(f), c.torseur);
         EXPECT_EQ(f.lblinfo->text(), QString::fromUtf8(c.description));
         EXPECT_EQ(f.Editeur().Image, c.image);
-        EXPECT_EQ(f.Editeur().Image_Visible, c.image != 0);
+        EXPECT_EQ(f.Pict_Liaison->isVisible(), c.image != 0);
         EXPECT_TRUE(f.btcmodif->isVisible());
         // The plane's zeros stay locked.
         int actives = 0;
@@ -245,7 +248,7 @@ TEST_F(Catalogue_AM, ModifierUneEntreeDuCatalogueOuvreLeMenu) {
     Action(etude_, 1, "S1", "A;0;0;0;", "XA;YA;ZA;", "0;0;0;", "0|0;Rotule;");
     frmAM& f = Ouvre("mod", 1);
     EXPECT_EQ(f.Editeur().Image, 205);
-    EXPECT_TRUE(f.Editeur().Image_Visible);
+    EXPECT_TRUE(f.Pict_Liaison->isVisible());
     ASSERT_TRUE(f.btcmodif->isVisible());
     f.btcmodif->click();
     QMenu* m = f.Menu("mnuamlspatial");
@@ -306,4 +309,23 @@ TEST_F(Catalogue_AM, ReconnaissanceDansLEspace) {
         EXPECT_TRUE(scripte_.demandes_choix.empty());
         f_.reset();
     }
+}
+
+// Every picture the rules name is drawn at 64 x 64, and a letter is printed
+// where it is asked.
+TEST_F(Catalogue_AM, ChaqueImageExisteEtPorteSesLettres) {
+    for (int n : Numeros_Images_Liaisons()) {
+        const QPixmap p = Dessine_Liaison(n, {});
+        ASSERT_FALSE(p.isNull()) << n;
+        EXPECT_EQ(p.size(), QSize(64, 64)) << n;
+    }
+    EXPECT_TRUE(Dessine_Liaison(999, {}).isNull());
+    const QImage sans = Dessine_Liaison(209, {}).toImage();
+    const QImage avec = Dessine_Liaison(209, {{"Z", 2, 48}}).toImage();
+    int differents = 0, ailleurs = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (sans.pixel(x, y) != avec.pixel(x, y)) (x >= 2 && x < 14 && y >= 48 ? differents : ailleurs)++;
+    EXPECT_GT(differents, 5);
+    EXPECT_EQ(ailleurs, 0);
 }

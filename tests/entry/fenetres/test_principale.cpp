@@ -242,3 +242,108 @@ TEST_F(Principale, SupprimerLaDeuxiemeDeQuatreActions) {
     EXPECT_TRUE(f.mnueqsup->isEnabled());
     EXPECT_EQ(banc.etude.Compteur_Modif, 1);
 }
+
+// A shaft along X held by a ball joint and a ring contact of axis X, kept
+// from turning by a couple of axis X and loaded by a known force: every
+// joint taken from the catalogue's menus, solved, saved, and the window's
+// results equal the command line's on the saved file.
+TEST_F(Principale, UneEtudeDuCatalogueSaisieResolueEtEnregistree) {
+    frmSolidor& f = banc.Charge_Seulement();
+    Devant(f);
+    f.txtisolement->setText("Arbre");
+    f.txtnbeam->setText("4");
+    f.Option4[1]->click();
+    struct Action_Catalogue {
+        QString solide, point, entree;
+        QStringList composantes;  // typed when there is no entry
+        QStringList coordonnees;
+    };
+    const Action_Catalogue actions[] = {
+        {"Bati", "A", "mnurotule", {}, {"0", "0", "0"}},
+        {"Bague", "B", "mnuannx", {}, {"200", "0", "0"}},
+        {"Moteur", "C", "mnucoux", {}, {"100", "0", "0"}},
+        {"Charge", "D", "", {"0", "-1000", "0", "0", "0", "0"}, {"100", "0", "50"}},
+    };
+    bool editeur_vu = false;
+    banc.sur_modal = [&](QDialog& d) {
+        auto* e = qobject_cast<frmAM*>(&d);
+        if (!e) {
+            d.reject();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        editeur_vu = true;
+        Devant(*e);
+        EXPECT_TRUE(e->Article("mnuamlspatial")->isVisible());
+        for (int k = 0; k < 4; ++k) {
+            const Action_Catalogue& a = actions[k];
+            EXPECT_TRUE(e->Text1[k + 1]->hasFocus()) << k;
+            Tape(a.solide);
+            Tab();
+            Tape(a.point);
+            if (!a.entree.isEmpty()) {
+                QAction* entree = e->Article(a.entree.toStdString());
+                EXPECT_TRUE(entree && entree->isVisible() && entree->isEnabled()) << k;
+                if (entree) entree->trigger();
+                e->txtcoord[1]->setFocus(Qt::TabFocusReason);
+            } else {
+                for (const QString& c : a.composantes) {
+                    Tab();
+                    Tape(c);
+                }
+                Tab();
+            }
+            EXPECT_TRUE(e->txtcoord[1]->hasFocus()) << k;
+            for (int i = 0; i < 3; ++i) {
+                Tape(a.coordonnees[i]);
+                Tab();
+            }
+            EXPECT_TRUE(e->btcsuiv->hasFocus()) << k;
+            QTest::keyClick(e->btcsuiv, Qt::Key_Space);
+        }
+        QTest::mouseClick(e->btcterminer, Qt::LeftButton);
+        return e->result();
+    };
+    f.btcnbeam->click();
+    ASSERT_TRUE(editeur_vu);
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    const Etude& e = banc.etude;
+    EXPECT_EQ(e.Tab_AM[1].resultante, "XA;YA;ZA;");
+    EXPECT_EQ(e.Tab_AM[1].info, "0|0;Rotule;");
+    EXPECT_EQ(e.Tab_AM[2].resultante, "0;YB;ZB;");
+    EXPECT_EQ(e.Tab_AM[2].info, "0|0;Sphère-cylindre d'axe X;");
+    EXPECT_EQ(e.Tab_AM[3].moment, "LC;0;0;");
+    EXPECT_EQ(e.Tab_AM[3].info, "0|0;Couple d'axe X;");
+    EXPECT_EQ(e.Tab_AM[4].resultante, "0;-1000;0;");
+    EXPECT_EQ(e.Tab_AM[4].info, "0|0;Action connue;");
+    EXPECT_EQ(e.Tab_AM[4].pt, "D;100;0;50;");
+    EXPECT_EQ(e.Nb_Inconnues, 6);
+
+    const QString chemin = banc.Documents() + "arbre.sdr";
+    banc.dialogues.fichiers = {chemin};
+    f.mnuFileItem[2]->trigger();
+    const std::string c = chemin.toStdString();
+    EXPECT_EQ(Lit_Cle_Fichier(c, "AM2", "info"), "0|0;Sphère-cylindre d'axe X;");
+
+    banc.sur_modal = [](QDialog& d) {
+        if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
+            p->Option1(1)->click();
+            p->Check1()->setChecked(false);
+            p->btcoksup()->click();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        d.reject();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    f.btcresoudre->click();
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+    const QString resultats = f.txtresultats->toPlainText();
+    ASSERT_FALSE(resultats.isEmpty());
+    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0", "--diagnostic"};
+    std::ostringstream sortie, erreurs;
+    ASSERT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0) << erreurs.str();
+    EXPECT_EQ(resultats.toStdString(), sortie.str());
+    EXPECT_TRUE(resultats.endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n")) << resultats.toStdString();
+    // The couple balances the force's moment about X: 50 x 1000.
+    EXPECT_TRUE(resultats.contains("LC")) << resultats.toStdString();
+    EXPECT_TRUE(resultats.contains("-50000")) << resultats.toStdString();
+}
