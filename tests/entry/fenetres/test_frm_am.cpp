@@ -647,9 +647,7 @@ TEST_F(FenetreAM, ActionDeLisibleDansToutesLesPolices) {
     QApplication::setFont(avant);
 }
 
-// Disabled for now: on the offscreen platform the help window is not yet
-// attached to the modal editor that asks for it; to be mended and enabled.
-TEST_F(FenetreAM, DISABLED_LAideOuverteDepuisLEditeurEstUtilisable) {
+TEST_F(FenetreAM, LAideOuverteDepuisLEditeurEstUtilisable) {
     Etude_Plane();
     Options_frmAM o = Options();
     o.fichier_aide = QString(SOLIDOR_SOURCE) + "/resources/aide/index.htm";
@@ -666,7 +664,7 @@ TEST_F(FenetreAM, DISABLED_LAideOuverteDepuisLEditeurEstUtilisable) {
         if (w->objectName() == "Fenetre_Aide" && w->isVisible()) page = w->findChild<QTextBrowser*>();
     ASSERT_NE(page, nullptr);
     // A window of the modal editor: the editor does not block it.
-    EXPECT_TRUE(f.isAncestorOf(page));
+    EXPECT_EQ(page->window()->parentWidget(), &f);
     EXPECT_TRUE(page->source().toString().endsWith("Html/Choix_AM_connue-inconnue.htm"));
     EXPECT_FALSE(page->toPlainText().isEmpty());
     // Its last link goes back to the contents: Tab reaches it, Return follows it.
