@@ -30,6 +30,7 @@
 #include "core/fenetres/menu_surgissant.h"
 #include "core/fenetres/modal.h"
 #include "core/trace.h"
+#include "entry/fenetres/dessin_liaison.h"
 
 namespace solidor {
 
@@ -299,7 +300,7 @@ void frmPreference::Remplit_Liste(int selection) {
 
 void frmPreference::Montre_Image(int i) {
     QPixmap image;
-    if (i >= 0 && i < 10) image = QPixmap(QString(":/liaisons/%1.png").arg(IMAGES_LIAISONS[i]));
+    if (i >= 0 && i < 10) image = Dessine_Liaison(IMAGES_LIAISONS[i], {});
     Img_Liaison->setPixmap(image);
 }
 
