@@ -55,7 +55,7 @@ Emplacements_Association Emplacements_De(const std::function<std::optional<std::
                                          const std::string& maison) {
     auto dossier = [&](const char* variable, const char* defaut) {
         const auto v = lit(variable);
-        // The base directory specification ignores a relative path.
+        // A relative XDG folder is not to be used: fall back to the default one.
         if (v && !v->empty() && v->front() == '/') return fs::path(*v);
         return fs::path(maison) / defaut;
     };
