@@ -11,6 +11,7 @@
 #include "core/aide.h"
 #include "core/fenetres/modal.h"
 #include "geometry/fenetres/calculette_geometrie.h"
+#include "tests/geometry/fenetres/fenetre_geometrie.h"
 #include "tests/outils/interlocuteur_scripte.h"
 
 #include <QApplication>
@@ -27,20 +28,9 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class FenetreDenture : public ::testing::Test {
+class FenetreDenture : public Fenetre_Geometrie {
 protected:
-    void SetUp() override {
-        principale_.setWindowTitle("Solidor -");
-        principale_.resize(490, 570);
-        principale_.move(40, 40);
-        principale_.show();
-        Installe_Montre_Modal(nullptr);
-        Calculette_Geometrie() = nullptr;
-    }
-    void TearDown() override {
-        Installe_Montre_Modal(nullptr);
-        Calculette_Geometrie() = nullptr;
-    }
+    // Shown and active, without the second activation request.
     static void Montre(QWidget& w) {
         w.show();
         w.activateWindow();
@@ -48,13 +38,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
     static void Clic(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    // Clicks into a field and types.
-    static void Tape(QLineEdit* champ, const QString& texte) {
-        champ->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(champ, texte);
-    }
-    static void Touche(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-
     frmdenture& Ouvre(const std::string& typ, int plan = 3, std::array<std::string, 4> point = {"", "0", "50", "0"},
                       const std::string& text_cde = "") {
         Dialogue_Denture::Ouverture o;
@@ -79,8 +62,6 @@ protected:
         Clic(f_->optaxe[2]);
         Clic(f_->optmot[1]);
     }
-    Interlocuteur_Scripte scripte_;
-    QWidget principale_;
     QString aide_ = "/nulle/part/aide/index.htm";
     std::unique_ptr<frmdenture> f_;
 };
