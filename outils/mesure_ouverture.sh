@@ -9,6 +9,10 @@ programme="${1:-$racine/build/solidor}"
 dossier="$(mktemp -d)"
 trap 'rm -rf "$dossier"' EXIT
 poutre="$racine/exemples/poutre_plane.sdr"
+if [ ! -x /usr/bin/time ]; then
+  echo "/usr/bin/time est introuvable (paquet Debian time)." >&2
+  exit 2
+fi
 
 # Just under the size limit: 32 767 supplementary equations, all in use.
 python3 - "$poutre" "$dossier/equations.sdr" <<'PY'
@@ -40,8 +44,8 @@ ln -s /dev/zero "$dossier/zero.sdr"
 
 printf '%-16s %6s %10s %s\n' fichier secondes "Kio max" code
 for f in equations douze cent_mo binaire tube zero; do
-  mesure="$( { /usr/bin/time -f '%e %M' "$programme" --resoudre "$dossier/$f.sdr" >/dev/null 2>/dev/null; } 2>&1 )"
+  /usr/bin/time -o "$dossier/mesure" -f '%e %M' "$programme" --resoudre "$dossier/$f.sdr" >/dev/null 2>&1
   code=$?
-  read -r secondes kio <<<"$(tail -n 1 <<<"$mesure")"
+  read -r secondes kio <<<"$(tail -n 1 "$dossier/mesure")"
   printf '%-16s %6s %10s %s\n' "$f" "$secondes" "$kio" "$code"
 done
