@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/ligne_commande.h"
+#include "tests/outils/fichiers_test.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,7 @@ namespace {
 
 const fs::path POUTRE = fs::path(SOLIDOR_SOURCE) / "exemples" / "poutre_plane.sdr";
 
-std::string Poutre() {
-    std::ifstream f(POUTRE, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string Poutre() { return solidor::test::Lis_Fichier(POUTRE); }
 
 std::string Remplace(std::string t, const std::string& cherche, const std::string& par) {
     const std::size_t p = t.find(cherche);
@@ -64,20 +60,12 @@ struct Cas {
 
 class FichiersHostiles : public ::testing::TestWithParam<Cas> {
 protected:
-    void SetUp() override {
-        dossier_ = fs::temp_directory_path() / ("solidor_hostiles_" + std::to_string(::getpid()));
-        fs::create_directories(dossier_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dossier_, ec);
-    }
-    fs::path dossier_;
+    const solidor::test::Dossier_Test dossier_{"solidor_hostiles"};
 };
 
 TEST_P(FichiersHostiles, CodeEtMessage) {
     const Cas& c = GetParam();
-    const fs::path p = dossier_ / (std::string(c.nom) + ".sdr");
+    const fs::path p = dossier_.chemin() / (std::string(c.nom) + ".sdr");
     c.fabrique(p);
     const std::string chemin = p.string();
     const char* argv[] = {"solidor", "--resoudre", chemin.c_str()};

@@ -11,6 +11,7 @@
 
 #include "core/fichier_sdr.h"
 #include "tests/outils/etudes_test.h"
+#include "tests/outils/lance_solidor.h"
 #include "app/chargement_fenetres.h"
 #include "app/ligne_commande.h"
 
@@ -32,18 +33,10 @@ const std::string RESULTATS_POUTRE =
     "ACTION DE CHARGE / POUTRE EN C : \n"
     "Composantes de la résultante ( 0 ; -500 ; 0 )\nModule de la résultante 500 N\nModule du moment nul \n\n";
 
-struct Sortie {
-    int code;
-    std::string sortie, erreurs;
-};
+using Sortie = Sortie_Solidor;
 
 Sortie Lance(std::vector<std::string> args, bool erreurs_dans_sortie = false) {
-    args.insert(args.begin(), "solidor");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int code = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), out, err, {}, erreurs_dans_sortie);
-    return {code, out.str(), err.str()};
+    return Lance_Solidor(std::move(args), {}, erreurs_dans_sortie);
 }
 
 // A study written to a temporary file as the program writes it.
@@ -149,14 +142,10 @@ TEST(LigneCommande, RapportApresLesResultats) {
         return reussit;
     };
     auto lance = [&](std::vector<std::string> args, std::string& sortie, std::string& erreurs) {
-        args.insert(args.begin(), "solidor");
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::ostringstream out, err;
-        const int code = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), out, err, rapport);
-        sortie = out.str();
-        erreurs = err.str();
-        return code;
+        const Sortie s = Lance_Solidor(std::move(args), rapport);
+        sortie = s.sortie;
+        erreurs = s.erreurs;
+        return s.code;
     };
     std::string sortie, erreurs;
     // The results as without the report; the report with the equations

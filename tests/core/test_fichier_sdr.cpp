@@ -8,37 +8,20 @@
 
 #include "core/fichier_sdr.h"
 #include "core/cp1252.h"
+#include "tests/outils/fichiers_test.h"
 
 using namespace solidor;
+using namespace solidor::test;
 namespace fs = std::filesystem;
 
 namespace {
 
 class Dossier : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dossier_ = fs::temp_directory_path() /
-                   ("solidor_sdr_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dossier_);
-        fs::create_directories(dossier_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dossier_, ec);
-    }
-    std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
-    static std::string Lis(const std::string& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    static void Ecris(const std::string& p, const std::string& texte) {
-        std::ofstream f(p, std::ios::binary);
-        f << Utf8_Vers_Cp1252(texte);
-    }
-    fs::path dossier_;
+    std::string Chemin(const std::string& nom) const { return dossier_.Chemin(nom); }
+    // A text written in the files' code page.
+    static void Ecris(const std::string& p, const std::string& texte) { Ecris_Fichier(p, Utf8_Vers_Cp1252(texte)); }
+    const test::Dossier_Test dossier_{"solidor_sdr"};
 };
 
 const std::string CRLF = "\r\n";
@@ -126,7 +109,7 @@ TEST_F(Dossier, OuvreLExempleDuFormat) {
     EXPECT_EQ(e.Precis_Affichage, "2");
     // Written back unchanged.
     ASSERT_TRUE(CloseFile(e, Chemin("copie.sdr")));
-    EXPECT_EQ(Lis(Chemin("copie.sdr")), Fichier_Deux_Actions());
+    EXPECT_EQ(Lis_Fichier(Chemin("copie.sdr")), Fichier_Deux_Actions());
 }
 
 TEST_F(Dossier, AllerRetourDEtudesCompletes) {
@@ -156,7 +139,7 @@ TEST_F(Dossier, AllerRetourDEtudesCompletes) {
             }
             // The same study writes the same bytes again.
             ASSERT_TRUE(CloseFile(relue, Chemin("tour2.sdr")));
-            EXPECT_EQ(Lis(Chemin("tour2.sdr")), Lis(p));
+            EXPECT_EQ(Lis_Fichier(Chemin("tour2.sdr")), Lis_Fichier(p));
         }
     }
 }
@@ -164,7 +147,7 @@ TEST_F(Dossier, AllerRetourDEtudesCompletes) {
 TEST_F(Dossier, FormatEcritOctetParOctet) {
     const Etude e = Etude_Complete(false, 3);
     ASSERT_TRUE(CloseFile(e, Chemin("f.sdr")));
-    const std::string octets = Lis(Chemin("f.sdr"));
+    const std::string octets = Lis_Fichier(Chemin("f.sdr"));
     EXPECT_EQ(octets.rfind("[parametre]\r\nunite=daN;m;\r\nprecision=15;\r\nsys_isol=B\xE2ti;\r\n", 0), 0u);
     EXPECT_NE(octets.find("type=Plan;1;\r\nnb_EqSup=2;1;\r\n\r\n[AM1]\r\nsol=Pi\xE8" "ce1;\r\n"), std::string::npos);
     EXPECT_NE(octets.find("[AM3]\r\nsol=\r\n"), std::string::npos);
@@ -301,7 +284,7 @@ TEST_F(Dossier, FichiersDetruits) {
     // Binary garbage.
     std::string brut;
     for (int i = 0; i < 4096; ++i) brut += static_cast<char>((i * 7919) % 256);
-    std::ofstream(Chemin("brut.sdr"), std::ios::binary) << brut;
+    Ecris_Fichier(Chemin("brut.sdr"), brut);
     EXPECT_EQ(OpenFile(e, Chemin("brut.sdr"), Defauts_Etude{}).issue, Issue_Ouverture::Non_Conforme);
     // Empty file.
     Ecris(Chemin("vide.sdr"), "");
@@ -340,20 +323,20 @@ TEST_F(Dossier, EcritureRateeLaisseLAncienFichier) {
     const std::string p = Chemin("garde.sdr");
     Ecris(p, "ancien contenu");
     // The folder cannot be written: the old file stays as it was.
-    fs::permissions(dossier_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(dossier_.chemin(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     const bool ecrit = CloseFile(e, p);
-    fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(dossier_.chemin(), fs::perms::owner_all, fs::perm_options::add);
     if (::geteuid() != 0) {  // root writes anyway
         EXPECT_FALSE(ecrit);
-        EXPECT_EQ(Lis(p), "ancien contenu");
+        EXPECT_EQ(Lis_Fichier(p), "ancien contenu");
     }
     // A target that is a folder, or in a missing folder, fails cleanly.
     EXPECT_FALSE(CloseFile(e, Chemin("absent/x.sdr")));
     fs::create_directories(Chemin("d.sdr"));
     EXPECT_FALSE(CloseFile(e, Chemin("d.sdr")));
     // No temporary file is left behind.
-    for (const auto& f : fs::directory_iterator(dossier_))
+    for (const auto& f : fs::directory_iterator(dossier_.chemin()))
         EXPECT_EQ(f.path().string().find(".tmp"), std::string::npos) << f.path();
 }
 

@@ -13,34 +13,18 @@
 
 #include "core/fichier_sdr.h"
 #include "core/octets_fichier.h"
+#include "tests/outils/fichiers_test.h"
 
 using namespace solidor;
+using namespace solidor::test;
 namespace fs = std::filesystem;
 
 namespace {
 
 class Octets : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dossier_ = fs::temp_directory_path() /
-                   ("solidor_octets_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier_);
-        fs::create_directories(dossier_);
-    }
-    void TearDown() override {
-        Lecture_Courante() = lecture_;
-        std::error_code ec;
-        fs::remove_all(dossier_, ec);
-    }
-    std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
-    static std::string Lis(const std::string& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    static void Ecris(const std::string& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; }
+    void TearDown() override { Lecture_Courante() = lecture_; }
+    std::string Chemin(const std::string& nom) const { return dossier_.Chemin(nom); }
     static mode_t Mode(const std::string& p) {
         struct stat st {};
         ::stat(p.c_str(), &st);
@@ -49,13 +33,13 @@ protected:
     // Names in the folder other than those given.
     std::vector<std::string> Autres(std::initializer_list<std::string> attendus) const {
         std::vector<std::string> r;
-        for (const auto& f : fs::directory_iterator(dossier_)) {
+        for (const auto& f : fs::directory_iterator(dossier_.chemin())) {
             const std::string nom = f.path().filename().string();
             if (std::find(attendus.begin(), attendus.end(), nom) == attendus.end()) r.push_back(nom);
         }
         return r;
     }
-    fs::path dossier_;
+    const test::Dossier_Test dossier_{"solidor_octets"};
     Lecture_Systeme lecture_ = Lecture_Courante();
 };
 
@@ -65,12 +49,12 @@ TEST_F(Octets, LeModeEtLeGroupeSontGardes) {
     for (mode_t mode : {0600, 0640, 0604, 0660}) {
         SCOPED_TRACE(mode);
         const std::string p = Chemin("e.sdr");
-        Ecris(p, "ancien");
+        Ecris_Fichier(p, "ancien");
         ::chmod(p.c_str(), mode);
         struct stat avant {};
         ::stat(p.c_str(), &avant);
         ASSERT_TRUE(Ecrit_Atomique(p, "nouveau"));
-        EXPECT_EQ(Lis(p), "nouveau");
+        EXPECT_EQ(Lis_Fichier(p), "nouveau");
         EXPECT_EQ(Mode(p), mode);
         struct stat apres {};
         ::stat(p.c_str(), &apres);
@@ -89,7 +73,7 @@ TEST_F(Octets, UnNouveauFichierSuitLeMasqueDeCreation) {
 
 TEST_F(Octets, UnLienSymboliqueResteUnLienEtSaCibleEstEcrite) {
     fs::create_directories(Chemin("vrai"));
-    Ecris(Chemin("vrai/etude.sdr"), "ancien");
+    Ecris_Fichier(Chemin("vrai/etude.sdr"), "ancien");
     ::chmod(Chemin("vrai/etude.sdr").c_str(), 0600);
     fs::create_symlink("vrai/etude.sdr", Chemin("relatif.sdr"));
     fs::create_symlink(Chemin("relatif.sdr"), Chemin("chaine.sdr"));
@@ -97,7 +81,7 @@ TEST_F(Octets, UnLienSymboliqueResteUnLienEtSaCibleEstEcrite) {
         SCOPED_TRACE(lien);
         ASSERT_TRUE(Ecrit_Atomique(Chemin(lien), std::string("par ") + lien));
         EXPECT_TRUE(fs::is_symlink(Chemin(lien)));
-        EXPECT_EQ(Lis(Chemin("vrai/etude.sdr")), std::string("par ") + lien);
+        EXPECT_EQ(Lis_Fichier(Chemin("vrai/etude.sdr")), std::string("par ") + lien);
         EXPECT_EQ(Mode(Chemin("vrai/etude.sdr")), 0600u);
     }
     // The new file was made beside the target, and nothing is left.
@@ -106,7 +90,7 @@ TEST_F(Octets, UnLienSymboliqueResteUnLienEtSaCibleEstEcrite) {
     // A link to a file not yet made: the file is made where it points.
     fs::create_symlink("vrai/plus_tard.sdr", Chemin("pendant.sdr"));
     ASSERT_TRUE(Ecrit_Atomique(Chemin("pendant.sdr"), "cree"));
-    EXPECT_EQ(Lis(Chemin("vrai/plus_tard.sdr")), "cree");
+    EXPECT_EQ(Lis_Fichier(Chemin("vrai/plus_tard.sdr")), "cree");
     // A loop of links is refused.
     fs::create_symlink(Chemin("boucle2.sdr"), Chemin("boucle1.sdr"));
     fs::create_symlink(Chemin("boucle1.sdr"), Chemin("boucle2.sdr"));
@@ -117,9 +101,9 @@ TEST_F(Octets, UneSauvegardeRateeLaisseLAncienFichierEtRienDAutre) {
     for (Etape_Ecriture etape : {Etape_Ecriture::Creation, Etape_Ecriture::Ecriture, Etape_Ecriture::Droits,
                                  Etape_Ecriture::Synchronisation, Etape_Ecriture::Renommage}) {
         SCOPED_TRACE(static_cast<int>(etape));
-        Ecris(Chemin("garde.sdr"), "ancien");
+        Ecris_Fichier(Chemin("garde.sdr"), "ancien");
         EXPECT_FALSE(Ecrit_Atomique(Chemin("garde.sdr"), "nouveau", etape));
-        EXPECT_EQ(Lis(Chemin("garde.sdr")), "ancien");
+        EXPECT_EQ(Lis_Fichier(Chemin("garde.sdr")), "ancien");
         EXPECT_TRUE(Autres({"garde.sdr"}).empty());
         // Without a previous file, nothing at all is made.
         EXPECT_FALSE(Ecrit_Atomique(Chemin("jamais.sdr"), "nouveau", etape));
@@ -136,7 +120,7 @@ TEST_F(Octets, LectureDesSeulsFichiersOrdinairesDeTailleDEtude) {
     std::string octets = "rien";
     // Exactly the limit is read; one byte more is refused.
     const std::string p = Chemin("grand.sdr");
-    Ecris(p, "");
+    Ecris_Fichier(p, "");
     fs::resize_file(p, TAILLE_MAX_FICHIER);
     ASSERT_TRUE(Lit_Octets(p, octets));
     EXPECT_EQ(octets.size(), TAILLE_MAX_FICHIER);
@@ -148,9 +132,9 @@ TEST_F(Octets, LectureDesSeulsFichiersOrdinairesDeTailleDEtude) {
     ASSERT_EQ(::mkfifo(Chemin("tube.sdr").c_str(), 0600), 0);
     EXPECT_FALSE(Lit_Octets(Chemin("tube.sdr"), octets));
     EXPECT_FALSE(Lit_Octets("/dev/zero", octets));
-    EXPECT_FALSE(Lit_Octets(dossier_.string(), octets));
+    EXPECT_FALSE(Lit_Octets(dossier_.chemin().string(), octets));
     EXPECT_FALSE(Lit_Octets(Chemin("absent.sdr"), octets));
-    Ecris(Chemin("vide.sdr"), "");
+    Ecris_Fichier(Chemin("vide.sdr"), "");
     ASSERT_TRUE(Lit_Octets(Chemin("vide.sdr"), octets));
     EXPECT_EQ(octets, "");
 }
@@ -177,7 +161,7 @@ TEST_F(Octets, UneErreurDeLectureRefuseLeFichierSansRienChanger) {
                  ";\r\npt=A;0;0;0;\r\nresultante=XA;YA;0;\r\nmoment=0;0;0;\r\ninfo=0|0;Pivot d'axe Z;\r\n";
     ASSERT_GT(etude.size(), 300u);
     const std::string p = Chemin("panne.sdr");
-    Ecris(p, etude);
+    Ecris_Fichier(p, etude);
     Lecture_Courante() = &Lecture_En_Panne;
     std::string octets;
     EXPECT_FALSE(Lit_Octets(p, octets));

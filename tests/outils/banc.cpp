@@ -1,12 +1,19 @@
 #include "tests/outils/banc.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 
 #include "app/fenetres/fenetre_principale.h"
 #include "core/fenetres/menu_surgissant.h"
 #include "core/fenetres/modal.h"
+#include "solver/fenetres/frm_pt_de_calcul.h"
 
 namespace solidor::test {
 
@@ -70,6 +77,43 @@ QString Banc::Ecrit_Etude(const QString& nom, const QByteArray& contenu) {
 QString Banc::Copie_Exemple(const QString& nom) {
     const QString chemin = Documents() + nom;
     QFile::copy(QString(SOLIDOR_SOURCE) + "/exemples/" + nom, chemin);
+    return chemin;
+}
+
+frmSolidor& Banc::Nouvelle_Etude(const QString& systeme, int n, bool plan) {
+    Charge_Seulement();
+    Devant(*fenetre);
+    fenetre->txtisolement->setText(systeme);
+    fenetre->txtnbeam->setText(QString::number(n));
+    if (plan) popups = {1};  // "Plan (X,Y)"
+    fenetre->Option4[plan ? 0 : 1]->click();
+    return *fenetre;
+}
+
+void Banc::Repond_Point(int option, bool equations, std::function<int(QDialog&)> sinon) {
+    sur_modal = [option, equations, sinon = std::move(sinon)](QDialog& d) {
+        if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
+            p->Option1(option)->click();
+            p->Check1()->setChecked(equations);
+            p->btcoksup()->click();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        if (sinon) return sinon(d);
+        d.reject();
+        return static_cast<int>(QDialog::Rejected);
+    };
+}
+
+QString Banc::Resout(int option, bool equations) {
+    Repond_Point(option, equations);
+    fenetre->btcresoudre->click();
+    return fenetre->txtresultats->toPlainText();
+}
+
+QString Banc::Enregistre_Sous(const QString& nom) {
+    const QString chemin = Documents() + nom;
+    dialogues.fichiers = {chemin};
+    fenetre->mnuFileItem[2]->trigger();
     return chemin;
 }
 

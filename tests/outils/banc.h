@@ -12,6 +12,7 @@
 
 #include "app/fenetres/frm_solidor.h"
 #include "core/fenetres/magasin_qsettings.h"
+#include "tests/outils/gestes.h"
 #include "tests/outils/interlocuteur_scripte.h"
 
 namespace solidor::test {
@@ -30,6 +31,35 @@ public:
     QString Ecrit_Etude(const QString& nom, const QByteArray& contenu);
     QString Copie_Exemple(const QString& nom);
     QString Documents() const { return dossier_.path() + "/docs/"; }
+
+    // A new study of `n` actions on `systeme`, plane (X,Y) or spatial, set
+    // up in the main window in front and confirmed.
+    frmSolidor& Nouvelle_Etude(const QString& systeme, int n, bool plan);
+
+    // Hands each modal window of class `Fenetre` to `f`, in front, and
+    // returns what `f` returns; the other modal windows are rejected.
+    template <class Fenetre>
+    void Sur(std::function<int(Fenetre&)> f) {
+        sur_modal = [f = std::move(f)](QDialog& d) {
+            auto* w = qobject_cast<Fenetre*>(&d);
+            if (!w) {
+                d.reject();
+                return static_cast<int>(QDialog::Rejected);
+            }
+            Devant(*w);
+            return f(*w);
+        };
+    }
+
+    // Answers the calculation-point question with option `option` (1 = the
+    // origin, k + 1 = action k), the equations shown or not; any other modal
+    // window goes to `sinon`, or is rejected.
+    void Repond_Point(int option, bool equations, std::function<int(QDialog&)> sinon = {});
+    // Solves the loaded study with these answers; returns the results shown.
+    QString Resout(int option = 1, bool equations = false);
+    // Saves the loaded study under `nom` in the documents folder through
+    // "Enregistrer sous"; returns its path.
+    QString Enregistre_Sous(const QString& nom);
 
     std::string Lit(std::string_view cle, std::string_view nom, Ruche r = Ruche::Utilisateur) {
         return magasin->Lit_Registre(r, cle, nom);

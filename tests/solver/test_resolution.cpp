@@ -9,27 +9,13 @@
 #include "core/trace.h"
 
 #include "tests/outils/etudes_test.h"
+#include "tests/outils/fichiers_test.h"
+#include "tests/solver/refus_attendus.h"
 #include "solver/pivot.h"
 #include "solver/resolution.h"
 
 using namespace solidor;
 using namespace solidor::test;
-
-namespace {
-
-const std::string REVOIR_17 =
-    "                 Revoir la modélisation des actions mécaniques\r\n"
-    "                 et/ou les équations supplémentaires s'il y a lieu.";
-const std::string REVOIR_20 =
-    "                    Revoir la modélisation des actions mécaniques\r\n"
-    "                    et/ou les équations supplémentaires s'il y a lieu.";
-
-std::string Non_Verifiee(int n) {
-    return "Système impossible à résoudre : au moins une équation (n°" + std::to_string(n) +
-           ") n'est pas vérifiée.\r\nLe système n'est pas en équilibre.\r\n\r\n" + REVOIR_20;
-}
-
-}  // namespace
 
 TEST(Refus, PasDInconnues) {
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "5;0;0;"}, {"S2", "B;0;0;0;", "-5;0;0;"},
@@ -342,21 +328,12 @@ namespace {
 // The debug trace switched on in a temporary folder for one test.
 class Trace_Active {
 public:
-    Trace_Active() : dossier_(std::filesystem::temp_directory_path() / ("solidor_trace_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dossier_);
-        Trace_Programme().Configure(true, dossier_.string());
-    }
-    ~Trace_Active() {
-        Trace_Programme().Configure(false, "");
-        std::filesystem::remove_all(dossier_);
-    }
-    std::string Contenu() const {
-        std::ifstream f(Trace_Programme().Chemin(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    Trace_Active() { Trace_Programme().Configure(true, dossier_.chemin().string()); }
+    ~Trace_Active() { Trace_Programme().Configure(false, ""); }
+    std::string Contenu() const { return Lis_Fichier(Trace_Programme().Chemin()); }
 
 private:
-    std::filesystem::path dossier_;
+    const Dossier_Test dossier_{"solidor_trace"};
 };
 
 }  // namespace

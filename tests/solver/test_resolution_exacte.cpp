@@ -12,6 +12,7 @@
 #include "solver/nombres.h"
 #include "solver/resolution.h"
 #include "tests/outils/etudes_test.h"
+#include "tests/solver/refus_attendus.h"
 
 using namespace solidor;
 using namespace solidor::test;
@@ -98,15 +99,6 @@ void Verifie_Partout(const Etude& etude, const std::map<std::string, double>& ex
             }
         }
     }
-}
-
-const std::string REVOIR_20 =
-    "                    Revoir la modélisation des actions mécaniques\r\n"
-    "                    et/ou les équations supplémentaires s'il y a lieu.";
-
-std::string Non_Verifiee(int n) {
-    return "Système impossible à résoudre : au moins une équation (n°" + std::to_string(n) +
-           ") n'est pas vérifiée.\r\nLe système n'est pas en équilibre.\r\n\r\n" + REVOIR_20;
 }
 
 }  // namespace

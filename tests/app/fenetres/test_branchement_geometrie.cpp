@@ -12,12 +12,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/fenetres/branchement_geometrie.h"
 #include "app/fenetres/branchement_saisie.h"
 #include "app/fenetres/branchement_solveur.h"
-#include "app/ligne_commande.h"
 #include "core/aide.h"
 #include "core/fichier_sdr.h"
 #include "entry/fenetres/boite_saisie.h"
@@ -26,36 +23,15 @@
 #include "geometry/fenetres/champ_geometrie.h"
 #include "geometry/fenetres/frm_autre_axe.h"
 #include "geometry/fenetres/frm_autre_rep.h"
-#include "solver/fenetres/frm_pt_de_calcul.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/gestes.h"
+#include "tests/outils/lance_solidor.h"
 
 using namespace solidor;
-using solidor::test::Banc;
+using namespace solidor::test;
 
 namespace {
-
-void Devant(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w) || QApplication::activeWindow() != &w) {
-        if (w.windowHandle()) w.windowHandle()->requestActivate();
-        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
-    }
-}
-
-// Clicks into a box and types.
-void Tape(QLineEdit* b, const QString& t) {
-    b->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(b, t);
-}
-
-void Clic(QAbstractButton* b) {
-    if (qobject_cast<QRadioButton*>(b))
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-    else
-        QTest::mouseClick(b, Qt::LeftButton);
-}
 
 // A unit vector given by its coordinates in a frame, and computed.
 void Coordonnees(Controles_Cadre& c, const QString& x, const QString& y, const QString& z) {
@@ -74,13 +50,12 @@ protected:
         Branche_Saisie();
         Branche_Geometrie();
         banc.sur_modal = [this](QDialog& d) {
+            Devant(d);
             if (auto* e = qobject_cast<frmAM*>(&d)) {
-                Devant(*e);
                 editeur = e;
                 if (sur_editeur) sur_editeur(*e);
                 return e->result();
             }
-            Devant(d);
             if (sur_dialogue) return sur_dialogue(d);
             d.reject();
             return static_cast<int>(QDialog::Rejected);
@@ -88,15 +63,6 @@ protected:
     }
     void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
 
-    // A new spatial study of `n` actions, set up and confirmed: the editor opens.
-    frmSolidor& Mise_En_Place(int n) {
-        frmSolidor& f = banc.Charge_Seulement();
-        Devant(f);
-        f.txtisolement->setText("Bati");
-        f.txtnbeam->setText(QString::number(n));
-        f.Option4[1]->click();
-        return f;
-    }
     // The solid and the point of the shown action.
     void Nomme(frmAM& e, const QString& solide, const QString& point, std::array<QString, 3> xyz) {
         // Back in front after the dialog of the previous action.
@@ -117,7 +83,7 @@ protected:
 }  // namespace
 
 TEST_F(Geometrie, UneEtudeSpatialeSaisieParLesDialoguesResolueEtEnregistree) {
-    frmSolidor& f = Mise_En_Place(5);
+    frmSolidor& f = banc.Nouvelle_Etude("Bati", 5, false);
     sur_editeur = [&](frmAM& e) {
         // 1: a point contact of known normal.
         Nomme(e, "S1", "A", {"0", "0", "0"});
@@ -217,37 +183,20 @@ TEST_F(Geometrie, UneEtudeSpatialeSaisieParLesDialoguesResolueEtEnregistree) {
     EXPECT_EQ(et.Nb_Inconnues, 6);
 
     // Saved, then solved at the origin as the command line solves the file.
-    const QString chemin = banc.Documents() + "quatre_dialogues.sdr";
-    banc.dialogues.fichiers = {chemin};
-    f.mnuFileItem[2]->trigger();
-    const std::string c = chemin.toStdString();
+    const std::string c = banc.Enregistre_Sous("quatre_dialogues.sdr").toStdString();
     EXPECT_EQ(Lit_Cle_Fichier(c, "AM2", "info"),
               "2|0;Rectiligne de normale ( 0 ; 0,6 ; 0,8 ), d'axe ( 1 ; 0 ; 0 );");
-    banc.sur_modal = [](QDialog& d) {
-        if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
-            p->Option1(1)->click();
-            p->Check1()->setChecked(false);
-            p->btcoksup()->click();
-            return static_cast<int>(QDialog::Accepted);
-        }
-        d.reject();
-        return static_cast<int>(QDialog::Rejected);
-    };
-    f.btcresoudre->click();
+    const QString resultats = banc.Resout();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
-    const QString resultats = f.txtresultats->toPlainText();
     ASSERT_FALSE(resultats.isEmpty());
     // The window shows the diagnosis under the results, as --diagnostic writes it.
-    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0", "--diagnostic"};
-    std::ostringstream sortie, erreurs;
-    ASSERT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0) << erreurs.str();
-    EXPECT_EQ(resultats.toStdString(), sortie.str());
+    EXPECT_EQ(resultats.toStdString(), Resultats_Ligne_Commande(c, 0));
     EXPECT_TRUE(resultats.contains("XD")) << resultats.toStdString();
     EXPECT_TRUE(resultats.contains("-500")) << resultats.toStdString();
 }
 
 TEST_F(Geometrie, ModifierRouvreLeDialogueEtLaCaseDeFermetureNeChangeRien) {
-    frmSolidor& f = Mise_En_Place(2);
+    frmSolidor& f = banc.Nouvelle_Etude("Bati", 2, false);
     sur_editeur = [&](frmAM& e) {
         Nomme(e, "S1", "A", {"0", "0", "0"});
         sur_dialogue = [](QDialog& d) {

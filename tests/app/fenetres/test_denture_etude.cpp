@@ -14,40 +14,22 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/fenetres/branchement_denture.h"
 #include "app/fenetres/branchement_saisie.h"
 #include "app/fenetres/branchement_solveur.h"
-#include "app/ligne_commande.h"
 #include "core/fichier_sdr.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
 #include "geometry/fenetres/frm_denture.h"
-#include "solver/fenetres/frm_pt_de_calcul.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/gestes.h"
+#include "tests/outils/lance_solidor.h"
 
 using namespace solidor;
-using solidor::test::Banc;
+using namespace solidor::test;
 
 namespace {
-
-void Devant(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w) || QApplication::activeWindow() != &w) {
-        if (w.windowHandle()) w.windowHandle()->requestActivate();
-        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
-    }
-}
-
-void Clic(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-// Clicks into a box and types.
-void Dans(QLineEdit* boite, const QString& t) {
-    boite->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(boite, t);
-}
 
 // The answers given in the gear dialog.
 struct Reponses {
@@ -99,40 +81,40 @@ protected:
         frmAM::Dialogue(Dialogue_Catalogue::Denture) = nullptr;
     }
 
-    frmSolidor& Mise_En_Place(int n, bool plan) {
-        frmSolidor& f = banc.Charge_Seulement();
-        Devant(f);
-        f.txtisolement->setText("Arbre");
-        f.txtnbeam->setText(QString::number(n));
-        if (plan) {
-            banc.popups = {1};  // "Plan (X,Y)"
-            f.Option4[0]->click();
-        } else {
-            f.Option4[1]->click();
-        }
-        return f;
+    // Hands the gear dialog to `denture` and the editor, in front, to
+    // `editeur`; any other window is rejected.
+    void Sur(std::function<int(frmdenture&)> denture, std::function<int(frmAM&)> editeur) {
+        banc.sur_modal = [denture = std::move(denture), editeur = std::move(editeur)](QDialog& d) {
+            if (auto* g = qobject_cast<frmdenture*>(&d)) return denture(*g);
+            if (auto* e = qobject_cast<frmAM*>(&d)) {
+                Devant(*e);
+                return editeur(*e);
+            }
+            d.reject();
+            return static_cast<int>(QDialog::Rejected);
+        };
     }
 
     static void Repond(frmdenture& d, const Reponses& r) {
         Devant(d);
         Clic(d.optchoix[r.choix]);
-        if (r.choix == 0) Dans(d.txtnorme, r.norme);
+        if (r.choix == 0) Tape(d.txtnorme, r.norme);
         Clic(d.optaxe[r.axe]);
         Clic(d.optmot[r.moteur]);
         if (r.sens >= 0) Clic(d.optsens[r.sens]);
         if (r.helice >= 0) Clic(d.Option1[r.helice]);
-        if (!r.beta.isEmpty()) Dans(d.txtbeta, r.beta);
-        if (!r.conhel.isEmpty()) Dans(d.txtconhel, r.conhel);
+        if (!r.beta.isEmpty()) Tape(d.txtbeta, r.beta);
+        if (!r.conhel.isEmpty()) Tape(d.txtconhel, r.conhel);
         Clic(d.btcterm);
     }
 
     static void Saisit(frmAM& e, const Action& a) {
         const int k = e.Editeur().AM_Courante;
-        Dans(e.Text1[k], a.solide);
-        Dans(e.txtcoord[0], a.point);
+        Tape(e.Text1[k], a.solide);
+        Tape(e.txtcoord[0], a.point);
         const QString* c[] = {nullptr, &a.x, &a.y, &a.z};
         for (int i = 1; i <= 3; ++i)
-            if (e.txtcoord[i]->isEnabled()) Dans(e.txtcoord[i], *c[i]);
+            if (e.txtcoord[i]->isEnabled()) Tape(e.txtcoord[i], *c[i]);
         // Leaving the last box validates it.
         e.Text1[k]->setFocus(Qt::MouseFocusReason);
         QAction* entree = e.Article(a.entree);
@@ -140,7 +122,7 @@ protected:
         ASSERT_TRUE(entree->isEnabled()) << a.entree;
         entree->trigger();
         if (!a.N.isEmpty()) {
-            Dans(e.txttorseur[6], a.N);
+            Tape(e.txttorseur[6], a.N);
             e.Text1[k]->setFocus(Qt::MouseFocusReason);
         }
     }
@@ -149,39 +131,34 @@ protected:
     // results text.
     QString Etude(const Cas_Etude& c) {
         const Fiche_Denture* fiche = nullptr;
-        frmSolidor& f = Mise_En_Place(static_cast<int>(c.autres.size()) + 1, c.plan);
+        frmSolidor& f = banc.Nouvelle_Etude("Arbre", static_cast<int>(c.autres.size()) + 1, c.plan);
         bool dialogue_vu = false;
-        banc.sur_modal = [&](QDialog& d) {
-            if (auto* g = qobject_cast<frmdenture*>(&d)) {
+        Sur(
+            [&](frmdenture& g) {
                 dialogue_vu = true;
-                fiche = Fiche_De(g->Logique().Typ_Dent);
-                Repond(*g, c.r);
-                return g->result();
-            }
-            auto* e = qobject_cast<frmAM*>(&d);
-            if (!e) {
-                d.reject();
-                return static_cast<int>(QDialog::Rejected);
-            }
-            Devant(*e);
-            // The gear first, at B, its point typed in the editor.
-            Saisit(*e, {"Roue", "B", "0", "50", "100", c.entree, ""});
-            // The editor comes back to the front when the dialog closes.
-            Devant(*e);
-            if (fiche) {
-                EXPECT_EQ(e->lblinfo->text(), QString::fromStdString(fiche->description));
-                EXPECT_EQ(e->Editeur().Ind_Type, 4);
-                EXPECT_EQ(e->Editeur().Ind_Menu, fiche->Ind_Menu);
-                EXPECT_EQ(e->Editeur().Image, 300 + fiche->Ind_Menu);
-                EXPECT_TRUE(e->btcmodif->isVisible());
-            }
-            for (const Action& a : c.autres) {
-                Clic(e->btcsuiv);
-                Saisit(*e, a);
-            }
-            Clic(e->btcterminer);
-            return e->result();
-        };
+                fiche = Fiche_De(g.Logique().Typ_Dent);
+                Repond(g, c.r);
+                return g.result();
+            },
+            [&](frmAM& e) {
+                // The gear first, at B, its point typed in the editor.
+                Saisit(e, {"Roue", "B", "0", "50", "100", c.entree, ""});
+                // The editor comes back to the front when the dialog closes.
+                Devant(e);
+                if (fiche) {
+                    EXPECT_EQ(e.lblinfo->text(), QString::fromStdString(fiche->description));
+                    EXPECT_EQ(e.Editeur().Ind_Type, 4);
+                    EXPECT_EQ(e.Editeur().Ind_Menu, fiche->Ind_Menu);
+                    EXPECT_EQ(e.Editeur().Image, 300 + fiche->Ind_Menu);
+                    EXPECT_TRUE(e.btcmodif->isVisible());
+                }
+                for (const Action& a : c.autres) {
+                    Clic(e.btcsuiv);
+                    Saisit(e, a);
+                }
+                Clic(e.btcterminer);
+                return e.result();
+            });
         f.btcnbeam->click();
         EXPECT_TRUE(dialogue_vu);
         EXPECT_EQ(banc.dialogues.Textes(), QStringList());
@@ -190,31 +167,13 @@ protected:
         EXPECT_EQ(info.rfind("4|" + std::to_string(fiche->Ind_Menu) + ";" + fiche->description + ";", 0), 0u) << info;
 
         // Solved at the origin...
-        banc.sur_modal = [](QDialog& d) {
-            if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
-                p->Option1(1)->click();
-                p->Check1()->setChecked(false);
-                p->btcoksup()->click();
-                return static_cast<int>(QDialog::Accepted);
-            }
-            d.reject();
-            return static_cast<int>(QDialog::Rejected);
-        };
-        f.btcresoudre->click();
+        const QString resultats = banc.Resout();
         EXPECT_EQ(banc.dialogues.Textes(), QStringList());
-        const QString resultats = f.txtresultats->toPlainText();
         // ... saved ...
-        const QString chemin = banc.Documents() + c.entree + ".sdr";
-        banc.dialogues.fichiers = {chemin};
-        f.mnuFileItem[2]->trigger();
-        const std::string fichier = chemin.toStdString();
+        const std::string fichier = banc.Enregistre_Sous(QString(c.entree) + ".sdr").toStdString();
         EXPECT_EQ(Lit_Cle_Fichier(fichier, "AM1", "info"), info);
         // ... and solved again from the file.
-        std::vector<const char*> argv = {"solidor", "--resoudre", fichier.c_str(), "--point", "0", "--diagnostic"};
-        std::ostringstream sortie, erreurs;
-        EXPECT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0)
-            << erreurs.str();
-        EXPECT_EQ(resultats.toStdString(), sortie.str());
+        EXPECT_EQ(resultats.toStdString(), Resultats_Ligne_Commande(fichier, 0));
         return resultats;
     }
 
@@ -274,51 +233,43 @@ TEST_F(Etude_Denture, ChaqueDentureSaisieResolueEnregistreeEtReresolue) {
 }
 
 TEST_F(Etude_Denture, ModifierRouvreLaCremaillereAvecSesReponses) {
-    frmSolidor& f = Mise_En_Place(2, false);
+    frmSolidor& f = banc.Nouvelle_Etude("Arbre", 2, false);
     int ouvertures = 0;
     std::string avant, apres;
-    banc.sur_modal = [&](QDialog& d) {
-        if (auto* g = qobject_cast<frmdenture*>(&d)) {
+    Sur(
+        [&](frmdenture& g) {
             ++ouvertures;
             if (ouvertures == 1) {
-                Repond(*g, {0, "1000", 0, 0, 0, 1, "20"});
-                return g->result();
+                Repond(g, {0, "1000", 0, 0, 0, 1, "20"});
+                return g.result();
             }
             // Every answer is back, the teeth captions following the travel.
-            Devant(*g);
-            EXPECT_TRUE(g->optchoix[0]->isChecked());
-            EXPECT_EQ(g->txtnorme->text(), "1000");
-            EXPECT_TRUE(g->optaxe[0]->isChecked());
-            EXPECT_TRUE(g->optmot[0]->isChecked());
-            EXPECT_TRUE(g->optsens[0]->isChecked());
-            EXPECT_EQ(g->optsens[0]->text(), "Sens Y+");
-            EXPECT_TRUE(g->Option1[1]->isChecked());
-            EXPECT_EQ(g->txtbeta->text(), "20");
-            Clic(g->Option1[0]);
-            Clic(g->btcterm);
-            return g->result();
-        }
-        auto* e = qobject_cast<frmAM*>(&d);
-        if (!e) {
-            d.reject();
-            return static_cast<int>(QDialog::Rejected);
-        }
-        Devant(*e);
-        Saisit(*e, {"Pignon", "B", "0", "0", "0", "mnucremhel", ""});
-        Devant(*e);
-        avant = e->Editeur().Text_Cde;
-        EXPECT_EQ(e->txttorseur[3]->text(), "363,9702");
-        Clic(e->btcmodif);
-        Devant(*e);
-        apres = e->Editeur().Text_Cde;
-        // The pinion's hand turned the axial part round.
-        EXPECT_EQ(e->txttorseur[3]->text(), "-363,9702");
-        EXPECT_EQ(e->Editeur().Image, 309);
-        Clic(e->btcsuiv);
-        Saisit(*e, {"Bati", "A", "0", "0", "0", "mnuencastrementsp", ""});
-        Clic(e->btcterminer);
-        return e->result();
-    };
+            Devant(g);
+            for (QAbstractButton* b : {g.optchoix[0], g.optaxe[0], g.optmot[0], g.optsens[0], g.Option1[1]})
+                EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString() << " " << b->text().toStdString();
+            EXPECT_EQ(g.txtnorme->text(), "1000");
+            EXPECT_EQ(g.optsens[0]->text(), "Sens Y+");
+            EXPECT_EQ(g.txtbeta->text(), "20");
+            Clic(g.Option1[0]);
+            Clic(g.btcterm);
+            return g.result();
+        },
+        [&](frmAM& e) {
+            Saisit(e, {"Pignon", "B", "0", "0", "0", "mnucremhel", ""});
+            Devant(e);
+            avant = e.Editeur().Text_Cde;
+            EXPECT_EQ(e.txttorseur[3]->text(), "363,9702");
+            Clic(e.btcmodif);
+            Devant(e);
+            apres = e.Editeur().Text_Cde;
+            // The pinion's hand turned the axial part round.
+            EXPECT_EQ(e.txttorseur[3]->text(), "-363,9702");
+            EXPECT_EQ(e.Editeur().Image, 309);
+            Clic(e.btcsuiv);
+            Saisit(e, {"Bati", "A", "0", "0", "0", "mnuencastrementsp", ""});
+            Clic(e.btcterminer);
+            return e.result();
+        });
     f.btcnbeam->click();
     EXPECT_EQ(ouvertures, 2);
     EXPECT_EQ(avant, "0;0;0;1000;20;20;0;2;1;0;0;");

@@ -16,18 +16,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/fenetres/branchement_resultats.h"
 #include "app/fenetres/branchement_solveur.h"
 #include "app/fenetres/rapport_ligne_commande.h"
-#include "app/ligne_commande.h"
 #include "core/fenetres/barre_etat.h"
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
-#include "solver/fenetres/frm_pt_de_calcul.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/lance_solidor.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -53,14 +50,11 @@ int Pages_Pdf(const QString& chemin) {
 }
 
 int Ligne_Commande(const QStringList& args, std::string& erreurs) {
-    std::vector<std::string> a = {"solidor"};
+    std::vector<std::string> a;
     for (const QString& s : args) a.push_back(s.toStdString());
-    std::vector<const char*> argv;
-    for (const auto& s : a) argv.push_back(s.c_str());
-    std::ostringstream sortie, err;
-    const int rc = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, err, Rapport_Pdf);
-    erreurs = err.str();
-    return rc;
+    const test::Sortie_Solidor s = test::Lance_Solidor(a, Rapport_Pdf);
+    erreurs = s.erreurs;
+    return s.code;
 }
 
 class Resultats : public ::testing::Test {
@@ -88,20 +82,11 @@ protected:
         return f;
     }
     void Repond(int option, bool equations) {
-        banc.sur_modal = [this, option, equations](QDialog& d) {
-            if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
-                p->Option1(option)->click();
-                p->Check1()->setChecked(equations);
-                p->btcoksup()->click();
-                return static_cast<int>(QDialog::Accepted);
-            }
-            if (auto* c = qobject_cast<frmchoixprint*>(&d)) {
-                if (sur_impression) sur_impression(*c);
-                return c->result();
-            }
-            d.reject();
-            return static_cast<int>(QDialog::Rejected);
-        };
+        banc.Sur<frmchoixprint>([this](frmchoixprint& c) {
+            if (sur_impression) sur_impression(c);
+            return c.result();
+        });
+        banc.Repond_Point(option, equations, banc.sur_modal);
     }
     frmgraph* Ouvre_Dessin(frmSolidor& f) {
         f.mnuvisual->trigger();

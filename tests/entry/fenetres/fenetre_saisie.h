@@ -2,18 +2,13 @@
 // window, the scripted dialogs, and the study.
 #pragma once
 
-#include <QApplication>
 #include <QDir>
-#include <QTest>
-#include <QWindow>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/etude.h"
-#include "core/fenetres/modal.h"
 #include "entry/calculette.h"
-#include "tests/outils/interlocuteur_scripte.h"
+#include "tests/outils/fenetre_seule.h"
 
 namespace solidor::test {
 
@@ -41,41 +36,10 @@ inline void Action(Etude& e, int k, const std::string& sol, const std::string& p
     e.Tab_AM[k].info = info;
 }
 
-class Fenetre_Saisie : public ::testing::Test {
+class Fenetre_Saisie : public Fenetre_Seule {
 protected:
-    void SetUp() override {
-        principale_.setWindowTitle("Solidor -");
-        principale_.resize(490, 570);
-        principale_.move(40, 40);
-        principale_.show();
-        Retour_Calc() = false;
-        Installe_Montre_Modal(nullptr);
-    }
-    void TearDown() override {
-        Installe_Montre_Modal(nullptr);
-        Retour_Calc() = false;
-    }
+    void Remet_A_Zero() override { Retour_Calc() = false; }
 
-    // Shows `w` in front, as the program's modal windows are.
-    static void Montre(QWidget& w) {
-        w.show();
-        w.activateWindow();
-        w.raise();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        // A dialog over a modal window may need the activation asked again.
-        if (QApplication::activeWindow() != &w && w.windowHandle()) {
-            w.windowHandle()->requestActivate();
-            (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
-        }
-        ASSERT_EQ(QApplication::activeWindow(), &w);
-    }
-    // Keys go where the focus is, as the user types them.
-    static void Tape(const QString& texte) { QTest::keyClicks(QApplication::focusWidget(), texte); }
-    static void Touche(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-    static void Tab() { Touche(Qt::Key_Tab); }
-
-    Interlocuteur_Scripte scripte_;
-    QWidget principale_;
     Etude etude_;
 };
 

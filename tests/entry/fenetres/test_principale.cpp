@@ -14,37 +14,23 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "core/fichier_sdr.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/gestes.h"
+#include "tests/outils/lance_solidor.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "app/fenetres/branchement_saisie.h"
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_supprimer.h"
 #include "app/fenetres/branchement_solveur.h"
-#include "solver/fenetres/frm_pt_de_calcul.h"
-#include "app/ligne_commande.h"
 #include "solver/fenetres/pilote_resolution.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace solidor;
-using solidor::test::Banc;
+using namespace solidor::test;
 
 namespace {
-
-void Devant(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w) || QApplication::activeWindow() != &w) {
-        if (w.windowHandle()) w.windowHandle()->requestActivate();
-        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
-    }
-}
-
-void Tape(const QString& t) { QTest::keyClicks(QApplication::focusWidget(), t); }
-void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
 // One action of a plane (X,Y) study typed in the editor: "" leaves a box
 // empty (a component then becomes an unknown).
@@ -72,17 +58,6 @@ protected:
     }
     void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
 
-    // A new study "Poutre" of `n` actions, plane (X,Y), set up and confirmed.
-    frmSolidor& Mise_En_Place(int n) {
-        frmSolidor& f = banc.Charge_Seulement();
-        Devant(f);
-        f.txtisolement->setText("Poutre");
-        f.txtnbeam->setText(QString::number(n));
-        banc.popups = {1};  // "Plan (X,Y)"
-        f.Option4[0]->click();
-        return f;
-    }
-
     Banc banc{true};
 };
 
@@ -90,29 +65,23 @@ protected:
 
 TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
     const solidor::test::Fenetres_Resultats_Factices impression;
-    frmSolidor& f = Mise_En_Place(3);
+    frmSolidor& f = banc.Nouvelle_Etude("Poutre", 3, true);
     bool editeur_vu = false;
-    banc.sur_modal = [&](QDialog& d) {
-        auto* e = qobject_cast<frmAM*>(&d);
-        if (!e) {
-            d.reject();
-            return static_cast<int>(QDialog::Rejected);
-        }
+    banc.Sur<frmAM>([&](frmAM& e) {
         editeur_vu = true;
-        Devant(*e);
-        EXPECT_EQ(e->windowTitle(), QString::fromUtf8("Créer les actions mécaniques"));
-        EXPECT_EQ(e->Frame1->title(), QString::fromUtf8("Exercées sur Poutre"));
+        EXPECT_EQ(e.windowTitle(), QString::fromUtf8("Créer les actions mécaniques"));
+        EXPECT_EQ(e.Frame1->title(), QString::fromUtf8("Exercées sur Poutre"));
         const Saisie saisies[] = {{"Bati", "a", "", "", "0", "0", "0"},
                                   {"Charge", "B", "0", "-1000", "0", "500", "0"},
                                   {"Appui", "c", "0", "", "0", "1000", "0"}};
         for (int k = 0; k < 3; ++k) {
             Saisit_Action(saisies[k]);
-            EXPECT_TRUE(e->btcsuiv->hasFocus()) << k;
-            if (k < 2) QTest::keyClick(e->btcsuiv, Qt::Key_Space);
+            EXPECT_TRUE(e.btcsuiv->hasFocus()) << k;
+            if (k < 2) QTest::keyClick(e.btcsuiv, Qt::Key_Space);
         }
-        QTest::mouseClick(e->btcterminer, Qt::LeftButton);
-        return e->result();
-    };
+        QTest::mouseClick(e.btcterminer, Qt::LeftButton);
+        return e.result();
+    });
     f.btcnbeam->click();
     ASSERT_TRUE(editeur_vu);
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
@@ -129,9 +98,7 @@ TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
     EXPECT_TRUE(f.mnuprint->isEnabled());
 
     // Saved...
-    const QString chemin = banc.Documents() + "poutre.sdr";
-    banc.dialogues.fichiers = {chemin};
-    f.mnuFileItem[2]->trigger();
+    const QString chemin = banc.Enregistre_Sous("poutre.sdr");
     EXPECT_EQ(banc.etude.Fichier_Courant, chemin.toStdString());
     EXPECT_EQ(banc.etude.Compteur_Modif, 0);
     const std::string c = chemin.toStdString();
@@ -145,24 +112,10 @@ TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
 
     // ... and solved at the origin, as the command line solves the file
     // (with the diagnosis that the window shows under the results).
-    banc.sur_modal = [](QDialog& d) {
-        if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
-            p->Option1(1)->click();
-            p->Check1()->setChecked(false);
-            p->btcoksup()->click();
-            return static_cast<int>(QDialog::Accepted);
-        }
-        d.reject();
-        return static_cast<int>(QDialog::Rejected);
-    };
-    f.btcresoudre->click();
+    const QString resultats = banc.Resout();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
-    const QString resultats = f.txtresultats->toPlainText();
     ASSERT_FALSE(resultats.isEmpty());
-    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0", "--diagnostic"};
-    std::ostringstream sortie, erreurs;
-    ASSERT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0) << erreurs.str();
-    EXPECT_EQ(resultats.toStdString(), sortie.str());
+    EXPECT_EQ(resultats.toStdString(), Resultats_Ligne_Commande(c, 0));
     EXPECT_TRUE(resultats.endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n")) << resultats.toStdString();
     EXPECT_TRUE(resultats.contains("YA")) << resultats.toStdString();
     EXPECT_TRUE(resultats.contains("500")) << resultats.toStdString();
@@ -173,18 +126,14 @@ TEST_F(Principale, ModifierDepuisLeNomDUneActionPuisAbandonner) {
     frmSolidor& f = banc.Charge_Seulement(chemin);
     Devant(f);
     int action = 0;
-    banc.sur_modal = [&](QDialog& d) {
-        auto* e = qobject_cast<frmAM*>(&d);
-        if (!e) return static_cast<int>(QDialog::Rejected);
-        Devant(*e);
-        action = e->Editeur().AM_Courante;
-        EXPECT_EQ(e->windowTitle(), "Modifier les actions mécaniques");
-        e->txttorseur[2]->setFocus(Qt::MouseFocusReason);
-        Tape("7");
+    banc.Sur<frmAM>([&](frmAM& e) {
+        action = e.Editeur().AM_Courante;
+        EXPECT_EQ(e.windowTitle(), "Modifier les actions mécaniques");
+        Tape(e.txttorseur[2], "7");
         banc.dialogues.boutons = {0};  // "Oui": leave without storing
-        e->close();
-        return e->result();
-    };
+        e.close();
+        return e.result();
+    });
     f.lblnom_Click(3);
     EXPECT_EQ(action, 3);
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
@@ -201,17 +150,14 @@ TEST_F(Principale, UneActionAjouteePuisAbandonneeDisparait) {
     const QString chemin = banc.Copie_Exemple("poutre_plane.sdr");
     frmSolidor& f = banc.Charge_Seulement(chemin);
     Devant(f);
-    banc.sur_modal = [&](QDialog& d) {
-        auto* e = qobject_cast<frmAM*>(&d);
-        if (!e) return static_cast<int>(QDialog::Rejected);
-        Devant(*e);
-        EXPECT_EQ(e->Editeur().AM_Courante, 4);
-        EXPECT_EQ(e->Text1[4]->text(), "");
-        EXPECT_EQ(e->Text1[3]->text(), "Charge");
+    banc.Sur<frmAM>([&](frmAM& e) {
+        EXPECT_EQ(e.Editeur().AM_Courante, 4);
+        EXPECT_EQ(e.Text1[4]->text(), "");
+        EXPECT_EQ(e.Text1[3]->text(), "Charge");
         banc.dialogues.boutons = {0};
-        e->close();
-        return e->result();
-    };
+        e.close();
+        return e.result();
+    });
     f.mnuAjam->trigger();
     EXPECT_EQ(banc.etude.Nbre_AM, 3);
     EXPECT_EQ(banc.etude.Param.nb_AM.Texte(), "3;");
@@ -225,13 +171,11 @@ TEST_F(Principale, SupprimerLaDeuxiemeDeQuatreActions) {
     Devant(f);
     ASSERT_EQ(f.Nb_Colonnes(), 4);
     const std::string troisieme = banc.etude.Tab_AM[3].pt;
-    banc.sur_modal = [&](QDialog& d) {
-        auto* s = qobject_cast<frmsupprimer*>(&d);
-        if (!s) return static_cast<int>(QDialog::Rejected);
-        s->Option1[2]->click();
-        s->btcoksup->click();
-        return s->result();
-    };
+    banc.Sur<frmsupprimer>([](frmsupprimer& s) {
+        s.Option1[2]->click();
+        s.btcoksup->click();
+        return s.result();
+    });
     f.mnuSupam->trigger();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     EXPECT_EQ(banc.etude.Nbre_AM, 3);
@@ -248,11 +192,7 @@ TEST_F(Principale, SupprimerLaDeuxiemeDeQuatreActions) {
 // joint taken from the catalogue's menus, solved, saved, and the window's
 // results equal the command line's on the saved file.
 TEST_F(Principale, UneEtudeDuCatalogueSaisieResolueEtEnregistree) {
-    frmSolidor& f = banc.Charge_Seulement();
-    Devant(f);
-    f.txtisolement->setText("Arbre");
-    f.txtnbeam->setText("4");
-    f.Option4[1]->click();
+    frmSolidor& f = banc.Nouvelle_Etude("Arbre", 4, false);
     struct Action_Catalogue {
         QString solide, point, entree;
         QStringList composantes;  // typed when there is no entry
@@ -265,26 +205,20 @@ TEST_F(Principale, UneEtudeDuCatalogueSaisieResolueEtEnregistree) {
         {"Charge", "D", "", {"0", "-1000", "0", "0", "0", "0"}, {"100", "0", "50"}},
     };
     bool editeur_vu = false;
-    banc.sur_modal = [&](QDialog& d) {
-        auto* e = qobject_cast<frmAM*>(&d);
-        if (!e) {
-            d.reject();
-            return static_cast<int>(QDialog::Rejected);
-        }
+    banc.Sur<frmAM>([&](frmAM& e) {
         editeur_vu = true;
-        Devant(*e);
-        EXPECT_TRUE(e->Article("mnuamlspatial")->isVisible());
+        EXPECT_TRUE(e.Article("mnuamlspatial")->isVisible());
         for (int k = 0; k < 4; ++k) {
             const Action_Catalogue& a = actions[k];
-            EXPECT_TRUE(e->Text1[k + 1]->hasFocus()) << k;
+            EXPECT_TRUE(e.Text1[k + 1]->hasFocus()) << k;
             Tape(a.solide);
             Tab();
             Tape(a.point);
             if (!a.entree.isEmpty()) {
-                QAction* entree = e->Article(a.entree.toStdString());
+                QAction* entree = e.Article(a.entree.toStdString());
                 EXPECT_TRUE(entree && entree->isVisible() && entree->isEnabled()) << k;
                 if (entree) entree->trigger();
-                e->txtcoord[1]->setFocus(Qt::TabFocusReason);
+                e.txtcoord[1]->setFocus(Qt::TabFocusReason);
             } else {
                 for (const QString& c : a.composantes) {
                     Tab();
@@ -292,17 +226,17 @@ TEST_F(Principale, UneEtudeDuCatalogueSaisieResolueEtEnregistree) {
                 }
                 Tab();
             }
-            EXPECT_TRUE(e->txtcoord[1]->hasFocus()) << k;
+            EXPECT_TRUE(e.txtcoord[1]->hasFocus()) << k;
             for (int i = 0; i < 3; ++i) {
                 Tape(a.coordonnees[i]);
                 Tab();
             }
-            EXPECT_TRUE(e->btcsuiv->hasFocus()) << k;
-            QTest::keyClick(e->btcsuiv, Qt::Key_Space);
+            EXPECT_TRUE(e.btcsuiv->hasFocus()) << k;
+            QTest::keyClick(e.btcsuiv, Qt::Key_Space);
         }
-        QTest::mouseClick(e->btcterminer, Qt::LeftButton);
-        return e->result();
-    };
+        QTest::mouseClick(e.btcterminer, Qt::LeftButton);
+        return e.result();
+    });
     f.btcnbeam->click();
     ASSERT_TRUE(editeur_vu);
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
@@ -318,30 +252,13 @@ TEST_F(Principale, UneEtudeDuCatalogueSaisieResolueEtEnregistree) {
     EXPECT_EQ(e.Tab_AM[4].pt, "D;100;0;50;");
     EXPECT_EQ(e.Nb_Inconnues, 6);
 
-    const QString chemin = banc.Documents() + "arbre.sdr";
-    banc.dialogues.fichiers = {chemin};
-    f.mnuFileItem[2]->trigger();
-    const std::string c = chemin.toStdString();
+    const std::string c = banc.Enregistre_Sous("arbre.sdr").toStdString();
     EXPECT_EQ(Lit_Cle_Fichier(c, "AM2", "info"), "0|0;Sphère-cylindre d'axe X;");
 
-    banc.sur_modal = [](QDialog& d) {
-        if (auto* p = qobject_cast<frmptdecalcul*>(&d)) {
-            p->Option1(1)->click();
-            p->Check1()->setChecked(false);
-            p->btcoksup()->click();
-            return static_cast<int>(QDialog::Accepted);
-        }
-        d.reject();
-        return static_cast<int>(QDialog::Rejected);
-    };
-    f.btcresoudre->click();
+    const QString resultats = banc.Resout();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
-    const QString resultats = f.txtresultats->toPlainText();
     ASSERT_FALSE(resultats.isEmpty());
-    std::vector<const char*> argv = {"solidor", "--resoudre", c.c_str(), "--point", "0", "--diagnostic"};
-    std::ostringstream sortie, erreurs;
-    ASSERT_EQ(Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs), 0) << erreurs.str();
-    EXPECT_EQ(resultats.toStdString(), sortie.str());
+    EXPECT_EQ(resultats.toStdString(), Resultats_Ligne_Commande(c, 0));
     EXPECT_TRUE(resultats.endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n")) << resultats.toStdString();
     // The couple balances the force's moment about X: 50 x 1000.
     EXPECT_TRUE(resultats.contains("LC")) << resultats.toStdString();

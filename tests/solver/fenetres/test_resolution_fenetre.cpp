@@ -10,13 +10,10 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "tests/outils/banc.h"
+#include "tests/outils/lance_solidor.h"
 #include "app/fenetres/branchement_solveur.h"
 #include "solver/fenetres/frm_eqsup.h"
-#include "solver/fenetres/frm_pt_de_calcul.h"
-#include "app/ligne_commande.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "solver/texte_diagnostic.h"
 
@@ -26,35 +23,6 @@ using namespace solidor;
 using solidor::test::Banc;
 
 namespace {
-
-// Answers the calculation-point question: option `option` (1 = the
-// origin, k + 1 = action k), equations shown or not.
-void Repond_Point(Banc& b, int option, bool equations) {
-    b.sur_modal = [option, equations](QDialog& d) {
-        if (auto* f = qobject_cast<frmptdecalcul*>(&d)) {
-            f->Option1(option)->click();
-            f->Check1()->setChecked(equations);
-            f->btcoksup()->click();
-            return static_cast<int>(QDialog::Accepted);
-        }
-        d.reject();
-        return static_cast<int>(QDialog::Rejected);
-    };
-}
-
-// What "solidor --resoudre --diagnostic" writes for the same study and
-// choices.
-QString Ligne_Commande(const QString& chemin, int point, bool equations) {
-    std::vector<std::string> args = {"solidor", "--resoudre", chemin.toStdString(), "--point",
-                                     std::to_string(point), "--diagnostic"};
-    if (equations) args.push_back("--equations");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream sortie, erreurs;
-    const int rc = Execute_Ligne_Commande(static_cast<int>(argv.size()), argv.data(), sortie, erreurs);
-    EXPECT_EQ(rc, 0) << erreurs.str();
-    return QString::fromStdString(sortie.str());
-}
 
 QString Resultats(frmSolidor& f) { return f.txtresultats->toPlainText(); }
 
@@ -83,13 +51,14 @@ TEST_P(ResolutionExemples, LaBoiteMontreLeTexteDeLaLigneDeCommande) {
     const auto& c = GetParam();
     const QString chemin = banc.Copie_Exemple(c.fichier);
     frmSolidor& f = banc.Charge_Seulement(chemin);
-    Repond_Point(banc, c.option, c.equations);
+    banc.Repond_Point(c.option, c.equations);
     ASSERT_TRUE(f.btcresoudre->isVisible() || !f.btcresoudre->isHidden());
     f.btcresoudre->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     EXPECT_FALSE(f.txtresultats->isHidden());
     EXPECT_TRUE(f.mnuvisual->isEnabled());
-    EXPECT_EQ(Resultats(f).toStdString(), Ligne_Commande(chemin, c.option - 1, c.equations).toStdString());
+    EXPECT_EQ(Resultats(f).toStdString(),
+              test::Resultats_Ligne_Commande(chemin.toStdString(), c.option - 1, c.equations));
     EXPECT_TRUE(Resultats(f).endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n"));
     EXPECT_EQ(f.txtresultats->toPlainText().startsWith("Equations du PFS"), c.equations);
 }
@@ -105,7 +74,7 @@ TEST_F(Resolution, SansIncleqLesEquationsOuvrentLeurFenetre) {
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
     frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("poutre_plane.sdr"));
-    Repond_Point(banc, 2, true);
+    banc.Repond_Point(2, true);
     f.btcresoudre->click();
     auto& etat = Etat_Resolution_Programme();
     ASSERT_TRUE(etat.fenetre_equations);
@@ -114,7 +83,7 @@ TEST_F(Resolution, SansIncleqLesEquationsOuvrentLeurFenetre) {
     EXPECT_EQ(f.etude().Aff_Eq, 1);
     EXPECT_FALSE(f.txtresultats->toPlainText().contains("Equations du PFS"));
     // Unticked: no equations anywhere, and the window is closed.
-    Repond_Point(banc, 2, false);
+    banc.Repond_Point(2, false);
     f.btcresoudre->click();
     QApplication::processEvents();
     EXPECT_FALSE(etat.fenetre_equations);
@@ -133,7 +102,7 @@ TEST_F(Resolution, RefusAvecLesEquationsDAbord) {
         e.Tab_AM[i].moment = "0;0;0;";
         e.Tab_AM[i].pt = std::string(1, char('A' + i - 1)) + ";" + std::to_string(i * 100) + ";0;0;";
     }
-    Repond_Point(banc, 1, true);
+    banc.Repond_Point(1, true);
     banc.dialogues.a_chaque_message = [&f](const Demande_Message&) {
         // The equations are in the box before the refusal is shown, and
         // the diagnosis under them.
@@ -170,7 +139,7 @@ TEST_F(Resolution, RefusExpliqueSansLesEquations) {
         e.Tab_AM[i].moment = "0;0;0;";
         e.Tab_AM[i].pt = std::string(1, char('A' + i - 1)) + ";" + std::to_string((i - 1) * 500) + ";0;0;";
     }
-    Repond_Point(banc, 2, false);
+    banc.Repond_Point(2, false);
     QString boite_au_message;
     banc.dialogues.a_chaque_message = [&](const Demande_Message&) {
         boite_au_message = f.txtresultats->isHidden() ? QString() : f.txtresultats->toPlainText();
@@ -191,7 +160,7 @@ TEST_F(Resolution, RefusExpliqueSansLesEquations) {
 TEST_F(Resolution, ActionIncompleteArreteAvantLaQuestion) {
     frmSolidor& f = banc.Charge_Seulement(banc.Ecrit_Etude("vide.sdr", solidor::test::Etude_De(3)));
     f.etude().Tab_AM[2].resultante = std::string("XB;") + '\0' + ";0;";
-    Repond_Point(banc, 1, true);
+    banc.Repond_Point(1, true);
     f.btcresoudre->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList({"Au moins une action mécanique n'est pas entièrement définie !"}));
     EXPECT_TRUE(banc.modales.isEmpty());
@@ -203,7 +172,7 @@ TEST_F(Resolution, FrottementAjouteEnregistreEtRelu) {
     // Remove the stored equation, then type it again in the window.
     f.etude().Tab_EqSup.clear();
     f.etude().Nb_EqSup = 0;
-    Repond_Point(banc, 1, false);
+    banc.Repond_Point(1, false);
     f.btcresoudre->click();
     ASSERT_FALSE(banc.dialogues.messages.empty());  // 4 unknowns, 3 equations
     banc.dialogues.messages.clear();
@@ -227,10 +196,10 @@ TEST_F(Resolution, FrottementAjouteEnregistreEtRelu) {
     f.mnueqsup->trigger();
     ASSERT_EQ(f.etude().Nb_EqSup, 1);
     EXPECT_EQ(f.etude().Tab_EqSup[0], "+0,2.XB-1.YB=0;Glissement en B;");
-    Repond_Point(banc, 1, false);
+    banc.Repond_Point(1, false);
     f.btcresoudre->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
-    EXPECT_EQ(Resultats(f).toStdString(), Ligne_Commande(chemin, 0, false).toStdString());
+    EXPECT_EQ(Resultats(f).toStdString(), test::Resultats_Ligne_Commande(chemin.toStdString(), 0));
     // Saved and read again, the equation is intact.
     const QString copie = banc.Documents() + "copie.sdr";
     banc.dialogues.fichiers.push_back(copie);
@@ -247,7 +216,7 @@ TEST_F(Resolution, NoteDesEquationsNonNecessaires) {
     frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("arbre_spatial.sdr"));
     f.etude().Tab_AM[2].pt = "B;200;0;10;";
     f.etude().Tab_AM[4].moment = "18000;0;0;";
-    Repond_Point(banc, 1, true);
+    banc.Repond_Point(1, true);
     f.btcresoudre->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     EXPECT_TRUE(f.txtresultats->toPlainText().contains(
@@ -257,7 +226,7 @@ TEST_F(Resolution, NoteDesEquationsNonNecessaires) {
     EXPECT_TRUE(f.txtresultats->toPlainText().endsWith(
         "\nDiagnostic : système isostatique (h = 0) ; mobilité 1 sans travail des actions connues.\n"));
     // Without the equations, no note.
-    Repond_Point(banc, 1, false);
+    banc.Repond_Point(1, false);
     f.btcresoudre->click();
     EXPECT_TRUE(f.txtresultats->toPlainText().startsWith("Composantes inconnues des actions mécaniques :"));
 }
