@@ -3,8 +3,10 @@
 #include "core/etude.h"
 #include "core/texte.h"
 #include "entry/editeur_am.h"
+#include "tests/entry/action_saisie.h"
 
 using namespace solidor;
+using namespace solidor::test;
 
 namespace {
 
@@ -18,15 +20,6 @@ Etude Etude_Vide(int n, const std::string& type_pb = "Plan", int type_plan = 0) 
     e.Param.nb_AM.Affecte(std::to_string(n) + ";");
     e.Fichier_Courant = "/tmp/Sans titre.sdr";
     return e;
-}
-
-void Action(Etude& e, int k, const std::string& sol, const std::string& pt, const std::string& r,
-            const std::string& m, const std::string& info = "0|0;;") {
-    e.Tab_AM[k].sol.Affecte(sol + ";");
-    e.Tab_AM[k].pt = pt;
-    e.Tab_AM[k].resultante = r;
-    e.Tab_AM[k].moment = m;
-    e.Tab_AM[k].info = info;
 }
 
 // A complete plane study of three actions.

@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "app/fenetres/branchement_geometrie.h"
-#include "app/fenetres/branchement_saisie.h"
-#include "app/fenetres/branchement_solveur.h"
 #include "core/aide.h"
 #include "core/fichier_sdr.h"
 #include "entry/fenetres/boite_saisie.h"
@@ -23,8 +21,7 @@
 #include "geometry/fenetres/champ_geometrie.h"
 #include "geometry/fenetres/frm_autre_axe.h"
 #include "geometry/fenetres/frm_autre_rep.h"
-#include "solver/fenetres/pilote_resolution.h"
-#include "tests/outils/banc.h"
+#include "tests/outils/banc_saisie.h"
 #include "tests/outils/gestes.h"
 #include "tests/outils/lance_solidor.h"
 
@@ -42,12 +39,10 @@ void Coordonnees(Controles_Cadre& c, const QString& x, const QString& y, const Q
     Clic(c.calculer);
 }
 
-class Geometrie : public ::testing::Test {
+class Geometrie : public Banc_Saisie {
 protected:
     void SetUp() override {
-        Etat_Resolution_Programme() = Etat_Resolution{};
-        Branche_Solveur();
-        Branche_Saisie();
+        Banc_Saisie::SetUp();
         Branche_Geometrie();
         banc.sur_modal = [this](QDialog& d) {
             Devant(d);
@@ -61,8 +56,6 @@ protected:
             return static_cast<int>(QDialog::Rejected);
         };
     }
-    void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
-
     // The solid and the point of the shown action.
     void Nomme(frmAM& e, const QString& solide, const QString& point, std::array<QString, 3> xyz) {
         // Back in front after the dialog of the previous action.
@@ -74,7 +67,6 @@ protected:
         e.Text1[k]->setFocus(Qt::MouseFocusReason);
     }
 
-    Banc banc{true};
     frmAM* editeur = nullptr;
     std::function<void(frmAM&)> sur_editeur;
     std::function<int(QDialog&)> sur_dialogue;

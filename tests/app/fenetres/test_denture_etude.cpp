@@ -15,14 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "app/fenetres/branchement_denture.h"
-#include "app/fenetres/branchement_saisie.h"
-#include "app/fenetres/branchement_solveur.h"
 #include "core/fichier_sdr.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
 #include "geometry/fenetres/frm_denture.h"
-#include "solver/fenetres/pilote_resolution.h"
-#include "tests/outils/banc.h"
+#include "tests/outils/banc_saisie.h"
 #include "tests/outils/gestes.h"
 #include "tests/outils/lance_solidor.h"
 
@@ -68,16 +65,14 @@ std::vector<Action> Glissiere() {
     return {{"Bati", "A", "0", "0", "0", "mnuglixsp", ""}, {"Verin", "D", "200", "0", "0", "mnuponxsp", ""}};
 }
 
-class Etude_Denture : public ::testing::Test {
+class Etude_Denture : public Banc_Saisie {
 protected:
     void SetUp() override {
-        Etat_Resolution_Programme() = Etat_Resolution{};
-        Branche_Solveur();
-        Branche_Saisie();  // after the bench, which puts its own editor hook
+        Banc_Saisie::SetUp();
         Branche_Denture();
     }
     void TearDown() override {
-        Ferme_Fenetre_Equations(Etat_Resolution_Programme());
+        Banc_Saisie::TearDown();
         frmAM::Dialogue(Dialogue_Catalogue::Denture) = nullptr;
     }
 
@@ -176,8 +171,6 @@ protected:
         EXPECT_EQ(resultats.toStdString(), Resultats_Ligne_Commande(fichier, 0));
         return resultats;
     }
-
-    Banc banc{true};
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/etude.h"
 #include "entry/calculette.h"
+#include "tests/entry/action_saisie.h"
 #include "tests/outils/fenetre_seule.h"
 
 namespace solidor::test {
@@ -25,15 +26,6 @@ inline void Prepare_Etude(Etude& e, int n, const std::string& type_pb, int type_
     e.Type_Pb = type_pb;
     e.Type_Plan = static_cast<std::int16_t>(type_plan);
     e.Fichier_Courant = QDir::tempPath().toStdString() + "/Sans titre.sdr";
-}
-
-inline void Action(Etude& e, int k, const std::string& sol, const std::string& pt, const std::string& r,
-                   const std::string& m, const std::string& info = "0|0;;") {
-    e.Tab_AM[k].sol.Affecte(sol + ";");
-    e.Tab_AM[k].pt = pt;
-    e.Tab_AM[k].resultante = r;
-    e.Tab_AM[k].moment = m;
-    e.Tab_AM[k].info = info;
 }
 
 class Fenetre_Saisie : public Fenetre_Seule {

@@ -15,15 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "core/fichier_sdr.h"
-#include "tests/outils/banc.h"
+#include "tests/outils/banc_saisie.h"
 #include "tests/outils/gestes.h"
 #include "tests/outils/lance_solidor.h"
 #include "entry/fenetres/boite_saisie.h"
-#include "app/fenetres/branchement_saisie.h"
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_supprimer.h"
-#include "app/fenetres/branchement_solveur.h"
-#include "solver/fenetres/pilote_resolution.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -49,17 +46,7 @@ void Saisit_Action(const Saisie& s) {
     Tab();
 }
 
-class Principale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Etat_Resolution_Programme() = Etat_Resolution{};
-        Branche_Solveur();
-        Branche_Saisie();  // after the bench, which puts its own editor hook
-    }
-    void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
-
-    Banc banc{true};
-};
+class Principale : public Banc_Saisie {};
 
 }  // namespace
 
