@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tests/outils/etudes_test.h"
+#include "tests/solver/etudes_fichiers.h"
 #include "solver/deux_actions.h"
 #include "solver/resolution.h"
 #include "solver/nombres.h"
@@ -259,24 +260,13 @@ TEST(DeuxActions, SupportLeLongDuSecondAxe) {
     EXPECT_EQ(Resout(etude("7")).refus->texte, MSG_PAS_EN_EQUILIBRE);
 }
 
-namespace {
-
-Etude Ouvre_Etude(const std::string& nom) {
-    Etude e;
-    const std::string chemin = std::string(SOLIDOR_SOURCE) + "/tests/solver/etudes/" + nom;
-    EXPECT_EQ(OpenFile(e, chemin, Defauts_Etude{}).issue, Issue_Ouverture::Ouverte) << chemin;
-    return e;
-}
-
-}  // namespace
-
 // A (0;0) with XA and a known 1000 on Y, B (0,12345;0,06251) in metres:
 // along the support XA = 1000 x 0,12345 / 0,06251, and the support makes
 // atan(0,06251 / 0,12345) with X. The same lever in millimetres, B
 // (123,45;62,51), gives the same values: the coordinates are read at full
 // precision, not as the board rounds them (0,1235 and 0,0625).
 TEST(DeuxActions, CoordonneesPleinePrecisionDansToutesLesUnites) {
-    const Etude metres = Ouvre_Etude("deux_actions_metres.sdr");
+    const Etude metres = Ouvre_Etude_De_Test("deux_actions_metres.sdr");
     Etude millimetres = metres;
     millimetres.Tab_AM[2].pt = "B;123,45;62,51;0;";
     const double XA = 1000 * 0.12345 / 0.06251;
@@ -309,7 +299,7 @@ TEST(DeuxActions, ComposantesQuiDifferentALaCinquiemeDecimaleNeSontPasOpposees) 
 // both actions, exactly, even at 3 significant digits; a horizontal
 // support likewise gives an exact zero on Y.
 TEST(DeuxActions, SupportVerticalOuHorizontalDonneDesZerosExacts) {
-    const Etude vertical = Ouvre_Etude("support_vertical.sdr");
+    const Etude vertical = Ouvre_Etude_De_Test("support_vertical.sdr");
     Resultat_Resolution r = Resout(vertical);
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     auto l = Lignes(r.texte_resultats);

@@ -7,6 +7,7 @@
 
 #include "core/fichier_sdr.h"
 #include "tests/outils/etudes_test.h"
+#include "tests/solver/etudes_fichiers.h"
 #include "solver/resolution.h"
 
 using namespace solidor;
@@ -14,19 +15,11 @@ using namespace solidor::test;
 
 namespace {
 
-Etude Ouvre(const std::string& nom) {
-    Etude e;
-    const std::string chemin = (std::filesystem::path(SOLIDOR_SOURCE) / "exemples" / nom).string();
-    const Resultat_Ouverture r = OpenFile(e, chemin, Defauts_Etude{});
-    EXPECT_EQ(r.issue, Issue_Ouverture::Ouverte) << chemin;
-    return e;
-}
-
 Resultat_Resolution Resout(const std::string& nom, int point = 0, int equations = 0) {
     Demande_Resolution d;
     d.Ind_Ptcalcul = point;
     d.Aff_Equat = equations;
-    return Resoudre(Ouvre(nom), d);
+    return Resoudre(Ouvre_Etude_Source("exemples/" + nom), d);
 }
 
 }  // namespace

@@ -12,20 +12,13 @@
 #include "solver/nombres.h"
 #include "solver/resolution.h"
 #include "tests/outils/etudes_test.h"
+#include "tests/solver/etudes_fichiers.h"
 #include "tests/solver/refus_attendus.h"
 
 using namespace solidor;
 using namespace solidor::test;
 
 namespace {
-
-Etude Ouvre(const std::string& nom) {
-    Etude e;
-    const std::string chemin =
-        (std::filesystem::path(SOLIDOR_SOURCE) / "tests" / "solver" / "etudes" / nom).string();
-    EXPECT_EQ(OpenFile(e, chemin, Defauts_Etude{}).issue, Issue_Ouverture::Ouverte) << chemin;
-    return e;
-}
 
 Resultat_Resolution Resout(const Etude& e, int point = 0, int equations = 0) {
     Demande_Resolution d;
@@ -108,7 +101,7 @@ void Verifie_Partout(const Etude& etude, const std::map<std::string, double>& ex
 // 3000.YA - 4000.XB - 1500 x 920 = 0. With YB = 0,2.XB: XB = 300, YB = 60,
 // YA = 860, XA = -300. YB = 0,5.XB as well cannot hold (0,5 x 300 != 60).
 TEST(Contradiction, DeuxEquationsSupplementairesIncompatiblesRefuseesDansLesDeuxOrdres) {
-    const Etude e = Ouvre("echelle_contradictoire.sdr");
+    const Etude e = Ouvre_Etude_De_Test("echelle_contradictoire.sdr");
     ASSERT_EQ(e.Nb_EqSup, 2);
     Etude inverse = e;
     std::swap(inverse.Tab_EqSup[0], inverse.Tab_EqSup[1]);
@@ -124,7 +117,7 @@ TEST(Contradiction, DeuxEquationsSupplementairesIncompatiblesRefuseesDansLesDeux
 }
 
 TEST(Contradiction, UneEquationEnAccordEstSeulementInutile) {
-    Etude e = Ouvre("echelle_contradictoire.sdr");
+    Etude e = Ouvre_Etude_De_Test("echelle_contradictoire.sdr");
     e.Tab_EqSup[1] = "+0,4.XB-2.YB=0;Le même, doublé;";
     const Resultat_Resolution r = Resout(e, 0, 1);
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
@@ -141,7 +134,7 @@ TEST(Contradiction, UneEquationEnAccordEstSeulementInutile) {
 // 19 653,84 x 3 016 896,625: balanced). So XA = 0 and YA is the sum of the
 // weights, 5 480 413,925 N; the moment row only checks it.
 TEST(Tolerances, GrosseGrueResolueEnChaquePointEtEnChaqueUnite) {
-    const Etude e = Ouvre("grue.sdr");
+    const Etude e = Ouvre_Etude_De_Test("grue.sdr");
     Verifie_Partout(e, {{"XA", 0}, {"YA", 50000 + 2413517.3 + 3016896.625}});
 }
 
@@ -153,7 +146,7 @@ TEST(Tolerances, GrosseGrueResolueEnChaquePointEtEnChaqueUnite) {
 // three consecutive rows determine all three, but the rank is 3.
 // FA = 10 / k, ZB = -5, CC = 1000 / k.
 TEST(Rang, SolutionUniqueTrouveeQuandLesPremieresLignesSontSingulieres) {
-    const Etude e = Ouvre("tige_bissectrice.sdr");
+    const Etude e = Ouvre_Etude_De_Test("tige_bissectrice.sdr");
     const double k = 0.707106781186548;
     Verifie_Partout(e, {{"FA", 10 / k}, {"ZB", -5}, {"CC", 1000 / k}}, {"CC"});
     const Resultat_Resolution r = Resout(e, 0, 1);

@@ -38,19 +38,30 @@ void Lecture_Seule(const QString& chemin) {
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
 }
 
-// Opens `chemin` through "&Ouvrir...".
-void Ouvre(Banc& b, frmSolidor& f, const QString& chemin) {
-    b.dialogues.fichiers.push_back(chemin);
-    f.mnuFileItem[1]->trigger();
-}
+// The main window loaded on its bench, with no study.
+class Fichier : public ::testing::Test {
+protected:
+    // Opens `chemin` through "&Ouvrir...".
+    void Ouvre(const QString& chemin) {
+        b.dialogues.fichiers.push_back(chemin);
+        f.mnuFileItem[1]->trigger();
+    }
+    // Writes a study in the documents folder and opens it; returns its path.
+    QString Ecrit_Et_Ouvre(const QString& nom, const QByteArray& contenu) {
+        const QString chemin = b.Ecrit_Etude(nom, contenu);
+        Ouvre(chemin);
+        return chemin;
+    }
+
+    Banc b{true};
+    frmSolidor& f = b.Charge_Seulement();
+};
 
 }  // namespace
 
-TEST(Fichier, OuvrirMontreLeTableau) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, OuvrirMontreLeTableau) {
     const QString chemin = b.Copie_Exemple("arbre_spatial.sdr");
-    Ouvre(b, f, chemin);
+    Ouvre(chemin);
     ASSERT_EQ(b.dialogues.demandes_fichier.size(), 1u);
     const Demande_Fichier& d = b.dialogues.demandes_fichier[0];
     EXPECT_EQ(d.titre, "Solidor - Ouvrir un fichier");
@@ -63,16 +74,14 @@ TEST(Fichier, OuvrirMontreLeTableau) {
     EXPECT_EQ(b.etude.Compteur_Modif, 0);
     EXPECT_TRUE(b.dialogues.messages.empty());
     // A name that does not end with ".sdr" opens nothing.
-    Ouvre(b, f, b.Documents() + "autre.SDR");
+    Ouvre(b.Documents() + "autre.SDR");
     EXPECT_EQ(b.etude.Fichier_Courant, chemin.toStdString());
 }
 
-TEST(Fichier, EnregistrerSousSurUnFichierExistant) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, EnregistrerSousSurUnFichierExistant) {
     const QString source = b.Ecrit_Etude("source.sdr", Etude_De(3));
     const QString cible = b.Ecrit_Etude("cible.sdr", Etude_De(4, "Ancienne"));
-    Ouvre(b, f, source);
+    Ouvre(source);
     // Modify the count: delete the third action from the board.
     b.popups = {2};
     b.dialogues.boutons = {0};
@@ -107,13 +116,11 @@ TEST(Fichier, EnregistrerSousSurUnFichierExistant) {
     EXPECT_EQ(f.recents().Entree(1), cible.toStdString());
 }
 
-TEST(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
     const QString source = b.Ecrit_Etude("source.sdr", Etude_De(3));
     const QString cible = b.Ecrit_Etude("protege.sdr", Etude_De(4, "Protege"));
     Lecture_Seule(cible);
-    Ouvre(b, f, source);
+    Ouvre(source);
     b.dialogues.fichiers = {cible};
     b.dialogues.boutons = {0, 0};
     f.mnuFileItem[2]->trigger();
@@ -125,11 +132,8 @@ TEST(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
     EXPECT_EQ(Contenu(cible), Etude_De(4, "Protege"));
 }
 
-TEST(Fichier, EcritureRateeGardeLeFichierEtLEtude) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
-    const QString source = b.Ecrit_Etude("source.sdr", Etude_De(3));
-    Ouvre(b, f, source);
+TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtude) {
+    const QString source = Ecrit_Et_Ouvre("source.sdr", Etude_De(3));
     const Etude avant = b.etude;
     // A folder stands where the file should go: the write fails.
     QDir(b.Documents()).mkdir("dossier.sdr");
@@ -147,10 +151,8 @@ TEST(Fichier, EcritureRateeGardeLeFichierEtLEtude) {
     EXPECT_EQ(Contenu(source), Etude_De(3));
 }
 
-TEST(Fichier, SansTitreRedemandeLeNom) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
-    Ouvre(b, f, b.Ecrit_Etude("source.sdr", Etude_De(3)));
+TEST_F(Fichier, SansTitreRedemandeLeNom) {
+    Ecrit_Et_Ouvre("source.sdr", Etude_De(3));
     b.dialogues.fichiers = {b.Documents() + "Sans titre", b.Documents() + "bon"};
     f.mnuFileItem[2]->trigger();
     EXPECT_EQ(b.dialogues.demandes_fichier.size(), 3u);  // open, then asked twice
@@ -158,11 +160,8 @@ TEST(Fichier, SansTitreRedemandeLeNom) {
     EXPECT_TRUE(QFile::exists(b.Documents() + "bon.sdr"));
 }
 
-TEST(Fichier, QuitterUneEtudeNommeeModifiee) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
-    const QString chemin = b.Ecrit_Etude("etude.sdr", Etude_De(3));
-    Ouvre(b, f, chemin);
+TEST_F(Fichier, QuitterUneEtudeNommeeModifiee) {
+    const QString chemin = Ecrit_Et_Ouvre("etude.sdr", Etude_De(3));
     b.etude.Compteur_Modif = 1;
     b.etude.Tab_AM[1].pt = "A;5;0;0;";
     b.dialogues.boutons = {2};  // "Annuler"
@@ -179,9 +178,7 @@ TEST(Fichier, QuitterUneEtudeNommeeModifiee) {
     EXPECT_EQ(b.Lit(CLE_RECENT, "1"), chemin.toStdString());
 }
 
-TEST(Fichier, QuitterUneEtudeSansTitre) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, QuitterUneEtudeSansTitre) {
     f.txtisolement->setText("Poutre");
     b.etude.Compteur_Modif = 1;
     // "Oui", then the save dialog cancelled: quitting is cancelled.
@@ -197,11 +194,8 @@ TEST(Fichier, QuitterUneEtudeSansTitre) {
     EXPECT_FALSE(QFile::exists(b.Documents() + "Sans titre.sdr"));
 }
 
-TEST(Fichier, QuitterEnregistreLaSauvegardeRateeGardeLaFenetre) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
-    const QString chemin = b.Ecrit_Etude("etude.sdr", Etude_De(3));
-    Ouvre(b, f, chemin);
+TEST_F(Fichier, QuitterEnregistreLaSauvegardeRateeGardeLaFenetre) {
+    const QString chemin = Ecrit_Et_Ouvre("etude.sdr", Etude_De(3));
     b.etude.Compteur_Modif = 2;
     QFile::remove(chemin);
     QDir(b.Documents()).mkdir("etude.sdr");  // the file can no longer be written
@@ -211,11 +205,8 @@ TEST(Fichier, QuitterEnregistreLaSauvegardeRateeGardeLaFenetre) {
     EXPECT_EQ(b.etude.Compteur_Modif, 2);
 }
 
-TEST(Fichier, EnregModifAvantNouveau) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
-    const QString chemin = b.Ecrit_Etude("etude.sdr", Etude_De(3));
-    Ouvre(b, f, chemin);
+TEST_F(Fichier, EnregModifAvantNouveau) {
+    const QString chemin = Ecrit_Et_Ouvre("etude.sdr", Etude_De(3));
     b.etude.Compteur_Modif = 1;
     b.dialogues.boutons = {1};  // "Non"
     f.mnuFileItem[0]->trigger();
@@ -228,15 +219,13 @@ TEST(Fichier, EnregModifAvantNouveau) {
     EXPECT_EQ(f.barre()->Texte(2), "\t...Appuyer sur F1 pour l'aide...");
 }
 
-TEST(Fichier, ListeDesFichiersRecents) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, ListeDesFichiersRecents) {
     EXPECT_TRUE(f.mnuRfic.empty());
     EXPECT_FALSE(f.mnuRfic0->isEnabled());
     QStringList chemins;
     for (int i = 1; i <= 6; ++i) chemins << b.Ecrit_Etude(QString("etude%1.sdr").arg(i), Etude_De(2));
-    for (const QString& c : chemins) Ouvre(b, f, c);
-    Ouvre(b, f, chemins[3]);  // opened again: back at the top, once
+    for (const QString& c : chemins) Ouvre(c);
+    Ouvre(chemins[3]);  // opened again: back at the top, once
     ASSERT_EQ(f.mnuRfic.size(), 5u);
     EXPECT_FALSE(f.mnuRfic0->isVisible());
     const QStringList attendus = {chemins[3], chemins[5], chemins[4], chemins[2], chemins[1]};
@@ -255,27 +244,21 @@ TEST(Fichier, ListeDesFichiersRecents) {
     EXPECT_EQ(b.Lit(CLE_RECENT, "6"), "");
 }
 
-TEST(Fichier, RaccourciDesEntreesRecentes) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, RaccourciDesEntreesRecentes) {
     const QString profond = b.Documents() + "un/dossier/tres/tres/profond/pour/un/nom/de/chemin/bien/trop/long/";
     QDir().mkpath(profond);
     const QString chemin = profond + "etude.sdr";
     QFile::copy(b.Copie_Exemple("poutre_plane.sdr"), chemin);
-    Ouvre(b, f, chemin);
+    Ouvre(chemin);
     const QString texte = f.mnuRfic[0]->text();
     EXPECT_TRUE(texte.startsWith("1 "));
     EXPECT_TRUE(texte.endsWith(".../etude.sdr")) << texte.toStdString();
     EXPECT_LE(f.fontMetrics().horizontalAdvance(texte.mid(2)), f.P(3500) - 5);
 }
 
-TEST(Fichier, FichierAbimeDepuisLeMenu) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
-    const QString bon = b.Ecrit_Etude("bon.sdr", Etude_De(3));
-    Ouvre(b, f, bon);
-    const QString abime = b.Ecrit_Etude("abime.sdr", Etude_De(13));
-    Ouvre(b, f, abime);
+TEST_F(Fichier, FichierAbimeDepuisLeMenu) {
+    Ecrit_Et_Ouvre("bon.sdr", Etude_De(3));
+    const QString abime = Ecrit_Et_Ouvre("abime.sdr", Etude_De(13));
     const Demande_Message& m = b.dialogues.messages.back();
     EXPECT_EQ(m.texte, "Le fichier \n      " + abime + "\nn'est pas conforme.");
     EXPECT_EQ(m.icone, 103);
@@ -286,23 +269,19 @@ TEST(Fichier, FichierAbimeDepuisLeMenu) {
     ASSERT_EQ(f.recents().Liste().size(), 1u);
 }
 
-TEST(Fichier, ValeurNonConforme) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, ValeurNonConforme) {
     QByteArray t = Etude_De(2);
     t.replace("precision=2;", "precision=4;");
-    Ouvre(b, f, b.Ecrit_Etude("precision.sdr", t));
+    Ecrit_Et_Ouvre("precision.sdr", t);
     EXPECT_EQ(b.dialogues.messages.back().texte, "Le fichier n'est pas conforme.");
     EXPECT_EQ(f.barre()->Texte(0), "Unités : N et mm");
 }
 
-TEST(Fichier, FichierAbimeDepuisUneEntreeRecente) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, FichierAbimeDepuisUneEntreeRecente) {
     const QString un = b.Ecrit_Etude("un.sdr", Etude_De(2));
     const QString deux = b.Ecrit_Etude("deux.sdr", Etude_De(2));
-    Ouvre(b, f, un);
-    Ouvre(b, f, deux);
+    Ouvre(un);
+    Ouvre(deux);
     // "un.sdr" damaged behind the program's back, "deux.sdr" removed.
     b.Ecrit_Etude("un.sdr", Etude_De(14));
     f.mnuRfic_Click(2);
@@ -316,13 +295,11 @@ TEST(Fichier, FichierAbimeDepuisUneEntreeRecente) {
     EXPECT_TRUE(f.mnuRfic.empty());
 }
 
-TEST(Fichier, OuvrirEnLectureSeule) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, OuvrirEnLectureSeule) {
     const QString chemin = b.Ecrit_Etude("lu.sdr", Etude_De(2));
     Lecture_Seule(chemin);
     b.dialogues.boutons = {1};
-    Ouvre(b, f, chemin);
+    Ouvre(chemin);
     ASSERT_FALSE(b.dialogues.messages.empty());
     EXPECT_EQ(b.dialogues.messages.back().texte,
               "Le fichier \n      " + chemin +
@@ -332,9 +309,7 @@ TEST(Fichier, OuvrirEnLectureSeule) {
     EXPECT_NE(b.etude.Fichier_Courant, chemin.toStdString());
 }
 
-TEST(Fichier, NouveauApresUneMiseEnPlaceSansTableau) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, NouveauApresUneMiseEnPlaceSansTableau) {
     f.txtisolement->setText("Poutre");
     f.txtnbeam->setText("3");
     b.popups = {1};
@@ -349,9 +324,7 @@ TEST(Fichier, NouveauApresUneMiseEnPlaceSansTableau) {
     EXPECT_FALSE(f.Option4[0]->isChecked());
 }
 
-TEST(Fichier, EnregModifSansTitrePasseParEnregistrerSous) {
-    Banc b(true);
-    frmSolidor& f = b.Charge_Seulement();
+TEST_F(Fichier, EnregModifSansTitrePasseParEnregistrerSous) {
     f.txtisolement->setText("Poutre");
     b.etude.Compteur_Modif = 1;
     b.dialogues.boutons = {0};
