@@ -7,6 +7,7 @@
 
 #include "tests/outils/etudes_test.h"
 #include "tests/solver/etudes_fichiers.h"
+#include "tests/solver/resout.h"
 #include "solver/deux_actions.h"
 #include "solver/resolution.h"
 #include "solver/nombres.h"
@@ -19,12 +20,6 @@ namespace {
 
 Etude Deux_Points(const std::string& type, int plan, const std::string& p1, const std::string& p2) {
     return Cree_Etude(type, plan, {{"S1", p1, "0;0;0;"}, {"S2", p2, "0;0;0;"}});
-}
-
-Resultat_Resolution Resout(const Etude& e) {
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
-    return Resoudre(e, d);
 }
 
 }  // namespace

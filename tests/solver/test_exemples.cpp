@@ -8,6 +8,7 @@
 #include "core/fichier_sdr.h"
 #include "tests/outils/etudes_test.h"
 #include "tests/solver/etudes_fichiers.h"
+#include "tests/solver/resout.h"
 #include "solver/resolution.h"
 
 using namespace solidor;
@@ -16,10 +17,7 @@ using namespace solidor::test;
 namespace {
 
 Resultat_Resolution Resout(const std::string& nom, int point = 0, int equations = 0) {
-    Demande_Resolution d;
-    d.Ind_Ptcalcul = point;
-    d.Aff_Equat = equations;
-    return Resoudre(Ouvre_Etude_Source("exemples/" + nom), d);
+    return test::Resout(Ouvre_Etude_Source("exemples/" + nom), point, equations);
 }
 
 }  // namespace

@@ -14,18 +14,12 @@
 #include "tests/outils/etudes_test.h"
 #include "tests/solver/etudes_fichiers.h"
 #include "tests/solver/refus_attendus.h"
+#include "tests/solver/resout.h"
 
 using namespace solidor;
 using namespace solidor::test;
 
 namespace {
-
-Resultat_Resolution Resout(const Etude& e, int point = 0, int equations = 0) {
-    Demande_Resolution d;
-    d.Ind_Ptcalcul = point;
-    d.Aff_Equat = equations;
-    return Resoudre(e, d);
-}
 
 // A number of the study divided by `facteur`, written back as the study
 // writes numbers.

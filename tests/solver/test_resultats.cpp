@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tests/outils/etudes_test.h"
+#include "tests/solver/resout.h"
 #include "solver/resolution.h"
 #include "solver/resultats.h"
 
@@ -15,9 +16,7 @@ TEST(Resultats, ComposantesArrondiesALaPrecision) {
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;10;0;0;", "0;YB;0;"},
                                            {"S3", "C;5;0;0;", "0;-4,72;0;"}},
                                {}, 0, "1");
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
-    const Resultat_Resolution r = Resoudre(e, d);
+    const Resultat_Resolution r = Resout(e);
     ASSERT_TRUE(r.Resolu());
     const auto l = Lignes(r.texte_resultats);
     EXPECT_EQ(l[0], "Composantes inconnues des actions mécaniques :");
@@ -44,9 +43,7 @@ TEST(Resultats, ActionAuxModulesNulsEtMoment) {
                                            {"Charge", "B;200;0;0;", "0;-50;0;"},
                                            {"Rien", "C;10;0;0;", "0;0;0;", "0;0;0;"}},
                                {}, 0, "2", "Poutre", "daN;m");
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
-    const Resultat_Resolution r = Resoudre(e, d);
+    const Resultat_Resolution r = Resout(e);
     ASSERT_TRUE(r.Resolu());
     EXPECT_EQ(Lignes(r.texte_resultats),
               (std::vector<std::string>{
@@ -76,9 +73,7 @@ TEST(Resultats, ResultanteNulleEtMomentSeul) {
     const Etude e = Cree_Etude("Spatial", 3, {{"S1", "A;0;0;0;", "0;0;0;", "LA;MA;NA;"},
                                               {"S2", "B;5;0;0;", "0;0;0;", "12,5;0;0;"}},
                                {}, 0, "13");
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
-    const Resultat_Resolution r = Resoudre(e, d);
+    const Resultat_Resolution r = Resout(e);
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     const auto l = Lignes(r.texte_resultats);
     EXPECT_EQ(l[1], "LA = -1,25E+1");
@@ -91,9 +86,7 @@ TEST(Resultats, ResultanteNulleEtMomentSeul) {
 TEST(Resultats, NoteDuMemeSupportEnPlan) {
     // A link AB loaded at B along AB: both resultants on the line AB.
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;50;0;", "-200;-100;0;"}});
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
-    const Resultat_Resolution r = Resoudre(e, d);
+    const Resultat_Resolution r = Resout(e);
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     EXPECT_TRUE(r.Meme_Support);
     const auto l = Lignes(r.texte_resultats);
@@ -107,9 +100,7 @@ TEST(Resultats, NoteDuMemeSupportEnPlan) {
 TEST(Resultats, NoteDuMemeSupportEnSpatial) {
     const Etude e = Cree_Etude("Spatial", 3, {{"S1", "A;0;0;0;", "XA;YA;ZA;", "0;0;0;"},
                                               {"S2", "B;100;0;100;", "-100;0;-100;", "0;0;0;"}});
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
-    const Resultat_Resolution r = Resoudre(e, d);
+    const Resultat_Resolution r = Resout(e);
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     const auto l = Lignes(r.texte_resultats);
     EXPECT_EQ(l.back(), "Inclinaison du support par rapport au plan (X,Y) : 45,00°");
@@ -121,15 +112,13 @@ TEST(Resultats, LeDrapeauMemeSupportAppartientAUneSeuleResolution) {
     const Etude support = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;100;0;", "XB;YB;0;"}});
     const Etude couples = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "0;0;0;", "0;0;NA;"},
                                                  {"S2", "B;10;0;0;", "0;0;0;", "0;0;-30;"}});
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
     for (const Etude* avant : {static_cast<const Etude*>(nullptr), &support}) {
         if (avant) {
-            const Resultat_Resolution a = Resoudre(*avant, d);
+            const Resultat_Resolution a = Resout(*avant);
             ASSERT_TRUE(a.Resolu());
             ASSERT_TRUE(a.Meme_Support);
         }
-        const Resultat_Resolution r = Resoudre(couples, d);
+        const Resultat_Resolution r = Resout(couples);
         ASSERT_TRUE(r.Resolu());
         EXPECT_FALSE(r.Meme_Support);
         EXPECT_EQ(r.texte_resultats.find("Le solide"), std::string::npos);
@@ -138,9 +127,7 @@ TEST(Resultats, LeDrapeauMemeSupportAppartientAUneSeuleResolution) {
 
 TEST(Resultats, PasDeNoteAvecUneActionNulle) {
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;0;0;"}, {"S2", "B;100;0;0;", "0;0;0;"}});
-    Demande_Resolution d;
-    d.Aff_Equat = 0;
-    const Resultat_Resolution r = Resoudre(e, d);
+    const Resultat_Resolution r = Resout(e);
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     EXPECT_NE(r.texte_resultats.find("Les modules de cette action sont nuls"), std::string::npos);
     EXPECT_EQ(r.texte_resultats.find("Le solide"), std::string::npos);
@@ -219,9 +206,7 @@ TEST(ModulesDenture, LignesDesResultats) {
     auto resout = [](const std::string& info) {
         const Etude e = Cree_Etude("Spatial", 3, {{"Bâti", "A;0;0;0;", "XA;YA;ZA;", "LA;MA;NA;"},
                                                   {"Roue", "C;0;50;0;", "-1000;-363,97;0;", "0;0;0;", info}});
-        Demande_Resolution d;
-        d.Aff_Equat = 0;
-        return Resoudre(e, d);
+        return Resout(e);
     };
     Resultat_Resolution r = resout(droite);
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;

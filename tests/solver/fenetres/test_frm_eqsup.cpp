@@ -18,11 +18,14 @@ using solidor::test::Interlocuteur_Scripte;
 
 namespace {
 
-// A plane study with 5 unknowns (two equations needed).
-Etude Etude_Cinq_Inconnues() {
+// A plane study with 5 unknowns (two equations needed), and the
+// supplementary equations it holds.
+Etude Etude_Cinq_Inconnues(std::vector<std::string> eqsup = {}) {
     Etude e;
     e.Type_Pb = "Plan";
     e.Type_Plan = 0;
+    e.Nb_EqSup = static_cast<std::int16_t>(eqsup.size());
+    e.Tab_EqSup = std::move(eqsup);
     return e;
 }
 
@@ -34,9 +37,7 @@ void Tape(QLineEdit* boite, const QString& touches) { QTest::keyClicks(boite, to
 
 TEST(FrmEqSup, OuvertureBilanEtCompteur) {
     Interlocuteur_Scripte s;
-    Etude e = Etude_Cinq_Inconnues();
-    e.Tab_EqSup = {"+1.XA-0,3.YA=0;frottement en A;", "ab;;"};
-    e.Nb_EqSup = 2;
+    Etude e = Etude_Cinq_Inconnues({"+1.XA-0,3.YA=0;frottement en A;", "ab;;"});
     frmeqsup f(e, NOMS, 5);
     EXPECT_EQ(f.windowTitle(), "Equations supplémentaires");
     EXPECT_EQ(f.Bilan(0)->text(), "Inconnues d'actions mécaniques : 5");
@@ -113,9 +114,7 @@ TEST(FrmEqSup, DoublonEtSyntaxe) {
 
 TEST(FrmEqSup, TermineAvecTropDEquationsPuisEcrit) {
     Interlocuteur_Scripte s;
-    Etude e = Etude_Cinq_Inconnues();
-    e.Tab_EqSup = {"+1.XA-1.YA=0;;", "+1.XB-1.YB=0;;", "+1.NB+2=0;trois;"};
-    e.Nb_EqSup = 3;
+    Etude e = Etude_Cinq_Inconnues({"+1.XA-1.YA=0;;", "+1.XB-1.YB=0;;", "+1.NB+2=0;trois;"});
     frmeqsup f(e, NOMS, 5);
     f.show();
     EXPECT_TRUE(f.chkAll()->isVisible());
@@ -147,9 +146,7 @@ TEST(FrmEqSup, TermineAvecTropDEquationsPuisEcrit) {
 
 TEST(FrmEqSup, SupprimerDemandeConfirmation) {
     Interlocuteur_Scripte s;
-    Etude e = Etude_Cinq_Inconnues();
-    e.Tab_EqSup = {"+1.XA-1.YA=0;;", "+1.XB-1.YB=0;;"};
-    e.Nb_EqSup = 2;
+    Etude e = Etude_Cinq_Inconnues({"+1.XA-1.YA=0;;", "+1.XB-1.YB=0;;"});
     frmeqsup f(e, NOMS, 5);
     f.List1()->setCurrentRow(0);
     EXPECT_TRUE(f.cmdsup()->isEnabled());
@@ -168,9 +165,7 @@ TEST(FrmEqSup, SupprimerDemandeConfirmation) {
 
 TEST(FrmEqSup, EditerRendUneEquationQueAjouterReprend) {
     Interlocuteur_Scripte s;
-    Etude e = Etude_Cinq_Inconnues();
-    e.Tab_EqSup = {"+1.XA-0,3.YA=0;;"};
-    e.Nb_EqSup = 1;
+    Etude e = Etude_Cinq_Inconnues({"+1.XA-0,3.YA=0;;"});
     frmeqsup f(e, NOMS, 5);
     f.List1()->setCurrentRow(0);
     f.cmdedit()->click();
@@ -185,9 +180,7 @@ TEST(FrmEqSup, EditerRendUneEquationQueAjouterReprend) {
 
 TEST(FrmEqSup, FermetureParLaCaseDeFermeture) {
     Interlocuteur_Scripte s;
-    Etude e = Etude_Cinq_Inconnues();
-    e.Tab_EqSup = {"+1.XA-1.YA=0;;"};
-    e.Nb_EqSup = 1;
+    Etude e = Etude_Cinq_Inconnues({"+1.XA-1.YA=0;;"});
     frmeqsup f(e, NOMS, 5);
     f.show();
     f.List1()->setCurrentRow(0);
