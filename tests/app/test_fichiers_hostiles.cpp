@@ -58,6 +58,9 @@ struct Cas {
     std::string erreurs;  // "%" stands for the path
 };
 
+// The case is named after its file; its parameter reads as the exit code.
+void PrintTo(const Cas& c, std::ostream* os) { *os << "code " << c.code; }
+
 class FichiersHostiles : public ::testing::TestWithParam<Cas> {
 protected:
     const solidor::test::Dossier_Test dossier_{"solidor_hostiles"};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -188,6 +189,18 @@ struct CasParam {
     bool legende_courte;
     Option_Probleme option = Option_Probleme::Plan;
 };
+
+// The line replaced and its replacement, line ends shown as escapes.
+void PrintTo(const CasParam& c, std::ostream* os) {
+    auto texte = [os](std::string_view t) {
+        *os << '"';
+        for (char ch : t) *os << (ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : std::string(1, ch));
+        *os << '"';
+    };
+    texte(c.cherche);
+    *os << " -> ";
+    texte(c.remplace);
+}
 
 class FichiersAbimes : public Dossier, public ::testing::WithParamInterface<CasParam> {};
 

@@ -11,6 +11,9 @@ struct CasChamp {
     const char* attendu;
 };
 
+// The case's arguments, so that each case reads by its input in test names.
+void PrintTo(const CasChamp& c, std::ostream* os) { *os << '"' << c.texte << "\" '" << c.delim << "' " << c.n; }
+
 class ExtraitChamp : public ::testing::TestWithParam<CasChamp> {};
 
 TEST_P(ExtraitChamp, DonneLeChamp) {
@@ -32,6 +35,8 @@ struct CasFormat {
     const char* texte;
     const char* attendu;
 };
+
+void PrintTo(const CasFormat& c, std::ostream* os) { *os << '"' << c.texte << '"'; }
 
 class FormatCompo : public ::testing::TestWithParam<CasFormat> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "entry/calculette.h"
 #include "entry/evaluateur.h"
 #include "entry/touches.h"
@@ -11,6 +13,14 @@ struct CasTouche {
     Effet_Calc effet;
     char32_t caractere;
 };
+
+// A printable key as itself, any other by its code.
+void PrintTo(const CasTouche& c, std::ostream* os) {
+    if (c.touche > U' ' && c.touche < 0x7F)
+        *os << '\'' << static_cast<char>(c.touche) << '\'';
+    else
+        *os << "code " << static_cast<std::uint32_t>(c.touche);
+}
 
 class ToucheCalculette : public ::testing::TestWithParam<CasTouche> {};
 

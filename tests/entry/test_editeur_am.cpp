@@ -65,6 +65,8 @@ struct CasPlan {
     int coordonnee;
 };
 
+void PrintTo(const CasPlan& c, std::ostream* os) { *os << "Type_Plan " << c.type_plan; }
+
 class Plan : public ::testing::TestWithParam<CasPlan> {};
 
 TEST_P(Plan, ForceLesZerosDuPlan) {

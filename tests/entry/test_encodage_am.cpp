@@ -42,6 +42,8 @@ struct CasDescription {
     const char* attendu;
 };
 
+void PrintTo(const CasDescription& c, std::ostream* os) { *os << '"' << c.info << "\" type " << c.ind_type; }
+
 class Description : public ::testing::TestWithParam<CasDescription> {};
 
 TEST_P(Description, LueSelonLeType) {
@@ -78,6 +80,10 @@ struct CasSuffixe {
     const char* boite_attendue;
     const char* exacte_attendue;
 };
+
+void PrintTo(const CasSuffixe& c, std::ostream* os) {
+    *os << '"' << c.boite << "\" (\"" << c.exacte << "\") point \"" << c.point << '"';
+}
 
 class Suffixe : public ::testing::TestWithParam<CasSuffixe> {};
 

@@ -12,6 +12,10 @@ struct CasModifier {
     const char* typ_dent;
 };
 
+void PrintTo(const CasModifier& c, std::ostream* os) {
+    *os << c.ind_type << '|' << c.ind_menu << (c.plan ? " plan" : " espace");
+}
+
 class Modifier : public ::testing::TestWithParam<CasModifier> {};
 
 TEST_P(Modifier, RouvreLEntreeQuiADefiniLAction) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "entry/evaluateur.h"
 
@@ -15,7 +17,9 @@ struct Cas {
     std::string attendu;
 };
 
-std::ostream& operator<<(std::ostream& o, const Cas& c) { return o << c.expression; }
+std::ostream& operator<<(std::ostream& o, const Cas& c) {
+    return o << '"' << c.expression << '"' << (c.degres ? "" : " radians");
+}
 
 std::string Zeros(int n) { return std::string(n, '0'); }
 
@@ -108,6 +112,12 @@ struct CasTexte {
     const char* attendu;
 };
 
+// The shortest text that reads back as the value.
+void PrintTo(const CasTexte& c, std::ostream* os) {
+    char t[32];
+    *os << std::string_view(t, std::to_chars(t, t + sizeof t, c.valeur).ptr - t);
+}
+
 class EcritureValeur : public ::testing::TestWithParam<CasTexte> {};
 
 TEST_P(EcritureValeur, CommeLeProgrammeLEcrit) { EXPECT_EQ(Texte_Valeur(GetParam().valeur), GetParam().attendu); }
@@ -125,6 +135,8 @@ struct CasTransf {
     const char* texte;
     std::string attendu;
 };
+
+void PrintTo(const CasTransf& c, std::ostream* os) { *os << '"' << c.texte << '"'; }
 
 class Transformation : public ::testing::TestWithParam<CasTransf> {};
 
@@ -145,6 +157,8 @@ struct CasVal {
     const char* texte;
     double attendu;
 };
+
+void PrintTo(const CasVal& c, std::ostream* os) { *os << '"' << c.texte << '"'; }
 
 class Lecture : public ::testing::TestWithParam<CasVal> {};
 

@@ -164,6 +164,8 @@ struct CasValidation {
     const char* exacte;  // the exact value after leaving ("?" = unchanged)
 };
 
+void PrintTo(const CasValidation& c, std::ostream* os) { *os << '"' << c.texte << '"'; }
+
 class Validation : public Regles, public ::testing::WithParamInterface<CasValidation> {};
 
 TEST_P(Validation, AuDepartDuFocus) {

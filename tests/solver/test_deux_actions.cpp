@@ -149,6 +149,8 @@ struct CasPlan {
     std::vector<std::pair<int, std::string>> lignes;  // further lines by index
 };
 
+void PrintTo(const CasPlan& c, std::ostream* os) { *os << "Type_Plan " << c.plan; }
+
 class DeuxActionsPlans : public ::testing::TestWithParam<CasPlan> {};
 
 TEST_P(DeuxActionsPlans, SupportCommunEtInclinaison) {

@@ -25,6 +25,8 @@ struct CasForme {
     const char* message;
 };
 
+void PrintTo(const CasForme& c, std::ostream* os) { *os << '"' << c.tape << '"'; }
+
 class Normalisation : public ::testing::TestWithParam<CasForme> {};
 
 TEST_P(Normalisation, FormeStockeeOuRefus) {
@@ -207,6 +209,8 @@ struct CasEdition {
     const char* stocke;
     const char* edite;
 };
+
+void PrintTo(const CasEdition& c, std::ostream* os) { *os << '"' << c.tape << '"'; }
 
 class Edition : public ::testing::TestWithParam<CasEdition> {};
 

@@ -45,6 +45,10 @@ struct CasSolve {
     bool equations;
 };
 
+void PrintTo(const CasSolve& c, std::ostream* os) {
+    *os << c.fichier << " Ind_Ptcalcul " << c.option - 1 << (c.equations ? " avec" : " sans") << " équations";
+}
+
 class ResolutionExemples : public Resolution, public ::testing::WithParamInterface<CasSolve> {};
 
 TEST_P(ResolutionExemples, LaBoiteMontreLeTexteDeLaLigneDeCommande) {
