@@ -1,6 +1,7 @@
 #include "entry/catalogue.h"
 
 #include <functional>
+#include <string_view>
 
 namespace solidor {
 
@@ -21,55 +22,80 @@ std::string Motif_Plan(int p, const std::string& cellule) {
     return m;
 }
 
-A Menu(std::string nom, std::string legende, std::vector<A> articles, int nom_liaison = -1) {
+// An item by its name and caption, with the dialog it opens and whether
+// it belongs to the plane tree; the other fields keep their defaults.
+A Article(std::string nom, std::string legende, D dialogue = D::Aucun, bool plan = false) {
     A a;
-    a.genre = Genre_Article::Menu;
     a.nom = std::move(nom);
     a.legende = std::move(legende);
+    a.dialogue = dialogue;
+    a.plan = plan;
+    return a;
+}
+
+A Menu(std::string nom, std::string legende, std::vector<A> articles, int nom_liaison = -1) {
+    A a = Article(std::move(nom), std::move(legende));
+    a.genre = Genre_Article::Menu;
     a.nom_liaison = nom_liaison;
     a.articles = std::move(articles);
     return a;
 }
 
 A Separateur(std::string nom) {
-    A a;
+    A a = Article(std::move(nom), "");
     a.genre = Genre_Article::Separateur;
-    a.nom = std::move(nom);
     return a;
 }
 
 A Cache(std::string nom, std::string legende) {
-    A a;
-    a.nom = std::move(nom);
-    a.legende = std::move(legende);
+    A a = Article(std::move(nom), std::move(legende));
     a.cache = true;
     return a;
 }
 
 // A direct entry of the plane tree: one cell per plane ("" = hidden there).
 A Plan(std::string nom, std::string legende, std::array<std::string, 3> cellules, int liaison, std::string suffixe) {
-    A a;
-    a.nom = std::move(nom);
-    a.legende = std::move(legende);
+    A a = Article(std::move(nom), std::move(legende), D::Aucun, true);
     for (int p = 0; p < 3; ++p) {
         a.motif[p] = Motif_Plan(p, cellules[p]);
         a.dans_plan[p] = !cellules[p].empty();
     }
     a.liaison = liaison;
     a.suffixe = std::move(suffixe);
-    a.plan = true;
     return a;
 }
 
 // A direct entry of the spatial tree.
 A Espace(std::string nom, std::string legende, std::string motif, int liaison, std::string suffixe) {
-    A a;
-    a.nom = std::move(nom);
-    a.legende = std::move(legende);
+    A a = Article(std::move(nom), std::move(legende));
     a.motif[3] = std::move(motif);
     a.liaison = liaison;
     a.suffixe = std::move(suffixe);
     return a;
+}
+
+// How a family names its entries along X, Y and Z: the caption before the
+// axis letter ("Axe &X") and the description's suffix before it (" d'axe X").
+struct Sens_Famille {
+    const char* legende;
+    const char* suffixe;
+};
+constexpr Sens_Famille AXES{"Axe &", " d'axe "}, NORMALES{"Normale &", " de normale "},
+    COUPLES{"Axe &", "Couple d'axe "};
+
+// A family menu named after the joint `liaison` (none for -1): its direct
+// entries along X, Y and Z, each made by `directe` (Plan or Espace) from
+// its name and its torsor, then the items `suite`.
+template <class Motif>
+A Famille(A (*directe)(std::string, std::string, Motif, int, std::string), std::string nom, std::string legende,
+          int liaison, Sens_Famille sens, const std::pair<const char*, Motif> (&axes)[3], std::vector<A> suite) {
+    static const char* const lettres[3] = {"X", "Y", "Z"};
+    std::vector<A> articles;
+    for (int i = 0; i < 3; ++i)
+        articles.push_back(directe(axes[i].first, sens.legende + std::string(lettres[i]), axes[i].second, liaison,
+                                   sens.suffixe + std::string(lettres[i])));
+    for (A& a : suite) articles.push_back(std::move(a));
+    return Menu(std::move(nom), std::move(legende), std::move(articles), liaison);
 }
 
 const std::string NORMALE = "Définir une normale par son vecteur unitaire";
@@ -82,10 +108,7 @@ constexpr std::array<bool, 3> TOUS_PLANS{true, true, true};
 A Direction(std::string nom, std::string legende, int ind_menu, std::string text_cas, std::string legende_dialogue,
             bool plan, bool cache_resultante = false, bool cache_moment = false, std::string option1_2 = "",
             std::array<bool, 3> dans_plan = TOUS_PLANS) {
-    A a;
-    a.nom = std::move(nom);
-    a.legende = std::move(legende);
-    a.dialogue = D::Direction;
+    A a = Article(std::move(nom), std::move(legende), D::Direction, plan);
     a.Ind_Menu = ind_menu;
     a.Text_Cas = std::move(text_cas);
     a.legende_dialogue = std::move(legende_dialogue);
@@ -93,30 +116,41 @@ A Direction(std::string nom, std::string legende, int ind_menu, std::string text
     a.cache_moment = cache_moment;
     a.Option1_2 = std::move(option1_2);
     a.dans_plan = dans_plan;
-    a.plan = plan;
     return a;
 }
 
 A Particuliere(std::string nom, std::string legende, bool plan) {
-    A a;
-    a.nom = std::move(nom);
-    a.legende = std::move(legende);
-    a.dialogue = D::Particuliere;
-    a.plan = plan;
-    return a;
+    return Article(std::move(nom), std::move(legende), D::Particuliere, plan);
 }
 
 A Denture(std::string nom, std::string legende, int ind_menu, std::string legende_dialogue, std::string typ_dent,
           bool plan) {
-    A a;
-    a.nom = std::move(nom);
-    a.legende = std::move(legende);
-    a.dialogue = D::Denture;
+    A a = Article(std::move(nom), std::move(legende), D::Denture, plan);
     a.Ind_Menu = ind_menu;
     a.legende_dialogue = std::move(legende_dialogue);
     a.Typ_Dent = std::move(typ_dent);
-    a.plan = plan;
     return a;
+}
+
+// A sub-menu of the line contact, by its normal: its entries along the two
+// other axes (name, caption, torsor; the description ends with the axis,
+// the caption's last letter), then `autre`, any other axis, given by the
+// direction dialog with two angles.
+struct Axe_Rectiligne {
+    const char* nom;
+    const char* legende;
+    const char* motif;
+};
+A Rectiligne(std::string nom, char normale, const Axe_Rectiligne (&axes)[2], std::string autre, int ind_menu,
+             std::string text_cas) {
+    std::vector<A> articles;
+    for (const Axe_Rectiligne& e : axes)
+        articles.push_back(Espace(e.nom, e.legende, e.motif, 1,
+                                  std::string(" de normale ") + normale + " ,d'axe " +
+                                      std::string_view(e.legende).back()));
+    articles.push_back(Direction(std::move(autre), "&Autre axe connu...", ind_menu, std::move(text_cas), AXE, false,
+                                 true, false, "avec 2 angles"));
+    return Menu(std::move(nom), std::string("Normale &") + normale, std::move(articles));
 }
 
 // The captions and dialogs of the gear entries, shared by both trees.
@@ -140,17 +174,16 @@ std::vector<A> Construit_Plan() {
     return {
         Menu("mnuamlplan", "Actions mécaniques inconnues de &liaisons",
              {
-                 Menu("mnuponctuellepl", "Ponctuelle",
-                      {
-                          Plan("mnuponx", "Normale &X", {"X00", "", "X00"}, 0, " de normale X"),
-                          Plan("mnupony", "Normale &Y", {"0Y0", "Y00", ""}, 0, " de normale Y"),
-                          Plan("mnuponz", "Normale &Z", {"", "0Z0", "0Z0"}, 0, " de normale Z"),
-                          Plan("mnuponautreinc", "Autre normale &inconnue", {"XY0", "YZ0", "XZ0"}, 0,
-                               " de normale inconnue"),
-                          Direction("mnuponautre", "Autre normale &connue...", 1, "ponc_pl", NORMALE, true),
-                          Direction("mnuponfrotpl", "Avec &frottement...", 10, "ponc_pl_frot", INCLINAISON, true),
-                      },
-                      0),
+                 Famille(Plan, "mnuponctuellepl", "Ponctuelle", 0, NORMALES,
+                         {{"mnuponx", {"X00", "", "X00"}},
+                          {"mnupony", {"0Y0", "Y00", ""}},
+                          {"mnuponz", {"", "0Z0", "0Z0"}}},
+                         {
+                             Plan("mnuponautreinc", "Autre normale &inconnue", {"XY0", "YZ0", "XZ0"}, 0,
+                                  " de normale inconnue"),
+                             Direction("mnuponautre", "Autre normale &connue...", 1, "ponc_pl", NORMALE, true),
+                             Direction("mnuponfrotpl", "Avec &frottement...", 10, "ponc_pl_frot", INCLINAISON, true),
+                         }),
                  Menu("mnuarticulation", "Articulation",
                       {
                           Plan("mnuartinconnue", "Direction dans (X,Y) &inconnue", {"XY0", "", ""}, -1,
@@ -166,23 +199,17 @@ std::vector<A> Construit_Plan() {
                           Direction("mnuartconnuZX", "Direction dans (Z,X) &connue...", 9, "articul_pl", DIRECTION,
                                     true, false, false, "", ZX),
                       }),
-                 Menu("mnuglissierepl", "Glissière",
-                      {
-                          Plan("mnuglix", "Axe &X", {"0YN", "", "0ZM"}, 7, " d'axe X"),
-                          Plan("mnugliy", "Axe &Y", {"X0N", "0ZL", ""}, 7, " d'axe Y"),
-                          Plan("mnugliz", "Axe &Z", {"", "Y0L", "X0M"}, 7, " d'axe Z"),
-                          Direction("mnugliautre", "&Autre axe connu...", 2, "glis_pl", AXE, true),
-                      },
-                      7),
+                 Famille(Plan, "mnuglissierepl", "Glissière", 7, AXES,
+                         {{"mnuglix", {"0YN", "", "0ZM"}},
+                          {"mnugliy", {"X0N", "0ZL", ""}},
+                          {"mnugliz", {"", "Y0L", "X0M"}}},
+                         {Direction("mnugliautre", "&Autre axe connu...", 2, "glis_pl", AXE, true)}),
                  couple,
-                 Menu("mnuappuiplanpl", "Appui plan",
-                      {
-                          Plan("mnuappx", "Normale &X", {"X0N", "", "X0M"}, 3, " de normale X"),
-                          Plan("mnuappy", "Normale &Y", {"0YN", "Y0L", ""}, 3, " de normale Y"),
-                          Plan("mnuappz", "Normale &Z", {"", "0ZL", "0ZM"}, 3, " de normale Z"),
-                          Direction("mnuappautre", "&Autre normale connue...", 3, "appl_pl", NORMALE, true),
-                      },
-                      3),
+                 Famille(Plan, "mnuappuiplanpl", "Appui plan", 3, NORMALES,
+                         {{"mnuappx", {"X0N", "", "X0M"}},
+                          {"mnuappy", {"0YN", "Y0L", ""}},
+                          {"mnuappz", {"", "0ZL", "0ZM"}}},
+                         {Direction("mnuappautre", "&Autre normale connue...", 3, "appl_pl", NORMALE, true)}),
                  [] {
                      A a = Plan("mnuencastrementpl", "Encastrement", {"XYN", "YZL", "XZM"}, 9, "");
                      a.nom_liaison = 9;
@@ -200,107 +227,61 @@ std::vector<A> Construit_Plan() {
 }
 
 std::vector<A> Construit_Spatial() {
-    const std::string REC = "Définir un axe par son vecteur unitaire";
     A rotule = Espace("mnurotule", "Rotule", "XYZ000", 4, "");
     rotule.nom_liaison = 4;
     A encastrement = Espace("mnuencastrementsp", "Encastrement", "XYZLMN", 9, "");
     encastrement.nom_liaison = 9;
-    A repere;
-    repere.nom = "mnurecautrenorm";
-    repere.legende = "&Autre normale connue...";
-    repere.dialogue = D::Repere_Local;
+    A repere = Article("mnurecautrenorm", "&Autre normale connue...", D::Repere_Local);
     repere.legende_dialogue = "Définir le repère local de la liaison";
     repere.Frame1 = "Définir la normale par son vecteur unitaire :";
     repere.Frame2 = "Définir un axe perpendiculaire à la normale :";
     return {
         Menu("mnuamlspatial", "Actions mécaniques inconnues de &liaisons",
              {
-                 Menu("mnuponctuellesp", "Ponctuelle",
-                      {
-                          Espace("mnuponxsp", "Normale &X", "X00000", 0, " de normale X"),
-                          Espace("mnuponysp", "Normale &Y", "0Y0000", 0, " de normale Y"),
-                          Espace("mnuponzsp", "Normale &Z", "00Z000", 0, " de normale Z"),
-                          Espace("mnuponautreincsp", "Autre normale &inconnue", "XYZ000", 0, " de normale inconnue"),
-                          Direction("mnuponautresp", "Autre normale &connue...", 4, "ponc_sp", NORMALE, false,
-                                    false, true),
-                          Direction("mnuponfrot", "Avec &frottement...", 11, "ponc_frot", INCLINAISON, false,
-                                    false, true),
-                      },
-                      0),
+                 Famille(Espace, "mnuponctuellesp", "Ponctuelle", 0, NORMALES,
+                         {{"mnuponxsp", "X00000"}, {"mnuponysp", "0Y0000"}, {"mnuponzsp", "00Z000"}},
+                         {
+                             Espace("mnuponautreincsp", "Autre normale &inconnue", "XYZ000", 0, " de normale inconnue"),
+                             Direction("mnuponautresp", "Autre normale &connue...", 4, "ponc_sp", NORMALE, false,
+                                       false, true),
+                             Direction("mnuponfrot", "Avec &frottement...", 11, "ponc_frot", INCLINAISON, false,
+                                       false, true),
+                         }),
                  Menu("mnulineairerectiligne", "Linéaire rectiligne",
                       {
-                          Menu("mnurecxnorm", "Normale &X",
-                               {
-                                   Espace("mnurecyprx", "Axe &Y", "X0000N", 1, " de normale X ,d'axe Y"),
-                                   Espace("mnureczprx", "Axe  &Z", "X000M0", 1, " de normale X ,d'axe Z"),
-                                   Direction("mnurecautreprx", "&Autre axe connu...", 5, "rec_prx", REC, false, true, false, "avec 2 angles"),
-                               }),
-                          Menu("mnurecynorm", "Normale &Y",
-                               {
-                                   Espace("mnurecxpry", "Axe  &X", "0Y000N", 1, " de normale Y ,d'axe X"),
-                                   Espace("mnureczpry", "Axe  &Z", "0Y0L00", 1, " de normale Y ,d'axe Z"),
-                                   Direction("mnurecautrepry", "&Autre axe connu...", 6, "rec_pry", REC, false, true, false, "avec 2 angles"),
-                               }),
-                          Menu("mnurecznorm", "Normale &Z",
-                               {
-                                   Espace("mnurecxprz", "Axe  &X", "00Z0M0", 1, " de normale Z ,d'axe X"),
-                                   Espace("mnurecyprz", "Axe &Y", "00ZL00", 1, " de normale Z ,d'axe Y"),
-                                   Direction("mnurecautreprz", "&Autre axe connu...", 7, "rec_prz", REC, false, true, false, "avec 2 angles"),
-                               }),
+                          Rectiligne("mnurecxnorm", 'X',
+                                     {{"mnurecyprx", "Axe &Y", "X0000N"}, {"mnureczprx", "Axe  &Z", "X000M0"}},
+                                     "mnurecautreprx", 5, "rec_prx"),
+                          Rectiligne("mnurecynorm", 'Y',
+                                     {{"mnurecxpry", "Axe  &X", "0Y000N"}, {"mnureczpry", "Axe  &Z", "0Y0L00"}},
+                                     "mnurecautrepry", 6, "rec_pry"),
+                          Rectiligne("mnurecznorm", 'Z',
+                                     {{"mnurecxprz", "Axe  &X", "00Z0M0"}, {"mnurecyprz", "Axe &Y", "00ZL00"}},
+                                     "mnurecautreprz", 7, "rec_prz"),
                           repere,
                       },
                       1),
-                 Menu("mnulineaireannulaire", "Linéaire annulaire",
-                      {
-                          Espace("mnuannx", "Axe &X", "0YZ000", 2, " d'axe X"),
-                          Espace("mnuanny", "Axe &Y", "X0Z000", 2, " d'axe Y"),
-                          Espace("mnuannz", "Axe &Z", "XY0000", 2, " d'axe Z"),
-                          Cache("mnuannautre", "&Autre axe connu..."),
-                      },
-                      2),
-                 Menu("mnuappuiplansp", "Appui plan",
-                      {
-                          Espace("mnuappxsp", "Normale &X", "X000MN", 3, " de normale X"),
-                          Espace("mnuappysp", "Normale &Y", "0Y0L0N", 3, " de normale Y"),
-                          Espace("mnuappzsp", "Normale &Z", "00ZLM0", 3, " de normale Z"),
-                          Cache("mnuappautresp", "&Autre normale connue..."),
-                      },
-                      3),
+                 Famille(Espace, "mnulineaireannulaire", "Linéaire annulaire", 2, AXES,
+                         {{"mnuannx", "0YZ000"}, {"mnuanny", "X0Z000"}, {"mnuannz", "XY0000"}},
+                         {Cache("mnuannautre", "&Autre axe connu...")}),
+                 Famille(Espace, "mnuappuiplansp", "Appui plan", 3, NORMALES,
+                         {{"mnuappxsp", "X000MN"}, {"mnuappysp", "0Y0L0N"}, {"mnuappzsp", "00ZLM0"}},
+                         {Cache("mnuappautresp", "&Autre normale connue...")}),
                  rotule,
-                 Menu("mnupivotglissant", "Pivot glissant",
-                      {
-                          Espace("mnupivglix", "Axe &X", "0YZ0MN", 5, " d'axe X"),
-                          Espace("mnupivgliy", "Axe &Y", "X0ZL0N", 5, " d'axe Y"),
-                          Espace("mnupivgliz", "Axe &Z", "XY0LM0", 5, " d'axe Z"),
-                          Cache("mnupivgliautre", "&Autre axe connue..."),
-                      },
-                      5),
+                 Famille(Espace, "mnupivotglissant", "Pivot glissant", 5, AXES,
+                         {{"mnupivglix", "0YZ0MN"}, {"mnupivgliy", "X0ZL0N"}, {"mnupivgliz", "XY0LM0"}},
+                         {Cache("mnupivgliautre", "&Autre axe connue...")}),
                  Menu("mnuhelicoidale", "Hélicoïdale", {Particuliere("mnuzilch", "Part&iculière...", false)}, 6),
-                 Menu("mnuglissieresp", "Glissière",
-                      {
-                          Espace("mnuglixsp", "Axe &X", "0YZLMN", 7, " d'axe X"),
-                          Espace("mnugliysp", "Axe &Y", "X0ZLMN", 7, " d'axe Y"),
-                          Espace("mnuglizsp", "Axe &Z", "XY0LMN", 7, " d'axe Z"),
-                          Cache("mnugliautresp", "&Autre axe connu..."),
-                      },
-                      7),
-                 Menu("mnupivot", "Pivot",
-                      {
-                          Espace("mnupivx", "Axe &X", "XYZ0MN", 8, " d'axe X"),
-                          Espace("mnupivy", "Axe &Y", "XYZL0N", 8, " d'axe Y"),
-                          Espace("mnupivz", "Axe &Z", "XYZLM0", 8, " d'axe Z"),
-                          Cache("mnupivautre", "&Autre axe connu..."),
-                      },
-                      8),
+                 Famille(Espace, "mnuglissieresp", "Glissière", 7, AXES,
+                         {{"mnuglixsp", "0YZLMN"}, {"mnugliysp", "X0ZLMN"}, {"mnuglizsp", "XY0LMN"}},
+                         {Cache("mnugliautresp", "&Autre axe connu...")}),
+                 Famille(Espace, "mnupivot", "Pivot", 8, AXES,
+                         {{"mnupivx", "XYZ0MN"}, {"mnupivy", "XYZL0N"}, {"mnupivz", "XYZLM0"}},
+                         {Cache("mnupivautre", "&Autre axe connu...")}),
                  encastrement,
-                 Menu("mnucouplesp", "Couple",
-                      {
-                          Espace("mnucoux", "Axe &X", "000L00", -1, "Couple d'axe X"),
-                          Espace("mnucouy", "Axe &Y", "0000M0", -1, "Couple d'axe Y"),
-                          Espace("mnucouz", "Axe &Z", "00000N", -1, "Couple d'axe Z"),
-                          Direction("mnucouautre", "&Autre axe connu...", 8, "coup_sp", AXE, false,
-                                    true),
-                      }),
+                 Famille(Espace, "mnucouplesp", "Couple", -1, COUPLES,
+                         {{"mnucoux", "000L00"}, {"mnucouy", "0000M0"}, {"mnucouz", "00000N"}},
+                         {Direction("mnucouautre", "&Autre axe connu...", 8, "coup_sp", AXE, false, true)}),
                  Particuliere("mnuparticuliere", "Particulière...", false),
              }),
         Menu("mnuced", "Contacts entres &dentures",

@@ -171,25 +171,34 @@ bool Calcule_Vecteur(Cadre_Vecteur& c, Refuse refus) {
 
 }  // namespace
 
-void Repere_Local::Calcule_Normale() {
-    if (!Complet(true)) return;
-    Cadre_Vecteur& c = cadre[0];
-    if (!Calcule_Vecteur(c, [this](const std::string& t, int champ, bool sel) { Refus(0, t, champ, sel); })) return;
-    if (c.choix != AUCUNE) Affiche(0);
+Repere_Local::Calcul_Cadre Repere_Local::Calcule_Cadre(int k) {
+    Cadre_Vecteur& c = cadre[k];
+    if (!Calcule_Vecteur(c, [this, k](const std::string& t, int champ, bool sel) { Refus(k, t, champ, sel); }))
+        return Calcul_Cadre::Refuse;
+    if (c.choix != AUCUNE) Affiche(k);
     if (!c.Vecteur_Rempli()) {
         dialogue({MSG_CHOISISSEZ, 0, 0, 104});
-    } else {
-        if (!c.norme.empty()) {
-            if (Norme_Fausse(c.norme)) {
-                dialogue({Msg_Erreur_Norme(c.norme), 0, 0, 101});
-                Termine_Actif = false;
-            } else {
-                Termine_Actif = !cadre[1].norme.empty() && !c.norme.empty();
-            }
+        return Calcul_Cadre::Incomplet;
+    }
+    if (!c.norme.empty()) {
+        if (Norme_Fausse(c.norme)) {
+            dialogue({Msg_Erreur_Norme(c.norme), 0, 0, 101});
+            Termine_Actif = false;
+        } else {
+            Termine_Actif = !cadre[0].norme.empty() && !cadre[1].norme.empty();
         }
+    }
+    return Calcul_Cadre::Rempli;
+}
+
+void Repere_Local::Calcule_Normale() {
+    if (!Complet(true)) return;
+    const Calcul_Cadre calcul = Calcule_Cadre(0);
+    if (calcul == Calcul_Cadre::Refuse) return;
+    if (calcul == Calcul_Cadre::Rempli) {
         static const char* const axes[] = {"X", "Y", "Z"};
         for (int i = 0; i < 3; ++i) {
-            const auto v = c.Valeur(VEC_X + i);
+            const auto v = cadre[0].Valeur(VEC_X + i);
             if (v && (*v == 1 || *v == -1)) {
                 dialogue({std::string("Utilisez le menu Linéaire rectiligne de normale ") + axes[i] + " et d'axe ...", 0,
                           0, 101});
@@ -205,24 +214,11 @@ void Repere_Local::Calcule_Normale() {
 void Repere_Local::Calcule_Axe() {
     if (!Normale_OK) return;
     if (!Complet(false)) return;
-    Cadre_Vecteur& c = cadre[1];
-    if (!Calcule_Vecteur(c, [this](const std::string& t, int champ, bool sel) { Refus(1, t, champ, sel); })) return;
-    if (c.choix != AUCUNE) Affiche(1);
-    if (!c.Vecteur_Rempli()) {
-        dialogue({MSG_CHOISISSEZ, 0, 0, 104});
-    } else {
-        if (!c.norme.empty()) {
-            if (Norme_Fausse(c.norme)) {
-                dialogue({Msg_Erreur_Norme(c.norme), 0, 0, 101});
-                Termine_Actif = false;
-            } else {
-                Termine_Actif = !c.norme.empty() && !cadre[0].norme.empty();
-            }
-        }
-        if (!cadre[0].champ[THETA].empty() && !cadre[0].champ[PSI].empty()) {
-            Dessine_Normale();
-            Ajoute_Axe(schema, c.vecteur, Vue());
-        }
+    const Calcul_Cadre calcul = Calcule_Cadre(1);
+    if (calcul == Calcul_Cadre::Refuse) return;
+    if (calcul == Calcul_Cadre::Rempli && !cadre[0].champ[THETA].empty() && !cadre[0].champ[PSI].empty()) {
+        Dessine_Normale();
+        Ajoute_Axe(schema, cadre[1].vecteur, Vue());
     }
     Angle_Entre();
 }

@@ -53,6 +53,11 @@ public:
     std::optional<Resultat_Geometrie> Termine();
 
 private:
+    // "Calculer le vecteur unitaire" of a frame (0 the normal, 1 the axis)
+    // up to its norm's check: refused (the message is shown), left without
+    // a vector (asked for), or computed and shown.
+    enum class Calcul_Cadre { Refuse, Incomplet, Rempli };
+    Calcul_Cadre Calcule_Cadre(int k);
     bool Complet(bool normale);
     void Refus(int k, const std::string& texte, int champ = -1, bool selection = false);
     void Affiche(int k);
