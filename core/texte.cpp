@@ -50,6 +50,10 @@ std::string Format_Nombre(const std::string& t) {
     if (virgule == std::string::npos) return t;
     auto d = Decimal::Depuis_Texte(t);
     if (!d) return t;
+    // Beyond the doubles (more than 309 digits before the ","), the text is no
+    // value the program computes with: it is shown as it is written, not as
+    // the thousands of digits of its fixed form.
+    if (d->exposant + static_cast<int>(d->chiffres.size()) > 309) return t;
     const bool fixe = t.size() - virgule - 1 > 4;
     if (!d->Est_Zero() && d->Arrondi(4).Est_Zero()) return Format_Petit(*d);
     return Format_Motif(*d, 4, fixe);
