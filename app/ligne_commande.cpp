@@ -113,13 +113,13 @@ int Resout_Fichier(const std::string& fichier, const Options_Resolution& o, std:
         if (r.equations_avant_refus) sortie << Fins_De_Ligne_LF(*r.equations_avant_refus);
         erreurs << Fins_De_Ligne_LF(r.refus->texte) << "\n";
         if (o.diagnostic)
-            erreurs << Fins_De_Ligne_LF(Texte_Diagnostic(Diagnostique(etude, point), etude.Precis_Affichage));
+            erreurs << Fins_De_Ligne_LF(Texte_Diagnostic(Diagnostique(etude, r), etude.Precis_Affichage));
         return 1;
     }
     sortie << Fins_De_Ligne_LF(r.texte_resultats);
     if (o.diagnostic) {
         // The line that the window shows under the results.
-        const std::string bilan = Bilan_Diagnostic(Diagnostique(etude, point));
+        const std::string bilan = Bilan_Diagnostic(Diagnostique(etude, r));
         if (!bilan.empty()) sortie << bilan << "\n";
     }
     for (const Message_Solveur& m : r.messages) erreurs << Fins_De_Ligne_LF(m.texte) << "\n";
@@ -130,7 +130,7 @@ int Resout_Fichier(const std::string& fichier, const Options_Resolution& o, std:
         demande.incleq = 0;
         Resultat_Resolution pour_rapport = Resoudre(etude, demande);
         // The results as the window shows them, with the diagnosis line.
-        const std::string bilan = Bilan_Diagnostic(Diagnostique(etude, point));
+        const std::string bilan = Bilan_Diagnostic(Diagnostique(etude, pour_rapport));
         if (!bilan.empty()) pour_rapport.texte_resultats += bilan + "\r\n";
         etude.Fichier_Courant = fichier;
         std::string erreur = "Le rapport ne peut pas être écrit dans cette version.";

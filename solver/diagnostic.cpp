@@ -124,19 +124,12 @@ Forme_Reduite Reduit(Matrice_E base, const std::vector<int>& ordre) {
     return f;
 }
 
-}  // namespace
-
-Diagnostic Diagnostique(const Etude& etude, int Ind_Ptcalcul) {
+// The diagnosis of the system `s` written at the point `p`, whose unknowns
+// are named `inconnues`.
+Diagnostic Diagnostique_Systeme(const Etude& etude, const Point_De_Calcul& p, const std::vector<std::string>& inconnues,
+                                const Systeme& s) {
     Diagnostic d;
     d.Unit_Longueur = etude.Unit_Longueur;
-    if (Val_Calcul(etude)) return d;
-    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
-    if (rec.depasse) return d;
-    const Point_De_Calcul p = Choisit_Point(etude, Ind_Ptcalcul);
-    if (!p.lisible) return d;
-    const Creation_Matrice cm = Cre_Matrice(etude, rec, p.point);
-    if (cm.CreMat != -1 || cm.erreur) return d;
-    const Systeme& s = cm.systeme;
     d.Nom_Ptcalcul = p.Nom_Ptcalcul;
 
     // The points of the actions, and a length that sets the scale of the
@@ -276,9 +269,9 @@ Diagnostic Diagnostique(const Etude& etude, int Ind_Ptcalcul) {
         const bool libre = libres.cols() > 0 && libres.row(j).norm() > SEUIL_BASE;
         if (libre) {
             indetermines.push_back(j);
-            d.indeterminees.push_back(rec.Inconnues[j]);
+            d.indeterminees.push_back(inconnues[j]);
         } else {
-            Inconnue_Determinee inc{rec.Inconnues[j], std::nullopt};
+            Inconnue_Determinee inc{inconnues[j], std::nullopt};
             if (d.equilibre_possible) inc.valeur = x(j);
             d.determinees.push_back(inc);
         }
@@ -307,7 +300,7 @@ Diagnostic Diagnostique(const Etude& etude, int Ind_Ptcalcul) {
                 if (fc.lignes(q, a) == 0) continue;
                 const int j = indetermines[a];
                 const double coef = fc.lignes(q, a) / dc(j) / tete;
-                c.termes.push_back({rec.Inconnues[j], coef});
+                c.termes.push_back({inconnues[j], coef});
                 valeur += coef * x(j);
             }
             if (d.equilibre_possible) c.valeur = valeur;
@@ -316,6 +309,30 @@ Diagnostic Diagnostique(const Etude& etude, int Ind_Ptcalcul) {
     }
     d.etabli = true;
     return d;
+}
+
+}  // namespace
+
+Diagnostic Diagnostique(const Etude& etude, int Ind_Ptcalcul) {
+    Diagnostic d;
+    d.Unit_Longueur = etude.Unit_Longueur;
+    if (Val_Calcul(etude)) return d;
+    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+    if (rec.depasse) return d;
+    const Point_De_Calcul p = Choisit_Point(etude, Ind_Ptcalcul);
+    if (!p.lisible) return d;
+    const Creation_Matrice cm = Cre_Matrice(etude, rec, p.point);
+    if (cm.CreMat != -1 || cm.erreur) return d;
+    return Diagnostique_Systeme(etude, p, rec.Inconnues, cm.systeme);
+}
+
+Diagnostic Diagnostique(const Etude& etude, const Resultat_Resolution& resolution) {
+    if (!resolution.systeme) {
+        Diagnostic d;
+        d.Unit_Longueur = etude.Unit_Longueur;
+        return d;
+    }
+    return Diagnostique_Systeme(etude, resolution.point, resolution.Inconnues, *resolution.systeme);
 }
 
 }  // namespace solidor

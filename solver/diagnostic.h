@@ -13,6 +13,7 @@
 
 #include "core/etude.h"
 #include "solver/matrice.h"
+#include "solver/resolution.h"
 
 namespace solidor {
 
@@ -79,5 +80,10 @@ struct Diagnostic {
 // tolerance relative to the size of the numbers: rows and columns are
 // brought to the same scale first.
 Diagnostic Diagnostique(const Etude& etude, int Ind_Ptcalcul);
+
+// The same diagnosis after a solve of the study: it reads the system that
+// the solve wrote at its calculation point instead of writing it again
+// (not established when the solve stopped before writing it).
+Diagnostic Diagnostique(const Etude& etude, const Resultat_Resolution& resolution);
 
 }  // namespace solidor

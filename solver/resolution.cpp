@@ -60,15 +60,22 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
 
     R.point = Choisit_Point(etude, d.Ind_Ptcalcul);
     if (!R.point.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
-    Systeme sys;
     bool arret = false;
-    Construit(etude, rec, R.point.point, sys, R, arret);
-    if (arret) return;
+    {
+        Systeme au_point;
+        Construit(etude, rec, R.point.point, au_point, R, arret);
+        if (arret) return;
+        R.systeme = std::move(au_point);
+    }
+    // The system solved: the one at the calculation point, or in the
+    // two-action case the one at an action's point.
+    const Systeme* sys = &*R.systeme;
+    Systeme a_l_action;
 
     R.etape_equations = true;
     std::string Texte_Equations;
     if (d.Aff_Equat == 1) {
-        R.equations = Ecrit_Equations(etude, rec, sys, R.point.Nom_Ptcalcul);
+        R.equations = Ecrit_Equations(etude, rec, *sys, R.point.Nom_Ptcalcul);
         if (d.incleq == 1) {
             Texte_Equations = R.equations->texte;
         } else {
@@ -88,8 +95,9 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
         // The moment theorem at the point of the action with more unknowns.
         const Point_De_Calcul p = Choisit_Point(etude, c1 < c2 ? 2 : 1);
         if (!p.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
-        Construit(etude, rec, p.point, sys, R, arret);
+        Construit(etude, rec, p.point, a_l_action, R, arret);
         if (arret) return;
+        sys = &a_l_action;
     }
     if (n == 0) return refuse(Message_Pas_D_Inconnues());
     if (etude.Type_Pb == "Spatial" && n - etude.Nb_EqSup > 6)
@@ -114,7 +122,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     }
 
     Trace_Debug("Btc_Resoudre zappe equations inutiles");
-    Lignes_Utiles utiles = Selectionne_Lignes_Utiles(sys);
+    Lignes_Utiles utiles = Selectionne_Lignes_Utiles(*sys);
     if (utiles.equation_non_verifiee) return refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
     if (utiles.u < n) return refuse(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
     R.lignes_utiles = utiles.u;
@@ -131,7 +139,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     R.rotation = el.rotation;
 
     if (utiles.surplus > 0) {
-        if (const int e = Verifie_Solution(sys, el.Solution, tolerance)) return refuse(Message_Equation_Non_Verifiee(e));
+        if (const int e = Verifie_Solution(*sys, el.Solution, tolerance)) return refuse(Message_Equation_Non_Verifiee(e));
     }
 
     Trace_Debug("Btc_Resoudre fenetre resultats");

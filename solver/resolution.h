@@ -62,6 +62,10 @@ struct Resultat_Resolution {
     bool ouvrir_fenetre_equations = false;
     std::optional<Equations_PFS> equations;  // built when Aff_Equat = 1
     int CreMat = 0;                          // -1 once the matrix was built
+    // The system written at `point`, once built: the diagnosis reads it
+    // (solver/diagnostic.h). The two-action case solves another one,
+    // written at an action's point.
+    std::optional<Systeme> systeme;
 
     // The census that the solve used.
     std::vector<std::string> Inconnues;

@@ -72,7 +72,7 @@ bool Resoudre_Depuis_Fenetre(Etude& etude, Etat_Resolution& etat, const Reglages
 
     // Why the equations have no single solution, or that they have one:
     // below the equations after a refusal, one line after the results.
-    const Diagnostic diagnostic = Diagnostique(etude, r.point.Ind_Ptcalcul);
+    const Diagnostic diagnostic = Diagnostique(etude, r);
     bool resolu = false;
     if (r.refus) {
         const std::string explication = Texte_Diagnostic(diagnostic, etude.Precis_Affichage);

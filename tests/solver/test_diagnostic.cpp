@@ -9,6 +9,7 @@
 #include "tests/outils/etudes_test.h"
 #include "solver/diagnostic.h"
 #include "solver/nombres.h"
+#include "solver/resolution.h"
 #include "solver/texte_diagnostic.h"
 
 using namespace solidor;
@@ -265,6 +266,38 @@ TEST(Diagnostic, NonEtabli) {
         EXPECT_FALSE(d.etabli);
         EXPECT_TRUE(Lignes_Diagnostic(d, "2").empty());
         EXPECT_EQ(Bilan_Diagnostic(d), "");
+    }
+}
+
+// After a solve, the diagnosis of the system the solve wrote is the one of
+// the study: at the calculation point even where two actions have the
+// solve write its moments at an action's point, and none where the solve
+// wrote no system.
+TEST(Diagnostic, ApresUneResolutionLeMeme) {
+    Etude incomplete = Poutre_Deux_Pivots();
+    incomplete.Tab_AM[2].resultante = std::string("XB;") + '\0' + ";0;";
+    const struct {
+        Etude etude;
+        int point;
+    } cas[] = {
+        {Poutre_Deux_Pivots(), 1},
+        {Poutre_Deux_Appuis(), 0},
+        {Arbre_Paliers_Radiaux(), 1},
+        {Arbre_Isostatique(), 2},
+        {Poutre_Deux_Pivots(1, {"+1.XA-1.XB=0;Même raideur;"}), 1},
+        {Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;0;0;", "0;-500;0;"}}), 0},
+        {incomplete, 1},
+        {Poutre_Deux_Pivots(1, {"+a.XA-1.XB=0;;"}), 1},
+    };
+    for (const auto& c : cas) {
+        Demande_Resolution demande;
+        demande.Ind_Ptcalcul = c.point;
+        const Diagnostic attendu = Diagnostique(c.etude, c.point);
+        const Diagnostic d = Diagnostique(c.etude, Resoudre(c.etude, demande));
+        EXPECT_EQ(d.etabli, attendu.etabli) << c.etude.Tab_AM[1].resultante;
+        EXPECT_EQ(d.Nom_Ptcalcul, attendu.Nom_Ptcalcul);
+        EXPECT_EQ(Texte_Diagnostic(d, "4"), Texte_Diagnostic(attendu, "4"));
+        EXPECT_EQ(Bilan_Diagnostic(d), Bilan_Diagnostic(attendu));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/outils/etudes_test.h"
 #include "tests/outils/fichiers_test.h"
 #include "tests/solver/refus_attendus.h"
+#include "solver/diagnostic.h"
 #include "solver/pivot.h"
 #include "solver/resolution.h"
 
@@ -350,6 +351,23 @@ TEST(Trace, EtapesDeLaResolution) {
                               "P = 50\r\nQ = 50\r\n\r\n", "Btc_Resoudre Verifie resultats (à 1E-06 près)\r\n",
                               "Btc_Resoudre fenetre resultats\r\n", "Btc_Resoudre Affiche resultats\r\n"})
         EXPECT_NE(t.find(ligne), std::string::npos) << ligne;
+}
+
+// The diagnosis after a solve reads the solve's system: the census and the
+// system are traced once.
+TEST(Trace, UneResolutionEtSonDiagnosticEcriventLeSystemeUneFois) {
+    const Etude e = Etude_Rotation("-100");
+    const Trace_Active trace;
+    const Resultat_Resolution r = Resoudre(e, {});
+    ASSERT_TRUE(r.Resolu());
+    EXPECT_TRUE(Diagnostique(e, r).etabli);
+    const std::string t = trace.Contenu();
+    for (const std::string etape : {"FrmSolidor, Val_calcul\r\n", "mod_Calcul, NbreInconnus, entrée\r\n",
+                                    "FrmSolidor, Cre_matrice\r\n", "Création du système d'équation\r\n"}) {
+        int fois = 0;
+        for (auto p = t.find(etape); p != std::string::npos; p = t.find(etape, p + 1)) ++fois;
+        EXPECT_EQ(fois, 1) << etape;
+    }
 }
 
 TEST(Trace, EtapeSauteeSignaleeEnModeDebug) {

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/outils/banc.h"
+#include "tests/outils/fichiers_test.h"
 #include "tests/outils/lance_solidor.h"
 #include "app/fenetres/branchement_solveur.h"
+#include "core/trace.h"
 #include "solver/fenetres/frm_eqsup.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "solver/texte_diagnostic.h"
@@ -73,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(Cas, ResolutionExemples,
                                            CasSolve{"arbre_spatial.sdr", 1, false},
                                            CasSolve{"arbre_spatial.sdr", 4, true},
                                            CasSolve{"echelle_frottement.sdr", 2, true}));
+
+// Debug on: one click writes the system once in the trace, the diagnosis
+// under the results reading the solve's.
+TEST_F(Resolution, LaTraceMontreLeSystemeUneFois) {
+    frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("poutre_plane.sdr"));
+    banc.Repond_Point(1, false);
+    const test::Dossier_Test dossier("solidor_trace");
+    Trace_Programme().Configure(true, dossier.chemin().string());
+    f.btcresoudre->click();
+    const std::string trace = test::Lis_Fichier(Trace_Programme().Chemin());
+    Trace_Programme().Configure(false, "");
+    const std::string etape = "Création du système d'équation\r\n";
+    const auto premiere = trace.find(etape);
+    EXPECT_NE(premiere, std::string::npos);
+    EXPECT_EQ(trace.find(etape, premiere + 1), std::string::npos);
+    EXPECT_TRUE(Resultats(f).endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n"));
+}
 
 TEST_F(Resolution, SansIncleqLesEquationsOuvrentLeurFenetre) {
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
