@@ -21,6 +21,7 @@
 #include "geometry/fenetres/champ_geometrie.h"
 #include "geometry/fenetres/frm_autre_axe.h"
 #include "geometry/fenetres/frm_autre_rep.h"
+#include "tests/app/fenetres/saisie_editeur.h"
 #include "tests/outils/banc_saisie.h"
 #include "tests/outils/gestes.h"
 #include "tests/outils/lance_solidor.h"
@@ -60,11 +61,7 @@ protected:
     void Nomme(frmAM& e, const QString& solide, const QString& point, std::array<QString, 3> xyz) {
         // Back in front after the dialog of the previous action.
         Devant(e);
-        const int k = e.Editeur().AM_Courante;
-        Tape(e.Text1[k], solide);
-        Tape(e.txtcoord[0], point);
-        for (int i = 1; i <= 3; ++i) Tape(e.txtcoord[i], xyz[i - 1]);
-        e.Text1[k]->setFocus(Qt::MouseFocusReason);
+        Nomme_Action(e, solide, point, xyz);
     }
 
     frmAM* editeur = nullptr;

@@ -19,6 +19,7 @@
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
 #include "geometry/fenetres/frm_denture.h"
+#include "tests/app/fenetres/saisie_editeur.h"
 #include "tests/outils/banc_saisie.h"
 #include "tests/outils/gestes.h"
 #include "tests/outils/lance_solidor.h"
@@ -105,13 +106,7 @@ protected:
 
     static void Saisit(frmAM& e, const Action& a) {
         const int k = e.Editeur().AM_Courante;
-        Tape(e.Text1[k], a.solide);
-        Tape(e.txtcoord[0], a.point);
-        const QString* c[] = {nullptr, &a.x, &a.y, &a.z};
-        for (int i = 1; i <= 3; ++i)
-            if (e.txtcoord[i]->isEnabled()) Tape(e.txtcoord[i], *c[i]);
-        // Leaving the last box validates it.
-        e.Text1[k]->setFocus(Qt::MouseFocusReason);
+        Nomme_Action(e, a.solide, a.point, {a.x, a.y, a.z});
         QAction* entree = e.Article(a.entree);
         ASSERT_NE(entree, nullptr) << a.entree;
         ASSERT_TRUE(entree->isEnabled()) << a.entree;
