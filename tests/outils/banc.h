@@ -9,11 +9,15 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "app/fenetres/frm_solidor.h"
 #include "core/fenetres/magasin_qsettings.h"
 #include "tests/outils/gestes.h"
 #include "tests/outils/interlocuteur_scripte.h"
+
+// Test failures show a QString as its text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace solidor::test {
 

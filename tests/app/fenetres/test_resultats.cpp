@@ -26,8 +26,6 @@
 #include "tests/outils/banc.h"
 #include "tests/outils/lance_solidor.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace solidor;
 using solidor::test::Banc;
 

@@ -14,19 +14,12 @@
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_calc.h"
 #include "entry/fenetres/frm_supprimer.h"
+#include "tests/entry/action_saisie.h"
 
 using namespace solidor;
+using solidor::test::Action;
 
 namespace {
-
-void Action(Etude& e, int k, const std::string& sol, const std::string& pt, const std::string& r,
-            const std::string& m, const std::string& info) {
-    e.Tab_AM[k].sol.Affecte(sol + ";");
-    e.Tab_AM[k].pt = pt;
-    e.Tab_AM[k].resultante = r;
-    e.Tab_AM[k].moment = m;
-    e.Tab_AM[k].info = info;
-}
 
 Etude Etude_De(int n, const std::string& type_pb, int type_plan) {
     Etude e;

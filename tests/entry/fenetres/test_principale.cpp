@@ -22,8 +22,6 @@
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_supprimer.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace solidor;
 using namespace solidor::test;
 

@@ -19,8 +19,6 @@
 #include "solver/fenetres/pilote_resolution.h"
 #include "solver/texte_diagnostic.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace solidor;
 using solidor::test::Banc;
 
