@@ -5,6 +5,7 @@
 
 #include "core/texte.h"
 #include "geometry/dialogue_denture.h"
+#include "tests/geometry/reponses_denture.h"
 
 using namespace solidor;
 
@@ -357,36 +358,27 @@ TEST(DialogueDenture, ModifierRetrouveChaqueReponse) {
     // the same answers, and "Terminé" writes the same action again.
     struct Cas {
         const char* typ;
-        int plan, choix, axe, moteur, sens, helice;
-        const char* norme;
-        const char* beta;
-        const char* conhel;
+        int plan;
+        Reponses_Denture r;
     } cas[] = {
-        {"pigdrtext", 3, 0, 2, 1, -1, -1, "1000", "", ""},
-        {"pigdrtext", 0, 1, 5, 0, -1, -1, "", "", ""},
-        {"pighelext", 3, 0, 1, 0, 1, -1, "250,5", "15", ""},
-        {"pigconic", 3, 1, 3, 1, 1, -1, "", "40", ""},
-        {"roudrtint", 1, 0, 0, 1, -1, -1, "80", "", ""},
-        {"rouhelint", 3, 0, 4, 0, 0, -1, "80", "12", ""},
-        {"vis_rouvis", 3, 0, 0, 0, 1, -1, "30", "80", ""},
-        {"roue_rouvis", 3, 1, 1, 1, 0, -1, "", "10", ""},
-        {"cremaildr", 3, 0, 3, 1, 3, -1, "700", "", ""},
-        {"cremaildr", 2, 0, 0, 0, 3, -1, "700", "", ""},
-        {"cremailhel", 3, 1, 1, 0, 2, 0, "", "25", ""},
-        {"pigconichel", 3, 0, 5, 1, 1, -1, "900", "35", "-25"},
+        {"pigdrtext", 3, {0, 2, 1, -1, -1, "1000", "", ""}},
+        {"pigdrtext", 0, {1, 5, 0, -1, -1, "", "", ""}},
+        {"pighelext", 3, {0, 1, 0, 1, -1, "250,5", "15", ""}},
+        {"pigconic", 3, {1, 3, 1, 1, -1, "", "40", ""}},
+        {"roudrtint", 1, {0, 0, 1, -1, -1, "80", "", ""}},
+        {"rouhelint", 3, {0, 4, 0, 0, -1, "80", "12", ""}},
+        {"vis_rouvis", 3, {0, 0, 0, 1, -1, "30", "80", ""}},
+        {"roue_rouvis", 3, {1, 1, 1, 0, -1, "", "10", ""}},
+        {"cremaildr", 3, {0, 3, 1, 3, -1, "700", "", ""}},
+        {"cremaildr", 2, {0, 0, 0, 3, -1, "700", "", ""}},
+        {"cremailhel", 3, {1, 1, 0, 2, 0, "", "25", ""}},
+        {"pigconichel", 3, {0, 5, 1, 1, -1, "900", "35", "-25"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.typ << " " << c.plan);
         const std::array<std::string, 4> point = {"", "10", "20", "30"};
         Dialogue_Denture d = Ouvre(c.typ, c.plan, point);
-        d.Choisit_Cas(c.choix);
-        if (c.choix == 0) d.txtnorme = c.norme;
-        d.Choisit_Axe(c.axe);
-        d.Choisit_Moteur(c.moteur);
-        if (c.sens >= 0) d.Choisit_Sens(c.sens);
-        if (c.helice >= 0) d.Choisit_Helice(c.helice);
-        d.txtbeta = c.beta;
-        d.txtconhel = c.conhel;
+        Repond(d, c.r);
         d.Choisit_Lettre(2);
         const Ecriture_Denture e = Ecrit(d);
 
@@ -400,19 +392,19 @@ TEST(DialogueDenture, ModifierRetrouveChaqueReponse) {
         o.resultante = {"", e.torseur[1].exacte, e.torseur[2].exacte, e.torseur[3].exacte};
         Dialogue_Denture m(o);
         // The letter of the unknown comes back from the stored components.
-        EXPECT_EQ(m.Label3(), c.choix == 1 ? "R" : "F");
+        EXPECT_EQ(m.Label3(), c.r.choix == 1 ? "R" : "F");
         EXPECT_TRUE(m.questions_actives);
-        EXPECT_EQ(m.Choix_Effort, c.choix);
-        EXPECT_EQ(m.Axe_Dent, c.axe);
-        EXPECT_EQ(m.Moteur_Dent, c.moteur);
-        EXPECT_EQ(m.txtnorme_visible, c.choix == 0);
-        EXPECT_EQ(m.txtnorme, c.choix == 0 ? c.norme : "0");
-        EXPECT_EQ(m.Sens_Dent, m.ligne_visible[5] ? c.sens : 0);
-        EXPECT_EQ(m.Helice_Pignon, m.Option1_visible ? c.helice : 0);
-        EXPECT_EQ(m.txtbeta, m.ligne_visible[4] ? c.beta : "0");
-        EXPECT_EQ(m.txtconhel, m.txtconhel_visible ? c.conhel : "0");
+        EXPECT_EQ(m.Choix_Effort, c.r.choix);
+        EXPECT_EQ(m.Axe_Dent, c.r.axe);
+        EXPECT_EQ(m.Moteur_Dent, c.r.moteur);
+        EXPECT_EQ(m.txtnorme_visible, c.r.choix == 0);
+        EXPECT_EQ(m.txtnorme, c.r.choix == 0 ? c.r.norme : "0");
+        EXPECT_EQ(m.Sens_Dent, m.ligne_visible[5] ? c.r.sens : 0);
+        EXPECT_EQ(m.Helice_Pignon, m.Option1_visible ? c.r.helice : 0);
+        EXPECT_EQ(m.txtbeta, m.ligne_visible[4] ? c.r.beta : "0");
+        EXPECT_EQ(m.txtconhel, m.txtconhel_visible ? c.r.conhel : "0");
         EXPECT_EQ(m.optsens[0] == "Sens ?+", !m.ligne_visible[5]);
-        if (c.choix == 0) m.Choisit_Lettre(2);
+        if (c.r.choix == 0) m.Choisit_Lettre(2);
         const Ecriture_Denture e2 = Ecrit(m);
         EXPECT_EQ(e2.Text_Cde, e.Text_Cde);
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(e2.torseur[i], e.torseur[i]) << i;

@@ -94,7 +94,7 @@ TEST(MiseEnPlace, OKAvecTroisActions) {
     EXPECT_EQ(b.etude.Nbre_AM, 0);
 }
 
-TEST(MiseEnPlace, ZoneIncomplete) {
+TEST(MiseEnPlace, ZoneIncompleteDitCeQuiManque) {
     Banc b(true);
     frmSolidor& f = b.Charge_Seulement();
     f.txtisolement->setText("Poutre");
