@@ -1,16 +1,18 @@
 // An entry box of the entry windows: its keys, focus changes and tooltip
-// go to its window's rules; the right mouse button is blocked (it beeps and
-// shows no menu) and nothing can be pasted or dropped into it.
+// go to its window's rules; as every entry line, the right mouse button is
+// blocked (it beeps and shows no menu) and nothing can be pasted or dropped
+// into it.
 #pragma once
 
-#include <QLineEdit>
 #include <functional>
+
+#include "core/fenetres/ligne_saisie.h"
 
 class QKeyEvent;
 
 namespace solidor {
 
-class Boite_Saisie : public QLineEdit {
+class Boite_Saisie : public Ligne_Saisie {
     Q_OBJECT
 public:
     explicit Boite_Saisie(QWidget* parent = nullptr);
@@ -25,29 +27,16 @@ public:
     // the box (its width less 50 twips).
     std::function<QString(bool remplit)> bulle;
 
-    // The character code a key carries for the entry rules: a printable
-    // character, or backspace (8), Enter (13), Esc (27); 0 for the keys the
-    // rules do not filter (moves, Delete, copy, Tab...).
-    static char32_t Code_Touche(const QKeyEvent* e);
-    // True for the keys that would paste, cut, undo or redo.
-    static bool Touche_Interdite(const QKeyEvent* e);
-
     // When set, the box never selects its text on getting the focus: the
     // caret goes to the end (the calculator's entry).
     bool curseur_en_fin = false;
 
-    // Selects the whole text and gives the box the focus.
-    void Selection_Texte();
-
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    bool Touche(QKeyEvent* e) override;
+    std::optional<QString> Bulle() const override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    bool event(QEvent* e) override;
 };
 
 }  // namespace solidor

@@ -3,18 +3,18 @@
 // filled it; its keys follow Filtre_Touche_Champ (geometry/regles_champs.h),
 // an operator after a number opening the calculator; leaving it with a text
 // such as "1,2,3" or "5-" shows "Erreur de syntaxe" and puts the user back
-// into it with the text selected. The right mouse button only beeps and
-// nothing can be pasted or dropped in. Its tooltip is its text when the
-// text fills it.
+// into it with the text selected. As every entry line, the right mouse
+// button only beeps and nothing can be pasted or dropped in. Its tooltip
+// is its text when the text fills it.
 //
 // The fields of one dialog share one Etat_Champs: the text of the field
 // last entered, and where the calculator goes.
 #pragma once
 
-#include <QLineEdit>
 #include <QPointer>
-#include <functional>
 #include <string>
+
+#include "core/fenetres/ligne_saisie.h"
 
 namespace solidor {
 
@@ -33,7 +33,7 @@ struct Etat_Champs {
     bool Refus_En_Cours() const;
 };
 
-class Champ_Geometrie : public QLineEdit {
+class Champ_Geometrie : public Ligne_Saisie {
     Q_OBJECT
 public:
     Champ_Geometrie(Etat_Champs& etat, QWidget* parent);
@@ -42,20 +42,17 @@ public:
     // the dialog's bottom, centred, then moved by `decalage_calculette`.
     static QPoint Coin_Calculette(const QWidget* dialogue, int decalage);
 
-    // Gives the field the focus as a refusal does: an entry like any other.
-    void Selection_Texte();
+    // Gives the field back to the user after a refusal, when it can take
+    // the focus: its text selected (`selection`) or the caret in it.
+    void Reprend_Focus(bool selection);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    bool Touche(QKeyEvent* e) override;
+    std::optional<QString> Bulle() const override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    bool event(QEvent* e) override;
 
-private:
-    Etat_Champs& etat_;
+    Etat_Champs& etat_;  // shared with the dialog's other fields
 };
 
 }  // namespace solidor
