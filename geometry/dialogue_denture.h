@@ -17,8 +17,11 @@
 
 namespace solidor {
 
-// The entry fields of the dialog.
+// The entry fields of the dialog; CHAMPS_DENTURE lists them all.
 enum class Champ_Denture { Norme, Angle, Beta, Conhel, X, Y, Z };
+inline constexpr std::array CHAMPS_DENTURE{Champ_Denture::Norme, Champ_Denture::Angle, Champ_Denture::Beta,
+                                           Champ_Denture::Conhel, Champ_Denture::X,     Champ_Denture::Y,
+                                           Champ_Denture::Z};
 
 inline const std::string MSG_DENTURE_INCOMPLET = "Les données sont incomplètes !";
 inline const std::string MSG_DENTURE_T_NUL = "L'effort tangentiel ne peut être nul !";

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 
 #include "core/cp1252.h"
 #include "core/fenetres/barre_etat.h"
+#include "core/fenetres/demande_aide.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
 #include "core/texte.h"
@@ -730,11 +730,7 @@ void frmAM::BtcMemo_Click() {
 
 void frmAM::mnuHelp_Click() {
     const QString aide = Fichier_Aide_Saisie(options_.fichier_aide);
-    if (QFileInfo::exists(aide))
-        Interlocuteur_Courant().Aide(aide, QStringLiteral("::/Html\\Choix_AM_connue-inconnue.htm>Popup"));
-    else
-        Msg_Dialog("Le fichier d'aide " + aide + QString::fromUtf8(" est introuvable."), "", MSG_OK, 0, ICONE_ERREUR,
-                   this);
+    Demande_Aide(aide.toStdString(), "::/Html\\Choix_AM_connue-inconnue.htm>Popup", this);
 }
 
 void frmAM::Ferme(int resultat) {

@@ -1,13 +1,13 @@
 #include "entry/fenetres/frm_calc.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "core/aide.h"
 #include "core/reglages_programme.h"
+#include "core/fenetres/demande_aide.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
 #include "core/trace.h"
@@ -208,12 +208,7 @@ void frmCalc::Ajoute_Fonction(const QString& texte) {
 }
 
 void frmCalc::Aide() {
-    if (QFileInfo::exists(fichier_aide_)) {
-        Interlocuteur_Courant().Aide(fichier_aide_, QStringLiteral("::/Html\\calculette.htm>Popup"));
-    } else {
-        Msg_Dialog("Le fichier d'aide " + fichier_aide_ + QString::fromUtf8(" est introuvable."), "", MSG_OK, 0,
-                   ICONE_ERREUR, this);
-    }
+    Demande_Aide(fichier_aide_.toStdString(), "::/Html\\calculette.htm>Popup", this);
     Curseur_Fin();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <algorithm>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,8 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/aide.h"
+#include "core/fenetres/centrage.h"
 #include "core/fenetres/delimiteur.h"
+#include "core/fenetres/demande_aide.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
 #include "core/twips.h"
@@ -171,10 +171,7 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
     setMinimumWidth(Px(6015));
     adjustSize();
     setFixedSize(size());
-    if (principale_) {
-        const QRect p = principale_->frameGeometry();
-        move(p.left() + (p.width() - width()) / 2, p.top() + (p.height() - height()) / 2);
-    }
+    Centre_Sur(*this, principale_);
     if (logique_->Focus > 0) Text1[logique_->Focus]->Selection_Texte();
 }
 
@@ -289,10 +286,7 @@ void frmparticuliere::btcterm_Click() {
 }
 
 void frmparticuliere::CmdHlp_Click() {
-    if (!fichier_aide_.isEmpty() && QFileInfo::exists(fichier_aide_))
-        Interlocuteur_Courant().Aide(fichier_aide_, Q(SUJET_AIDE_PARTICULIERE));
-    else
-        Msg_Dialog(Q(Msg_Aide_Introuvable(fichier_aide_.toStdString())), "", MSG_OK, 0, ICONE_ERREUR, this);
+    Demande_Aide(fichier_aide_.toStdString(), SUJET_AIDE_PARTICULIERE, this);
 }
 
 void frmparticuliere::closeEvent(QCloseEvent* e) {

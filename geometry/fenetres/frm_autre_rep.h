@@ -6,33 +6,24 @@
 // shows its state and hands it the user's clicks.
 #pragma once
 
-#include <QDialog>
-#include <array>
+#include <memory>
 #include <optional>
 
-#include "geometry/fenetres/cadre_fenetre.h"
-#include "geometry/fenetres/champ_geometrie.h"
+#include "geometry/fenetres/dialogue_vecteur.h"
 #include "geometry/repere_local.h"
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QScrollBar;
 
 namespace solidor {
 
-class Vue_Schema_Widget;
-
-class frmautrerep : public QDialog {
+class frmautrerep : public Dialogue_Vecteur {
     Q_OBJECT
 public:
     frmautrerep(QWidget* principale, const Reglages_Geometrie& reglages, const Action_Editee& action,
                 const QString& fichier_aide = {});
-    ~frmautrerep() override;
 
     Repere_Local& Logique() { return *logique_; }
-    // What "Terminé" wrote; nothing when the window was closed otherwise.
-    const std::optional<Resultat_Geometrie>& Resultat() const { return resultat_; }
 
     // The handlers (also driven by the window tests).
     void Option1_Click(int k);
@@ -40,47 +31,28 @@ public:
     void Command1_Click();
     void Command3_Click();
     void Command2_Click();
-    void CmdHlp_Click();
     void Pict_Clic(Bouton_Schema b);
-    void VScroll1_Change(int v);
-    void VScroll2_Change(int v);
 
-    // Shows the logic's state in the controls.
-    void Rafraichit();
+    void Rafraichit() override;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     Controles_Cadre normale, axe;
-    Vue_Schema_Widget* Pict = nullptr;
     QLabel* Label9 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QScrollBar* VScroll2 = nullptr;
-    QPushButton* CmdHlp = nullptr;
-    QPushButton* Command2 = nullptr;
-    Etat_Champs etat;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void Lit() override;
+    Controles_Cadre& Cadre(int k) override { return k == 0 ? normale : axe; }
+    Focus_Geometrie& Focus() override { return logique_->focus; }
+    std::string Sujet_Aide() const override { return SUJET_AIDE_REPERE_LOCAL; }
 
 private:
-    void Lit();
-    void Applique_Focus();
-    QWidget* principale_;
-    QString fichier_aide_;
     std::unique_ptr<Repere_Local> logique_;
-    std::optional<Resultat_Geometrie> resultat_;
 };
 
 // Opens the local-frame dialog modally over the editor; its result, or
 // nothing when the user closed it.
 std::optional<Resultat_Geometrie> Ouvre_frmautrerep(QWidget* principale, const Reglages_Geometrie& reglages,
                                                      const Action_Editee& action, const QString& fichier_aide = {});
-
-// The message dialog of the geometry windows.
-Dialogue_Geometrie Dialogue_Fenetre(QWidget* proprietaire, Etat_Champs& etat);
 
 }  // namespace solidor

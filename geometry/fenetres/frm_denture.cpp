@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCursor>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +13,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/aide.h"
+#include "core/fenetres/centrage.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
 #include "core/twips.h"
@@ -37,7 +36,7 @@ void Couleur(QWidget* w, const QColor& c) {
 class Champ_Denture_Widget : public Champ_Geometrie {
 public:
     Champ_Denture_Widget(Etat_Champs& etat, QWidget* parent, std::function<void()> sortie)
-        : Champ_Geometrie(etat, parent), etat_(etat), sortie_(std::move(sortie)) {}
+        : Champ_Geometrie(etat, parent), sortie_(std::move(sortie)) {}
 
 protected:
     void focusOutEvent(QFocusEvent* e) override {
@@ -48,31 +47,25 @@ protected:
     }
 
 private:
-    Etat_Champs& etat_;
     std::function<void()> sortie_;
 };
 
 }  // namespace
 
 frmdenture::frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent, Options_frmdenture options)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      options_(std::move(options)) {
-    setObjectName("frmdenture");
-    setModal(true);
-    etat_.dialogue = this;
-    etat_.decalage_calculette = Px(240);
+    : Dialogue_Champs(parent, "frmdenture", options.fichier_aide), options_(std::move(options)) {
+    etat.decalage_calculette = Px(240);
     d_ = std::make_unique<Dialogue_Denture>(o);
     Cree_Controles();
-    ++etat_.muet;
+    ++etat.muet;
     Rafraichit();
-    --etat_.muet;
+    --etat.muet;
 }
-
-frmdenture::~frmdenture() { ++etat_.muet; }
 
 void frmdenture::Cree_Controles() {
     auto champ = [this](Champ_Denture c, const char* nom, QWidget* parent) {
-        auto* w = new Champ_Denture_Widget(etat_, parent, [this, c] { Sortie(c); });
+        auto* w = new Champ_Denture_Widget(etat, parent, [this, c] { Sortie(c); });
+        champs_[static_cast<size_t>(c)] = w;
         w->setObjectName(nom);
         w->setFixedWidth(Px(1000));
         w->setAlignment(Qt::AlignCenter);
@@ -253,19 +246,6 @@ void frmdenture::Cree_Controles() {
     connect(btcterm, &QPushButton::clicked, this, &frmdenture::btcterm_Click);
 }
 
-Champ_Geometrie* frmdenture::Champ(Champ_Denture c) const {
-    switch (c) {
-        case Champ_Denture::Norme: return txtnorme;
-        case Champ_Denture::Angle: return txtangle;
-        case Champ_Denture::Beta: return txtbeta;
-        case Champ_Denture::Conhel: return txtconhel;
-        case Champ_Denture::X: return txtcoord[1];
-        case Champ_Denture::Y: return txtcoord[2];
-        case Champ_Denture::Z: return txtcoord[3];
-    }
-    return txtnorme;
-}
-
 void frmdenture::Coche(QButtonGroup* g, int index) {
     g->setExclusive(false);
     for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == index);
@@ -315,8 +295,7 @@ void frmdenture::Rafraichit() {
     Coche(grp_helice_, d.Helice_Pignon);
     txtconhel->setVisible(d.txtconhel_visible);
     for (Champ_Geometrie* c : {txtangle, txtbeta, txtconhel}) c->setEnabled(d.questions_actives);
-    for (Champ_Denture c : {Champ_Denture::Norme, Champ_Denture::Angle, Champ_Denture::Beta, Champ_Denture::Conhel,
-                            Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z}) {
+    for (Champ_Denture c : CHAMPS_DENTURE) {
         Champ_Geometrie* w = Champ(c);
         const QString t = Q(d.Texte(c));
         if (w->text() != t) w->setText(t);
@@ -324,9 +303,7 @@ void frmdenture::Rafraichit() {
 }
 
 void frmdenture::Lit_Champs() {
-    for (Champ_Denture c : {Champ_Denture::Norme, Champ_Denture::Angle, Champ_Denture::Beta, Champ_Denture::Conhel,
-                            Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z})
-        d_->Texte(c) = Champ(c)->text().toStdString();
+    for (Champ_Denture c : CHAMPS_DENTURE) d_->Texte(c) = Champ(c)->text().toStdString();
 }
 
 void frmdenture::showEvent(QShowEvent* e) {
@@ -336,25 +313,17 @@ void frmdenture::showEvent(QShowEvent* e) {
     // The height of each kind of teeth, at least what the rows need.
     adjustSize();
     setFixedSize(std::max(width(), Px(8400)), std::max(sizeHint().height(), Px(d_->hauteur)));
-    QWidget* centre = options_.principale ? options_.principale : parentWidget();
-    if (centre) {
-        const QRect p = centre->frameGeometry();
-        move(p.left() + (p.width() - width()) / 2, p.top() + (p.height() - height()) / 2);
-    }
+    Centre_Sur(*this, options_.principale ? options_.principale : parentWidget());
 }
 
 void frmdenture::Refuse(const Refus_Denture& r) {
-    ++etat_.muet;
+    ++etat.muet;
     Msg_Dialog(Q(r.message), "", MSG_OK, 0, ICONE_ATTENTION, this);
-    --etat_.muet;
+    --etat.muet;
     if (!r.focus) return;
     Champ_Geometrie* w = Champ(r.champ);
-    etat_.refuse = w;
-    if (!w->isVisible() || !w->isEnabled()) return;
-    if (r.selection)
-        w->Selection_Texte();
-    else
-        w->setFocus(Qt::OtherFocusReason);
+    etat.refuse = w;
+    w->Reprend_Focus(r.selection);
 }
 
 void frmdenture::Sortie(Champ_Denture c) {
@@ -403,7 +372,7 @@ void frmdenture::VScroll1_Change(int valeur) {
 }
 
 void frmdenture::btcterm_Click() {
-    if (etat_.Refus_En_Cours()) return;
+    if (etat.Refus_En_Cours()) return;
     Lit_Champs();
     auto r = d_->Termine();
     if (auto* refus = std::get_if<Refus_Denture>(&r)) {
@@ -411,26 +380,22 @@ void frmdenture::btcterm_Click() {
         return;
     }
     resultat_ = std::get<Ecriture_Denture>(std::move(r));
-    ++etat_.muet;
+    ++etat.muet;
     accept();
 }
 
 void frmdenture::CmdHlp_Click() {
     const Fiche_Denture* f = Fiche_De(d_->Typ_Dent);
-    const QString aide = options_.fichier_aide;
-    if (f && !aide.isEmpty() && QFileInfo::exists(aide))
-        Interlocuteur_Courant().Aide(aide, Q(f->sujet_aide));
-    else
-        Msg_Dialog(Q(Msg_Aide_Introuvable(aide.toStdString())), "", MSG_OK, 0, ICONE_ERREUR, this);
+    Aide(f ? f->sujet_aide : "");
 }
 
 void frmdenture::keyPressEvent(QKeyEvent* e) {
-    // Escape belongs to the fields (their former text); Enter chooses nothing.
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // Enter chooses nothing.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         return;
     }
-    QDialog::keyPressEvent(e);
+    Dialogue_Champs::keyPressEvent(e);
 }
 
 std::optional<Ecriture_Denture> Ouvre_frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent,

@@ -7,13 +7,12 @@
 // its state and hands it the user's choices.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <optional>
 
 #include "geometry/dialogue_denture.h"
-#include "geometry/fenetres/champ_geometrie.h"
+#include "geometry/fenetres/dialogue_champs.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -30,11 +29,10 @@ struct Options_frmdenture {
     QWidget* principale = nullptr;  // the window to centre on (the parent when null)
 };
 
-class frmdenture : public QDialog {
+class frmdenture : public Dialogue_Champs {
     Q_OBJECT
 public:
     frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent, Options_frmdenture options = {});
-    ~frmdenture() override;
 
     Dialogue_Denture& Logique() { return *d_; }
     // What "Terminé" wrote; nothing while the dialog was closed otherwise.
@@ -52,8 +50,8 @@ public:
     void btcterm_Click();
     void CmdHlp_Click();
 
-    // The field of a rule, and the rule of a field.
-    Champ_Geometrie* Champ(Champ_Denture c) const;
+    // The entry field of `c`.
+    Champ_Geometrie* Champ(Champ_Denture c) const { return champs_[static_cast<size_t>(c)]; }
 
     // Controls, by the names the program knows them.
     QGroupBox* Frame4 = nullptr;
@@ -90,7 +88,7 @@ private:
 
     std::unique_ptr<Dialogue_Denture> d_;
     Options_frmdenture options_;
-    Etat_Champs etat_;
+    std::array<Champ_Geometrie*, CHAMPS_DENTURE.size()> champs_{};  // by Champ_Denture
     std::optional<Ecriture_Denture> resultat_;
     QButtonGroup* grp_choix_ = nullptr;
     QButtonGroup* grp_axe_ = nullptr;
