@@ -19,8 +19,8 @@ namespace solidor {
 
 const char* const AIDE_LIGNE_COMMANDE =
     "Usage : solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n"
-    "        solidor --aide | --help\n"
-    "        solidor --version\n"
+    "        solidor -h | --aide | --help\n"
+    "        solidor -V | --version\n"
     "        solidor [FICHIER.sdr]   (ouvre la fenêtre de Solidor)\n"
     "\n"
     "Résout chaque étude FICHIER.sdr en appliquant le P.F.S., sans affichage,\n"
@@ -28,6 +28,7 @@ const char* const AIDE_LIGNE_COMMANDE =
     "(solidor --resoudre classe/*.sdr), chaque sortie suit une ligne\n"
     "« === Fichier CHEMIN === ».\n"
     "\n"
+    "  --resoudre    résout les études nommées, sans fenêtre\n"
     "  --point K     point où le théorème du moment est écrit :\n"
     "                0 (par défaut) l'origine O, 1 à N le point de l'action K\n"
     "  --equations   écrit les équations en tête des résultats\n"
@@ -38,21 +39,130 @@ const char* const AIDE_LIGNE_COMMANDE =
     "                écrit aussi le rapport imprimable (bilan, équations,\n"
     "                résultats et visualisation) dans le fichier PDF SORTIE.pdf\n"
     "                (avec un seul fichier d'étude)\n"
-    "  --aide, --help  affiche ce texte\n"
-    "  --version     affiche la version de Solidor\n"
+    "  -h, --aide, --help  affiche ce texte\n"
+    "  -V, --version       affiche la version et la licence de Solidor\n"
+    "  --            fin des options : la suite n'est faite que de fichiers\n"
+    "                d'étude, même ceux dont le nom commence par « - »\n"
+    "\n"
+    "Les options et les fichiers s'écrivent dans n'importe quel ordre ; une\n"
+    "option à valeur s'écrit aussi --point=K ou --rapport=SORTIE.pdf.\n"
     "\n"
     "Codes de retour : 0 résolu, 1 résolution refusée (message sur la sortie\n"
     "d'erreur), 2 commande incorrecte ou fichier illisible ou non conforme,\n"
-    "3 rapport impossible à écrire ; avec plusieurs fichiers, le plus grand\n"
-    "des codes.\n";
+    "3 rapport impossible à écrire, 4 aucun affichage graphique pour ouvrir\n"
+    "la fenêtre ; avec plusieurs fichiers, le plus grand des codes.\n";
 
-// Options whose work needs the window toolkit (a report printed to PDF).
-constexpr const char* OPTIONS_AVEC_FENETRES[] = {"--rapport"};
+const char* const TEXTE_VERSION =
+    "Solidor 4.2\n"
+    "Copyright (C) 2026 Les auteurs de Solidor.\n"
+    "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+    "Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.\n"
+    "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n";
+
+const char* const MSG_SANS_AFFICHAGE =
+    "Solidor ne peut pas ouvrir sa fenêtre : aucun affichage graphique n'est disponible\n"
+    "(ni DISPLAY pour X11, ni WAYLAND_DISPLAY pour Wayland).\n"
+    "Sans affichage, la ligne de commande reste disponible : solidor --aide\n";
+
+namespace {
+
+constexpr Definition_Option OPTIONS[] = {
+    {Option::Resoudre, "--resoudre"},
+    {Option::Point, "--point", 0, "--point attend un numéro de point (0 pour l'origine O)."},
+    {Option::Equations, "--equations"},
+    {Option::Diagnostic, "--diagnostic"},
+    {Option::Rapport, "--rapport", 0, "Fichier PDF manquant après --rapport."},
+    {Option::Aide, "--aide", 'h'},
+    {Option::Aide, "--help", 'h'},
+    {Option::Version, "--version", 'V'},
+};
+
+const Definition_Option* Definition_Longue(const std::string& nom) {
+    for (const Definition_Option& d : OPTIONS)
+        if (nom == d.nom) return &d;
+    return nullptr;
+}
+
+const Definition_Option* Definition_Courte(char lettre) {
+    for (const Definition_Option& d : OPTIONS)
+        if (d.courte != 0 && d.courte == lettre) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const Definition_Option> Options_Ligne_Commande() { return OPTIONS; }
+
+Ligne_Commande Lit_Ligne_Commande(int argc, const char* const* argv) {
+    Ligne_Commande l;
+    const auto faute = [&l](const std::string& texte) {
+        if (l.erreur.empty()) l.erreur = texte;
+    };
+    bool fin_des_options = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        // "-" alone names a file, as in every GNU program.
+        if (fin_des_options || a.size() < 2 || a[0] != '-') {
+            l.fichiers.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            fin_des_options = true;
+            continue;
+        }
+        const bool longue = a.rfind("--", 0) == 0;
+        const std::size_t egal = longue ? a.find('=') : std::string::npos;
+        const std::string nom = a.substr(0, egal);
+        const Definition_Option* d =
+            longue ? Definition_Longue(nom) : (a.size() == 2 ? Definition_Courte(a[1]) : nullptr);
+        if (!d) {
+            faute("Option inconnue : " + a);
+            continue;
+        }
+        Option_Lue o{d->option, nom, ""};
+        if (!d->valeur_attendue) {
+            if (egal != std::string::npos) faute("L'option " + nom + " ne prend pas de valeur.");
+        } else if (egal != std::string::npos) {
+            o.valeur = a.substr(egal + 1);
+        } else if (i + 1 < argc && argv[i + 1][0] != '-') {
+            // The next argument is the value, unless it is an option: a
+            // value beginning with "-" is written --option=-value.
+            o.valeur = argv[++i];
+        }
+        if (d->valeur_attendue && o.valeur.empty()) faute(d->valeur_attendue);
+        l.options.push_back(std::move(o));
+    }
+    return l;
+}
+
+bool Affichage_Disponible(const std::function<std::optional<std::string>(const std::string&)>& lit) {
+    const auto rempli = [&lit](const char* variable) {
+        const auto v = lit(variable);
+        return v && !v->empty();
+    };
+    const auto x11 = [&] { return rempli("DISPLAY"); };
+    // Wayland's own default socket name when the variable is not set is
+    // not guessed: a session sets it.
+    const auto wayland = [&] { return rempli("WAYLAND_DISPLAY"); };
+    const auto plateformes = lit("QT_QPA_PLATFORM");
+    if (!plateformes || plateformes->empty()) return x11() || wayland();
+    std::istringstream liste(*plateformes);
+    for (std::string p; std::getline(liste, p, ';');) {
+        p = p.substr(0, p.find(':'));  // "xcb:option"
+        if (p == "xcb" ? x11() : p.rfind("wayland", 0) == 0 ? wayland() : !p.empty()) return true;
+    }
+    return false;
+}
 
 bool Sans_Fenetre(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--", 0) == 0) return true;
-    return false;
+    const Ligne_Commande l = Lit_Ligne_Commande(argc, argv);
+    return !l.options.empty() || !l.erreur.empty();
+}
+
+std::string Etude_De_La_Fenetre(int argc, const char* const* argv) {
+    std::string etude;
+    for (const std::string& f : Lit_Ligne_Commande(argc, argv).fichiers) etude += (etude.empty() ? "" : " ") + f;
+    return etude;
 }
 
 namespace {
@@ -145,59 +255,57 @@ int Resout_Fichier(const std::string& fichier, const Options_Resolution& o, std:
 }  // namespace
 
 bool Besoin_Fenetres(int argc, const char* const* argv) {
-    if (!Sans_Fenetre(argc, argv)) return true;
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : OPTIONS_AVEC_FENETRES)
-            if (std::string(argv[i]) == option) return true;
-    return false;
+    const Ligne_Commande l = Lit_Ligne_Commande(argc, argv);
+    if (l.options.empty() && l.erreur.empty()) return true;
+    // An option whose work needs the toolkit: a report printed to PDF.
+    return l.erreur.empty() &&
+           std::any_of(l.options.begin(), l.options.end(), [](const Option_Lue& o) { return o.option == Option::Rapport; });
 }
 
 std::string Titre_Fichier(const std::string& fichier) { return "=== Fichier " + fichier + " ==="; }
 
 int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs,
                            const Ecrit_Rapport& rapport, bool erreurs_dans_sortie) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const auto aide = [](const std::string& a) { return a == "--aide" || a == "--help"; };
-    if (args.size() == 1 && aide(args[0])) {
-        sortie << AIDE_LIGNE_COMMANDE;
+    const Ligne_Commande l = Lit_Ligne_Commande(argc, argv);
+    if (!l.erreur.empty()) return Erreur_Commande(erreurs, l.erreur);
+    // "--aide" and "--version" are used alone.
+    const auto seule = std::find_if(l.options.begin(), l.options.end(), [](const Option_Lue& x) {
+        return x.option == Option::Aide || x.option == Option::Version;
+    });
+    if (seule != l.options.end()) {
+        if (l.options.size() > 1 || !l.fichiers.empty()) return Erreur_Commande(erreurs, seule->ecrite + " s'emploie seule.");
+        sortie << (seule->option == Option::Aide ? AIDE_LIGNE_COMMANDE : TEXTE_VERSION);
         return 0;
     }
-    if (args.size() == 1 && args[0] == "--version") {
-        sortie << "Solidor " << VERSION_REGLAGES << "\n";
-        return 0;
-    }
-    std::vector<std::string> fichiers;
+    const std::vector<std::string>& fichiers = l.fichiers;
     bool resoudre = false, point_donne = false, avec_rapport = false;
     Options_Resolution o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--resoudre") {
-            if (resoudre) return Erreur_Commande(erreurs, "Option répétée : --resoudre");
-            resoudre = true;
-            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) fichiers.push_back(args[++i]);
-            if (fichiers.empty()) return Erreur_Commande(erreurs, "Fichier d'étude manquant après --resoudre.");
-        } else if (a == "--point") {
-            if (point_donne) return Erreur_Commande(erreurs, "Option répétée : --point");
-            if (i + 1 >= args.size() || !Lit_Entier(args[i + 1], o.point))
-                return Erreur_Commande(erreurs, "--point attend un numéro de point (0 pour l'origine O).");
-            point_donne = true;
-            ++i;
-        } else if (a == "--rapport") {
-            if (avec_rapport) return Erreur_Commande(erreurs, "Option répétée : --rapport");
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                return Erreur_Commande(erreurs, "Fichier PDF manquant après --rapport.");
-            avec_rapport = true;
-            o.sortie_rapport = args[++i];
-        } else if (a == "--equations") {
-            o.equations = true;
-        } else if (a == "--diagnostic") {
-            o.diagnostic = true;
-        } else if (aide(a) || a == "--version") {
-            return Erreur_Commande(erreurs, a + " s'emploie seule.");
-        } else {
-            return Erreur_Commande(erreurs, "Option inconnue : " + a);
+    for (const Option_Lue& lue : l.options) {
+        const auto repetee = [&](bool& deja) {
+            const bool r = deja;
+            deja = true;
+            return r;
+        };
+        switch (lue.option) {
+            case Option::Resoudre:
+                if (repetee(resoudre)) return Erreur_Commande(erreurs, "Option répétée : --resoudre");
+                break;
+            case Option::Point:
+                if (repetee(point_donne)) return Erreur_Commande(erreurs, "Option répétée : --point");
+                if (!Lit_Entier(lue.valeur, o.point))
+                    return Erreur_Commande(erreurs, Definition_Longue(lue.ecrite)->valeur_attendue);
+                break;
+            case Option::Rapport:
+                if (repetee(avec_rapport)) return Erreur_Commande(erreurs, "Option répétée : --rapport");
+                o.sortie_rapport = lue.valeur;
+                break;
+            case Option::Equations: o.equations = true; break;
+            case Option::Diagnostic: o.diagnostic = true; break;
+            case Option::Aide:
+            case Option::Version: break;  // alone, above
         }
     }
+    if (resoudre && fichiers.empty()) return Erreur_Commande(erreurs, "Fichier d'étude manquant après --resoudre.");
     if (!resoudre) return Erreur_Commande(erreurs, "Rien à faire : --resoudre FICHIER.sdr est attendu.");
     if (fichiers.size() == 1) return Resout_Fichier(fichiers[0], o, sortie, erreurs, rapport);
     if (avec_rapport) return Erreur_Commande(erreurs, "--rapport s'emploie avec un seul fichier d'étude.");

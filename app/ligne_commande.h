@@ -1,21 +1,60 @@
 // Solving from the command line, without any display:
 //   solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]
-//   solidor --aide (or --help), solidor --version
+//   solidor -h | --aide | --help, solidor -V | --version
+// As GNU programs read theirs: options and study files in any order,
+// "--option=valeur" as well as "--option valeur", and "--" ending the
+// options (what follows is a file, even when it begins with "-").
 // Runs before any window toolkit exists; uses only the logic library.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/etude.h"
 #include "solver/resolution.h"
 
 namespace solidor {
 
-// True when the arguments ask for a run without windows (any argument
-// beginning with "--").
+// The options, one row each. Adding an option: its row here, its line in
+// the usage text and in the manual page (resources/solidor.1), its work in
+// Execute_Ligne_Commande.
+enum class Option { Resoudre, Point, Equations, Diagnostic, Rapport, Aide, Version };
+
+struct Definition_Option {
+    Option option;
+    const char* nom;                  // "--point"
+    char courte = 0;                  // 'h' for "-h", 0 when none
+    const char* valeur_attendue = nullptr;  // the message when its value is missing or wrong; none for a switch
+};
+std::span<const Definition_Option> Options_Ligne_Commande();
+
+struct Option_Lue {
+    Option option;
+    std::string ecrite;  // as typed: "--help", "-h"
+    std::string valeur;  // of an option that takes one
+};
+
+// The arguments read: the options in their order, the other arguments (the
+// study files), and the first fault ("" when none: an unknown option, a
+// missing value, a value given to a switch).
+struct Ligne_Commande {
+    std::vector<Option_Lue> options;
+    std::vector<std::string> fichiers;
+    std::string erreur;
+};
+Ligne_Commande Lit_Ligne_Commande(int argc, const char* const* argv);
+
+// True when the arguments ask for a run without windows: an option (or an
+// argument that is not an option nor a file, refused without a window).
 bool Sans_Fenetre(int argc, const char* const* argv);
+
+// The study that the window opens: the files named on the command line
+// ("" for none), as one path.
+std::string Etude_De_La_Fenetre(int argc, const char* const* argv);
 
 // True when the run needs the window toolkit: a window (no option), or an
 // option whose work needs it even without a window (a report printed to
@@ -36,6 +75,8 @@ using Ecrit_Rapport = std::function<bool(const Etude& etude, const Resultat_Reso
 //     cannot be read or is not conforming (its message on `erreurs`);
 //   3 solved, but the report could not be written (its message on
 //     `erreurs`; no file is left half written).
+// (4, no graphical display for the window, is the program's own: see
+// Affichage_Disponible.)
 // "--resoudre" takes one study or several: each is solved in turn, its
 // output after the line Titre_Fichier (on `erreurs` too, unless
 // `erreurs_dans_sortie` says that both streams end in the same place), and
@@ -57,5 +98,15 @@ std::string Titre_Fichier(const std::string& fichier);
 
 // The usage text of "--aide".
 extern const char* const AIDE_LIGNE_COMMANDE;
+// The text of "--version": the version, then the licence as GNU programs say it.
+extern const char* const TEXTE_VERSION;
+
+// The window needs a graphical display: the toolkit's platform named by
+// QT_QPA_PLATFORM (one of a ";" list), else X11 (DISPLAY) or Wayland
+// (WAYLAND_DISPLAY). `lit` gives a variable, nullopt when it is not set.
+bool Affichage_Disponible(const std::function<std::optional<std::string>(const std::string&)>& lit);
+// Exit status and message when there is none.
+inline constexpr int CODE_SANS_AFFICHAGE = 4;
+extern const char* const MSG_SANS_AFFICHAGE;
 
 }  // namespace solidor

@@ -63,6 +63,11 @@ void Ecrit_Liaisons(Magasin_Reglages& m, Ruche ruche, const Choix_Preferences& c
 
 }  // namespace
 
+std::string Msg_Association_Impossible(const std::string& chemin, bool creation) {
+    return std::string("Le fichier\n      ") + chemin + "\nne peut pas être " + (creation ? "écrit" : "modifié ou supprimé") +
+           ".\n\nL'association n'a pas été " + (creation ? "créée." : "supprimée.");
+}
+
 std::string Invite_Nom_Liaison(const std::string& nom_norme) {
     return "Solidor nomme cette liaison : " + nom_norme + "\n         (NF EN 23952)\n\n\n\n" +
            "Comment souhaitez-vous l'appeler ?\n(que des lettres sans accent sauf é, è, ï et - )";

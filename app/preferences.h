@@ -33,6 +33,14 @@ inline const std::string MSG_DISSOCIER =
     "Les fichiers créés, d'extension .SDR, sont associés à l'application.\n\n"
     "                Souhaitez-vous supprimer cette association ?";
 inline const std::string MSG_ASSOCIATION_SUPPRIMEE = "L'association a été supprimée.";
+// The user's association is removed, but the system's remains.
+inline const std::string MSG_ASSOCIATION_SYSTEME =
+    "L'association a été supprimée pour votre compte, mais Solidor reste\n"
+    "l'application des fichiers .SDR : il est installé pour tous les\n"
+    "utilisateurs de cet ordinateur.\n\n"
+    "Seul un administrateur peut supprimer cette association.";
+// A file of the association that could not be written or removed.
+std::string Msg_Association_Impossible(const std::string& chemin, bool creation);
 
 // The prompt of "Changer" for the joint whose standard name is `nom_norme`.
 std::string Invite_Nom_Liaison(const std::string& nom_norme);

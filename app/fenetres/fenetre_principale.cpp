@@ -12,6 +12,7 @@
 #include "app/fenetres/frm_preference.h"
 #include "app/fenetres/frm_solidor.h"
 #include "app/fenetres/frm_splash.h"
+#include "app/association.h"
 #include "app/textes_messages.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/magasin_qsettings.h"
@@ -48,9 +49,10 @@ void Apres_Chargement(frmSolidor& f, bool ligne_commande) {
     }
 }
 
-int Lance_Programme(QApplication& app) {
+int Lance_Programme(QApplication& app, const QString& ligne) {
     QApplication::setApplicationName("Solidor");
     QApplication::setOrganizationName("Solidor");
+    QGuiApplication::setDesktopFileName(ID_APPLICATION);
     Initialise_Ressources();
     Installe_Comportements_Bureau();
     QTranslator qt_fr;
@@ -76,8 +78,6 @@ int Lance_Programme(QApplication& app) {
         return QFileInfo(QString::fromStdString(f)).isFile();
     });
 
-    const QStringList arguments = app.arguments().mid(1);
-    const QString ligne = arguments.join(' ');
     frmSolidor fenetre(Etude_Programme(), r, magasin, ligne);
     if (!fenetre.Charge()) return 0;
     Apres_Chargement(fenetre, !ligne.isEmpty());

@@ -2,14 +2,16 @@
 #pragma once
 
 class QApplication;
+class QString;
 
 namespace solidor {
 
 class frmSolidor;
 
 // The whole start-up procedure, then the event loop until the main window
-// is unloaded. Returns the program's exit status.
-int Lance_Programme(QApplication& app);
+// is unloaded, with the study named on the command line ("" for none).
+// Returns the program's exit status.
+int Lance_Programme(QApplication& app, const QString& ligne);
 
 // The steps that follow the main window's load: shows it, says when the
 // help file is missing or the screen is not set to 96 dots per inch, and

@@ -320,7 +320,7 @@ void frmPreference::Affiche_Repdef() {
 void frmPreference::Coche_Association() {
     // Set by the program: the handler does not run.
     const QSignalBlocker bloque(Check2);
-    Check2->setChecked(Association_Existe(Emplacements()));
+    Check2->setChecked(Lit_Etat_Association(Emplacements()).utilisee);
 }
 
 void frmPreference::Command3_Click() {
@@ -394,17 +394,14 @@ void frmPreference::CmdUnit_Click() {
 void frmPreference::Check2_Click() {
     if (!isVisible()) return;
     const Emplacements_Association e = Emplacements();
-    if (!Association_Existe(e)) {
-        if (Msg_Dialog(Q(MSG_ASSOCIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this) == 0 &&
-            Cree_Association(e, S(QCoreApplication::applicationFilePath()))) {
-            Rafraichit_Bureau(e);
-            Msg_Dialog(Q(MSG_ASSOCIATION_CREEE), "", MSG_OK, 0, ICONE_INFORMATION, this);
-        }
-    } else {
-        if (Msg_Dialog(Q(MSG_DISSOCIER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) == 0 && Supprime_Association(e)) {
-            Rafraichit_Bureau(e);
-            Msg_Dialog(Q(MSG_ASSOCIATION_SUPPRIMEE), "", MSG_OK, 0, ICONE_INFORMATION, this);
-        }
+    const bool associee = Lit_Etat_Association(e).utilisee;
+    const bool oui = associee ? Msg_Dialog(Q(MSG_DISSOCIER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) == 0
+                              : Msg_Dialog(Q(MSG_ASSOCIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this) == 0;
+    if (oui) {
+        const Issue_Association issue =
+            associee ? Supprime_Association(e) : Cree_Association(e, S(QCoreApplication::applicationFilePath()));
+        if (issue.reussie) Rafraichit_Bureau(e);
+        Msg_Dialog(Q(issue.message), "", MSG_OK, 0, issue.reussie ? ICONE_INFORMATION : ICONE_ERREUR, this);
     }
     Coche_Association();
 }

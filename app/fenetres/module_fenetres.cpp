@@ -21,9 +21,11 @@ extern "C" __attribute__((visibility("default"))) int solidor_fenetres_principal
     // user's character set even where no French locale is installed, and
     // reads its numbers with "." as the toolkit advises.
     solidor::Reglages_Courants().Locale_Nombres_Utilisateur = solidor::Applique_Environnement_Francais();
-    int nombre = argc;
+    // The toolkit sees no argument: a study named "-reverse" is a study.
+    const std::string etude = solidor::Etude_De_La_Fenetre(argc, argv);
+    int nombre = 1;
     QApplication app(nombre, argv);
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_NUMERIC, "C");
-    return solidor::Lance_Programme(app);
+    return solidor::Lance_Programme(app, QString::fromLocal8Bit(etude.c_str()));
 }

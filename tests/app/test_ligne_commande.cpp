@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 
 #include "core/fichier_sdr.h"
 #include "tests/outils/etudes_test.h"
+#include "tests/outils/fichiers_test.h"
 #include "tests/outils/lance_solidor.h"
 #include "app/chargement_fenetres.h"
 #include "app/ligne_commande.h"
@@ -112,7 +115,7 @@ TEST(LigneCommande, OptionsIncorrectes) {
     EXPECT_EQ(Lance({"--resoudre"}).code, 2);
     EXPECT_EQ(Lance({"--equations"}).code, 2);
     EXPECT_EQ(Lance({"--resoudre", POUTRE, "--resoudre", POUTRE}).code, 2);
-    EXPECT_EQ(Lance({"--resoudre", "--equations", POUTRE}).erreurs,
+    EXPECT_EQ(Lance({"--resoudre", "--equations"}).erreurs,
               "Fichier d'étude manquant après --resoudre.\nVoir : solidor --aide\n");
     const Sortie s = Lance({"--inconnue"});
     EXPECT_EQ(s.code, 2);
@@ -179,9 +182,12 @@ TEST(LigneCommande, HelpEtVersion) {
     struct Cas { std::vector<std::string> args; int code; std::string sortie, erreurs; };
     const Cas cas[] = {
         {{"--help"}, 0, AIDE_LIGNE_COMMANDE, ""},
-        {{"--version"}, 0, "Solidor 4.2\n", ""},
+        {{"-h"}, 0, AIDE_LIGNE_COMMANDE, ""},
+        {{"--version"}, 0, TEXTE_VERSION, ""},
+        {{"-V"}, 0, TEXTE_VERSION, ""},
         {{"--version", "--aide"}, 2, "", "--version s'emploie seule.\nVoir : solidor --aide\n"},
         {{"--resoudre", POUTRE, "--help"}, 2, "", "--help s'emploie seule.\nVoir : solidor --aide\n"},
+        {{"-h", POUTRE}, 2, "", "-h s'emploie seule.\nVoir : solidor --aide\n"},
     };
     for (const Cas& c : cas) {
         const Sortie s = Lance(c.args);
@@ -309,11 +315,155 @@ TEST(LigneCommande, BesoinDesFenetres) {
         bool fenetres;
     };
     for (const Cas& c : {Cas{{}, true}, Cas{{"etude.sdr"}, true}, Cas{{"--resoudre", "a.sdr", "b.sdr"}, false},
-                         Cas{{"--aide"}, false}, Cas{{"--resoudre", "a.sdr", "--rapport", "a.pdf"}, true}}) {
+                         Cas{{"--aide"}, false}, Cas{{"-h"}, false}, Cas{{"-V"}, false}, Cas{{"-x"}, false},
+                         Cas{{"--", "-h"}, true}, Cas{{"--resoudre", "a.sdr", "--rapport", "a.pdf"}, true},
+                         Cas{{"--resoudre", "a.sdr", "--rapport=a.pdf"}, true},
+                         Cas{{"--resoudre", "a.sdr", "--rapport"}, false}}) {
         std::vector<const char*> argv = {"solidor"};
         for (const auto& a : c.args) argv.push_back(a.c_str());
         EXPECT_EQ(Besoin_Fenetres(static_cast<int>(argv.size()), argv.data()), c.fenetres) << argv.size();
     }
+}
+
+// As GNU programs read their arguments: options and files in any order,
+// "--option=valeur", "--" before files whose name begins with "-", short
+// options; an option is never taken for a file.
+TEST(LigneCommande, LectureALaGnu) {
+    struct Cas {
+        std::vector<std::string> args;
+        std::vector<Option> options;
+        std::vector<std::string> valeurs, fichiers;
+        std::string erreur;
+    };
+    const Cas cas[] = {
+        {{"--resoudre", "a.sdr", "--point", "2"}, {Option::Resoudre, Option::Point}, {"", "2"}, {"a.sdr"}, ""},
+        {{"--point=2", "a.sdr", "--resoudre"}, {Option::Point, Option::Resoudre}, {"2", ""}, {"a.sdr"}, ""},
+        {{"--resoudre", "--", "-bizarre.sdr", "--point"}, {Option::Resoudre}, {""}, {"-bizarre.sdr", "--point"}, ""},
+        {{"--rapport=-r.pdf"}, {Option::Rapport}, {"-r.pdf"}, {}, ""},
+        {{"-h"}, {Option::Aide}, {""}, {}, ""},
+        {{"-V"}, {Option::Version}, {""}, {}, ""},
+        {{"-"}, {}, {}, {"-"}, ""},
+        {{"-x", "a.sdr"}, {}, {}, {"a.sdr"}, "Option inconnue : -x"},
+        {{"-hV"}, {}, {}, {}, "Option inconnue : -hV"},
+        {{"--resoudre=a.sdr"}, {Option::Resoudre}, {""}, {}, "L'option --resoudre ne prend pas de valeur."},
+        {{"--point", "--equations"}, {Option::Point, Option::Equations}, {"", ""}, {},
+         "--point attend un numéro de point (0 pour l'origine O)."},
+        {{"--rapport="}, {Option::Rapport}, {""}, {}, "Fichier PDF manquant après --rapport."},
+        {{"--rapport", "-h"}, {Option::Rapport, Option::Aide}, {"", ""}, {}, "Fichier PDF manquant après --rapport."},
+    };
+    for (const Cas& c : cas) {
+        std::vector<const char*> argv = {"solidor"};
+        for (const auto& a : c.args) argv.push_back(a.c_str());
+        const Ligne_Commande l = Lit_Ligne_Commande(static_cast<int>(argv.size()), argv.data());
+        const std::string nom = ::testing::PrintToString(c.args);
+        std::vector<Option> options;
+        std::vector<std::string> valeurs;
+        for (const Option_Lue& o : l.options) {
+            options.push_back(o.option);
+            valeurs.push_back(o.valeur);
+        }
+        EXPECT_EQ(options, c.options) << nom;
+        EXPECT_EQ(valeurs, c.valeurs) << nom;
+        EXPECT_EQ(l.fichiers, c.fichiers) << nom;
+        EXPECT_EQ(l.erreur, c.erreur) << nom;
+    }
+}
+
+// The GNU forms solve as their plain forms do; a study whose name begins
+// with "-" is solved after "--".
+TEST(LigneCommande, FormesGnuCommeLesFormesSimples) {
+    const std::string attendu = Lance({"--resoudre", POUTRE, "--point", "2", "--equations"}).sortie;
+    ASSERT_FALSE(attendu.empty());
+    Dossier_Test d("solidor_tiret");
+    const std::string bizarre = d.Chemin("-bizarre.sdr");
+    fs::copy_file(POUTRE, bizarre);
+    const std::vector<std::vector<std::string>> formes = {
+        {"--resoudre", POUTRE, "--point=2", "--equations"},
+        {"--equations", "--point", "2", "--resoudre", POUTRE},
+        {POUTRE, "--equations", "--resoudre", "--point=2"},
+        {"--resoudre", "--point=2", "--equations", "--", POUTRE},
+    };
+    for (const auto& f : formes) {
+        const Sortie s = Lance(f);
+        EXPECT_EQ(s.code, 0) << ::testing::PrintToString(f) << s.erreurs;
+        EXPECT_EQ(s.sortie, attendu) << ::testing::PrintToString(f);
+    }
+    // The study "-bizarre.sdr", named as it is, from its folder.
+    const fs::path ici = fs::current_path();
+    fs::current_path(d.chemin());
+    const Sortie s = Lance({"--resoudre", "--point=2", "--equations", "--", "-bizarre.sdr"});
+    fs::current_path(ici);
+    EXPECT_EQ(s.code, 0) << s.erreurs;
+    EXPECT_EQ(s.sortie, attendu);
+    const Sortie sans_tirets = Lance({"--resoudre", "-bizarre.sdr"});
+    EXPECT_EQ(sans_tirets.code, 2);
+    EXPECT_EQ(sans_tirets.erreurs, "Option inconnue : -bizarre.sdr\nVoir : solidor --aide\n");
+}
+
+TEST(LigneCommande, EtudeDeLaFenetre) {
+    struct Cas {
+        std::vector<std::string> args;
+        std::string etude;
+    };
+    for (const Cas& c : {Cas{{}, ""}, Cas{{"a.sdr"}, "a.sdr"}, Cas{{"--", "-reverse"}, "-reverse"},
+                         Cas{{"mes", "etudes/a.sdr"}, "mes etudes/a.sdr"}}) {
+        std::vector<const char*> argv = {"solidor"};
+        for (const auto& a : c.args) argv.push_back(a.c_str());
+        EXPECT_EQ(Etude_De_La_Fenetre(static_cast<int>(argv.size()), argv.data()), c.etude);
+    }
+}
+
+TEST(LigneCommande, AffichageDisponible) {
+    struct Cas {
+        std::map<std::string, std::string> env;
+        bool disponible;
+    };
+    const Cas cas[] = {
+        {{}, false},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, false},
+        {{{"DISPLAY", ":0"}}, true},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, true},
+        {{{"QT_QPA_PLATFORM", "xcb"}}, false},
+        {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":1"}}, true},
+        {{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":1"}}, true},
+        {{{"QT_QPA_PLATFORM", "wayland-egl"}, {"DISPLAY", ":1"}}, false},
+        {{{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", ":1"}}, true},
+        {{{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":1"}}, true},
+    };
+    for (const Cas& c : cas) {
+        const auto lit = [&c](const std::string& n) -> std::optional<std::string> {
+            const auto i = c.env.find(n);
+            return i == c.env.end() ? std::nullopt : std::optional<std::string>(i->second);
+        };
+        EXPECT_EQ(Affichage_Disponible(lit), c.disponible) << ::testing::PrintToString(c.env);
+    }
+}
+
+// Every option that the usage text names is documented in the manual page,
+// and so is every exit status.
+TEST(LigneCommande, LaPageDeManuelDocumenteChaqueOption) {
+    std::string page = Lis_Fichier(fs::path(SOLIDOR_SOURCE) / "resources" / "solidor.1");
+    ASSERT_FALSE(page.empty());
+    // roff writes "-" as "\-".
+    for (std::size_t i = 0; (i = page.find("\\-", i)) != std::string::npos;) page.erase(i, 1);
+    const std::string aide = AIDE_LIGNE_COMMANDE;
+    const std::regex option(R"((^|[\s\[|,])(--?[A-Za-z][a-z]*))");
+    int vues = 0;
+    for (auto i = std::sregex_iterator(aide.begin(), aide.end(), option); i != std::sregex_iterator(); ++i) {
+        const std::string o = (*i)[2];
+        ++vues;
+        EXPECT_TRUE(std::regex_search(page, std::regex("(^|[^-A-Za-z])" + o + "([^a-z]|$)"))) << o;
+    }
+    EXPECT_GE(vues, 10);
+    for (const Definition_Option& d : Options_Ligne_Commande()) {
+        EXPECT_NE(aide.find(d.nom), std::string::npos) << d.nom;
+        if (d.courte) {
+            EXPECT_NE(aide.find(std::string("-") + d.courte + ","), std::string::npos) << d.nom;
+        }
+    }
+    for (int code = 0; code <= CODE_SANS_AFFICHAGE; ++code)
+        EXPECT_NE(page.find(".B " + std::to_string(code) + "\n"), std::string::npos) << "code " << code;
 }
 
 TEST(LigneCommande, ChaqueExempleSeResout) {
@@ -416,6 +566,25 @@ TEST(Programme, CheminsDuModule) {
     EXPECT_EQ(Chemins_Module_Fenetres("/usr/bin/solidor", "../lib/x86_64-linux-gnu/solidor"),
               (std::vector<fs::path>{"/usr/bin/solidor_fenetres.so", "/usr/lib/x86_64-linux-gnu/solidor/solidor_fenetres.so"}));
     EXPECT_EQ(Chemins_Module_Fenetres("/opt/s/bin/solidor", ""), (std::vector<fs::path>{"/opt/s/bin/solidor_fenetres.so"}));
+}
+
+// The window without any display: a French message and a status of its
+// own, where the toolkit would abort; "-h" and "-V" never open it.
+TEST(Programme, FenetreSansAffichage) {
+    if (!fs::exists(SOLIDOR_PROGRAMME)) GTEST_SKIP() << "programme non construit";
+    const std::string prog =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(SOLIDOR_PROGRAMME) + "'";
+    Sortie s = Execute(prog + " '" + POUTRE + "' 2>&1");
+    EXPECT_EQ(s.code, CODE_SANS_AFFICHAGE);
+    EXPECT_EQ(s.sortie, MSG_SANS_AFFICHAGE);
+    s = Execute(prog + " 2>&1");
+    EXPECT_EQ(s.code, CODE_SANS_AFFICHAGE);
+    s = Execute(prog + " -h");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.sortie, AIDE_LIGNE_COMMANDE);
+    s = Execute(prog + " -V");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.sortie, TEXTE_VERSION);
 }
 
 TEST(Programme, RefusEtErreurs) {
