@@ -18,11 +18,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "rigid-body statics for mechanical engineering students
- Solidor is a teaching tool for rigid-body statics, in French. The student
- isolates a system, declares up to twelve external mechanical actions as
- torsors, and Solidor writes and solves the equations of the fundamental
- principle of statics, then shows, draws and prints the results.
- .
- solidor --resoudre solves studies from the command line without a display.")
+# The synopsis, then the long description (CPack indents its lines).
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rigid-body statics for mechanical engineering students")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Solidor is a teaching tool for rigid-body statics, in French. The student
+isolates a system, declares up to twelve external mechanical actions as
+torsors, and Solidor writes and solves the equations of the fundamental
+principle of statics, then shows, draws and prints the results.
+
+solidor --resoudre solves studies from the command line without a display.")
 include(CPack)
