@@ -3,11 +3,16 @@
 # asking apt-get only for what is missing.
 set -euo pipefail
 
+# Building: the compiler, CMake, Qt, Eigen; testing: GoogleTest, Google
+# Benchmark, fonts and the PDF, desktop, AppStream and package checkers;
+# running: the French translations of Qt's own dialogs. (Qt's offscreen and
+# X11 platforms come with libqt6gui6, which qt6-base-dev brings.)
 paquets=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-translations-l10n qt6-qpa-plugins
-  libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  libgl-dev libgtest-dev libbenchmark-dev libeigen3-dev
   fonts-dejavu-core poppler-utils desktop-file-utils shared-mime-info
+  appstream file lintian
 )
 
 manquants=()
