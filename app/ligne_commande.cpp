@@ -52,8 +52,8 @@ const char* const AIDE_LIGNE_COMMANDE =
     "3 rapport impossible à écrire, 4 aucun affichage graphique pour ouvrir\n"
     "la fenêtre ; avec plusieurs fichiers, le plus grand des codes.\n";
 
-const char* const TEXTE_VERSION =
-    "Solidor 4.2\n"
+const std::string TEXTE_VERSION =
+    "Solidor " + std::string(VERSION_REGLAGES) + "\n"
     "Copyright (C) 2026 Les auteurs de Solidor.\n"
     "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
     "Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.\n"

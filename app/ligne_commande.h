@@ -19,9 +19,9 @@
 
 namespace solidor {
 
-// The options, one row each. Adding an option: its row here, its line in
-// the usage text and in the manual page (resources/solidor.1), its work in
-// Execute_Ligne_Commande.
+// The options, one row each in Options_Ligne_Commande. Adding an option:
+// its name here, its row in that table, its line in the usage text and in
+// the manual page (resources/solidor.1), its work in Execute_Ligne_Commande.
 enum class Option { Resoudre, Point, Equations, Diagnostic, Rapport, Aide, Version };
 
 struct Definition_Option {
@@ -99,7 +99,7 @@ std::string Titre_Fichier(const std::string& fichier);
 // The usage text of "--aide".
 extern const char* const AIDE_LIGNE_COMMANDE;
 // The text of "--version": the version, then the licence as GNU programs say it.
-extern const char* const TEXTE_VERSION;
+extern const std::string TEXTE_VERSION;
 
 // The window needs a graphical display: the toolkit's platform named by
 // QT_QPA_PLATFORM (one of a ";" list), else X11 (DISPLAY) or Wayland

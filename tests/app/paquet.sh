@@ -42,9 +42,14 @@ done
 (cd "$tmp" && "$solidor" --resoudre "$sources/exemples/poutre_plane.sdr" >"$tmp/resultats.txt" 2>&1) ||
   faute "--resoudre : $(cat "$tmp/resultats.txt")"
 grep -q "YA = 250" "$tmp/resultats.txt" || faute "--resoudre n'écrit pas les résultats"
+# One version everywhere: the package, the program, the software centres'
+# description.
+version="$(champ Version)"
 "$solidor" --version >"$tmp/version.txt" 2>&1 || faute "--version"
-grep -qx "Solidor 4.2" "$tmp/version.txt" && grep -q "GPLv3+" "$tmp/version.txt" ||
-  faute "--version : $(cat "$tmp/version.txt")"
+grep -qx "Solidor $version" "$tmp/version.txt" && grep -q "GPLv3+" "$tmp/version.txt" ||
+  faute "--version : $(cat "$tmp/version.txt") (paquet $version)"
+grep -q "<release version=\"$version\"" "$tmp/racine/usr/share/metainfo/fr.solidor.Solidor.metainfo.xml" ||
+  faute "les métadonnées AppStream n'annoncent pas la version $version"
 
 # lintian: no error (warnings and notes are shown, not fatal).
 lintian --no-tag-display-limit "$paquet" >"$tmp/lintian.txt" 2>&1
