@@ -12,6 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The names that earlier versions gave the desktop entry and the type's
+// file (in the user's folders, or installed by cmake --install): still
+// Solidor's.
+constexpr const char* ANCIENNE_ENTREE = "solidor.desktop";
+constexpr const char* ANCIEN_TYPE = "solidor-sdr.xml";
+
+bool Entree_De_Solidor(const std::string& id) { return id == ENTREE_BUREAU || id == ANCIENNE_ENTREE; }
+
 // The program's path as one argument of an Exec key: quoted, with the
 // characters the quoting reserves escaped, then the string's own escapes.
 std::string Argument_Exec(const std::string& chemin) {
@@ -85,12 +93,14 @@ bool Solidor_Ouvre_Sdr(const std::vector<fs::path>& donnees, const std::vector<f
         return false;
     };
     bool type_connu = false;
-    for (const fs::path& d : donnees) type_connu = type_connu || Existe(d / "mime" / "packages" / PAQUET_TYPE_SDR);
+    for (const fs::path& d : donnees)
+        for (const char* type : {PAQUET_TYPE_SDR, ANCIEN_TYPE})
+            type_connu = type_connu || Existe(d / "mime" / "packages" / type);
     if (!type_connu) return false;
     for (const fs::path& liste : listes)
         for (const std::string& id : Choix_Par_Defaut(liste))
-            if (installe(id)) return id == ENTREE_BUREAU;
-    return installe(ENTREE_BUREAU);
+            if (installe(id)) return Entree_De_Solidor(id);
+    return installe(ENTREE_BUREAU) || installe(ANCIENNE_ENTREE);
 }
 
 // The data folders and mimeapps.list files, the user's first when asked.
@@ -250,7 +260,13 @@ Issue_Association Cree_Association(const Emplacements_Association& e, const std:
 }
 
 Issue_Association Supprime_Association(const Emplacements_Association& e) {
-    for (const std::string& f : {e.entree, e.type}) {
+    std::vector<std::string> fichiers = {e.entree, e.type, (fs::path(e.type).parent_path() / ANCIEN_TYPE).string()};
+    // An earlier version's entry, when it is the one that opens studies.
+    const fs::path ancienne = fs::path(e.entree).parent_path() / ANCIENNE_ENTREE;
+    std::string texte;
+    if (Lit_Octets(ancienne.string(), texte) && texte.find(TYPE_MIME_SDR) != std::string::npos)
+        fichiers.push_back(ancienne.string());
+    for (const std::string& f : fichiers) {
         std::error_code ec;
         fs::remove(f, ec);
         if (ec) return {false, Msg_Association_Impossible(f, false)};

@@ -176,6 +176,24 @@ TEST_F(AssociationDossiers, LEtatSuitLeChoixDuBureau) {
     EXPECT_FALSE(Lit_Etat_Association(e).utilisee);
 }
 
+// An association made by an earlier version (its entry and type under
+// their former names) is Solidor's: the box shows it, unticking removes it.
+TEST_F(AssociationDossiers, LAncienneAssociationEstReconnueEtSupprimee) {
+    const fs::path donnees = d.chemin() / "donnees";
+    const fs::path ancienne = donnees / "applications" / "solidor.desktop";
+    Ecrit(ancienne, "[Desktop Entry]\nExec=solidor %f\nMimeType=application/x-solidor-sdr;\n");
+    Ecrit(donnees / "mime" / "packages" / "solidor-sdr.xml", Texte_Type_Sdr());
+    Ecrit(donnees / "applications" / "autre.desktop", "[Desktop Entry]\nMimeType=text/plain;\n");
+    Ecrit(e.mimeapps, "[Default Applications]\napplication/x-solidor-sdr=solidor.desktop\n");
+    EXPECT_TRUE(Lit_Etat_Association(e).utilisee);
+    const Issue_Association supprimee = Supprime_Association(e);
+    EXPECT_EQ(supprimee.message, MSG_ASSOCIATION_SUPPRIMEE);
+    EXPECT_FALSE(fs::exists(ancienne));
+    EXPECT_FALSE(fs::exists(donnees / "mime" / "packages" / "solidor-sdr.xml"));
+    EXPECT_TRUE(fs::exists(donnees / "applications" / "autre.desktop"));
+    EXPECT_FALSE(Lit_Etat_Association(e).utilisee);
+}
+
 // A mimeapps.list kept elsewhere (a link to a folder of dotfiles) stays a
 // link; its target gets the new line beside the user's other choices.
 TEST_F(AssociationDossiers, LeLienVersMimeappsResteUnLien) {
