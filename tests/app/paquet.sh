@@ -19,7 +19,7 @@ trap 'rm -rf "$tmp"' EXIT
 fautes=0
 faute() { echo "ÉCHEC : $*"; fautes=1; }
 
-paquet="$("$sources/outils/paquet.sh" "$construction" "$tmp/paquet" | tail -n 1)" || { echo "ÉCHEC : paquet.sh"; exit 1; }
+paquet="$("$sources/outils/paquet.sh" --deja-construit "$construction" "$tmp/paquet" | tail -n 1)" || { echo "ÉCHEC : paquet.sh"; exit 1; }
 [ -f "$paquet" ] || { echo "ÉCHEC : pas de paquet"; exit 1; }
 echo "Paquet : $(basename "$paquet")"
 
