@@ -1,5 +1,5 @@
 // Solving from the command line, without any display:
-//   solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]
+//   solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--detail] [--diagnostic] [--rapport SORTIE.pdf]
 //   solidor --aide (or --help), solidor --version
 // Runs before any window toolkit exists; uses only the logic library.
 #pragma once
@@ -44,6 +44,8 @@ using Ecrit_Rapport = std::function<bool(const Etude& etude, const Resultat_Reso
 // (for each study; out of range for one, status 2 for that one).
 // "--equations": the equations at the top of the results (Aff_Equat = 1,
 // "incleq" = 1); without it Aff_Equat = 0. Tolerance 1E-6.
+// "--detail": first the detail of the calculation at that point
+// (solver/detail_calcul.h) and an empty line.
 // "--diagnostic": after the results, the line that the window shows under
 // them; after a refusal, the whole diagnosis under the message.
 // "--rapport SORTIE.pdf": also the printed report, through `rapport`, with
