@@ -223,6 +223,10 @@ std::string Ligne_Termes(const Equation_Detail& e) {
     return (l.empty() ? "0 " : l) + "= 0";
 }
 
+std::string Ligne_Equation_Detail(const Equation_Detail& e) { return Projection(e.ligne) + "   " + Ligne_Termes(e); }
+
+std::string Titre_Action(const Detail_Action& a) { return "Action " + std::to_string(a.numero) + " : " + a.titre; }
+
 std::string Ligne_Regroupee(const Equation_Detail& e) { return "soit   " + e.equation; }
 
 std::array<std::string, 3> Lignes_Torseur(const Torseur_Ecrit& t) {
@@ -255,7 +259,7 @@ std::vector<std::string> Lignes_Detail(const Detail_Calcul& d) {
     l.push_back(Legende_Detail());
     for (const Detail_Action& a : d.actions) {
         l.push_back("");
-        l.push_back("Action " + std::to_string(a.numero) + " : " + a.titre);
+        l.push_back(Titre_Action(a));
         auto torseur = [&](bool au_P) {
             l.push_back(retrait + Titre_Torseur(a, au_P));
             for (const std::string& t : Lignes_Torseur(au_P ? a.en_P : a.au_point)) l.push_back(marge + t);
@@ -273,7 +277,7 @@ std::vector<std::string> Lignes_Detail(const Detail_Calcul& d) {
     for (const Equation_Detail& e : d.equations) {
         if (const std::string t = Entete_Equation(d, static_cast<std::size_t>(&e - d.equations.data())); !t.empty())
             l.push_back(t);
-        l.push_back(MARGE + Projection(e.ligne) + "   " + Ligne_Termes(e));
+        l.push_back(MARGE + Ligne_Equation_Detail(e));
         if (e.regroupe) l.push_back(std::string(13, ' ') + Ligne_Regroupee(e));
     }
     return l;

@@ -45,6 +45,7 @@ void Ouvre_Impression(frmSolidor& f) {
     c.resultats_montres = !f.txtresultats->isHidden();
     if (f.etude().Aff_Eq == 1) c.equations = etat.dernier.equations;
     c.Nom_Ptcalcul = etat.dernier.point.Nom_Ptcalcul;
+    c.Ind_Ptcalcul = etat.dernier.point.Ind_Ptcalcul;
     c.Aff_Equat = etat.choix.Aff_Equat;
     c.incleq = reglages.incleq;
     c.tsrtype = reglages.tsrtype;

@@ -202,6 +202,9 @@ TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
         EXPECT_FALSE(c.Check[3]->isEnabled());
         EXPECT_TRUE(c.ChkZoomauto->isChecked());
         EXPECT_TRUE(c.btcanulsup->isDefault());
+        // The detail of the calculation: offered with the results, not ticked.
+        EXPECT_TRUE(c.Check_Detail->isEnabled());
+        EXPECT_FALSE(c.Check_Detail->isChecked());
         // Unticking the results unticks the equations that are inside them.
         c.Check[2]->click();
         EXPECT_FALSE(c.Check[1]->isChecked());
@@ -260,6 +263,28 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
     }
     EXPECT_TRUE(fenetre.contains("Jean, TS2"));
     EXPECT_GE(Pages_Pdf(sortie), 1);
+}
+
+// Ticked alone, the detail of the calculation is the report, at the point
+// of the results shown.
+TEST_F(Resultats, PdfDuDetailDuCalcul) {
+    frmSolidor& f = Resout("poutre_plane.sdr", 2, true);
+    const QString pdf = banc.Documents() + "detail.pdf";
+    banc.dialogues.fichiers = {pdf};
+    sur_impression = [&](frmchoixprint& c) {
+        for (int i : {0, 2}) c.Check[i]->click();
+        for (QCheckBox* b : c.Check) EXPECT_FALSE(b->isChecked());
+        c.Check_Detail->click();
+        c.btcoksup->click();
+    };
+    f.mnuprint->trigger();
+    EXPECT_TRUE(banc.dialogues.Textes().isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString texte = Texte_Pdf(pdf);
+    for (const char* attendu : {"Détail du calcul au point A :", "Vecteur AB = ( 1000 ; 0 ; 0 )",
+                                "1000 × YB − 0 × 0 = 1000.YB", "1000.YB [2] -250000 [3] = 0"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
+    EXPECT_FALSE(texte.contains("RESULTATS :"));
 }
 
 TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {
