@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "core/fenetres/barre_etat.h"
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
+#include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
 #include "tests/outils/lance_solidor.h"
@@ -66,6 +68,7 @@ protected:
     }
     void TearDown() override {
         Ferme_Dessin_Resultats();
+        Ferme_Detail_Calcul();
         Ferme_Fenetre_Equations(Etat_Resolution_Programme());
         QApplication::processEvents();
         frmchoixprint::imprimantes = nullptr;
@@ -285,6 +288,53 @@ TEST_F(Resultats, PdfDuDetailDuCalcul) {
                                 "1000 × YB − 0 × 0 = 1000.YB", "1000.YB [2] -250000 [3] = 0"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
     EXPECT_FALSE(texte.contains("RESULTATS :"));
+}
+
+// "Détail du calcul..." of the equations window opens the detail at the
+// calculation point; it follows the next solve to its point, shows the
+// command line's lines, copies them, and closes when the study changes.
+TEST_F(Resultats, DetailDuCalculSuitLesResultats) {
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
+    frmSolidor& f = Resout("poutre_plane.sdr", 2, true);
+    const auto& equations = Etat_Resolution_Programme().fenetre_equations;
+    ASSERT_TRUE(equations);
+    ASSERT_FALSE(equations->btcdetail->isHidden());
+    EXPECT_FALSE(Detail_Calcul_Ouvert());
+    equations->btcdetail->click();
+    frmdetailcalcul* d = Detail_Calcul_Ouvert();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), "Détail du calcul au point A");
+    const Detail_Calcul attendu = Detaille_Calcul(f.etude(), 1);
+    ASSERT_EQ(d->lignes_equations.size(), attendu.equations.size());
+    // The equations read as the command line's, each term in its action's colour.
+    for (std::size_t i = 0; i < attendu.equations.size(); ++i) {
+        const QString html = d->lignes_equations[i]->text();
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar::Nbsp, ' '),
+                  QString::fromStdString(Ligne_Equation_Detail(attendu.equations[i])));
+        for (const Terme_Detail& t : attendu.equations[i].termes)
+            EXPECT_TRUE(html.contains(frmdetailcalcul::Couleur_Action(t.action).name())) << t.texte;
+    }
+    d->btccopier->click();
+    QString texte;
+    for (const std::string& l : Lignes_Detail(attendu)) texte += QString::fromStdString(l) + '\n';
+    EXPECT_EQ(QApplication::clipboard()->text(), texte);
+
+    // A solve at the origin: the same window, at O.
+    Repond(1, true);
+    f.btcresoudre->click();
+    ASSERT_EQ(Detail_Calcul_Ouvert(), d);
+    EXPECT_EQ(d->windowTitle(), "Détail du calcul au point O");
+    // The results box's menu opens it too; a change of the study closes it.
+    ASSERT_TRUE(frmSolidor::Ouvre_Detail_Calcul);
+    frmSolidor::Ferme_Fenetres_Resultats(f);
+    QApplication::processEvents();
+    EXPECT_FALSE(Detail_Calcul_Ouvert());
+    frmSolidor::Ouvre_Detail_Calcul(f);
+    ASSERT_TRUE(Detail_Calcul_Ouvert());
+    EXPECT_EQ(Detail_Calcul_Ouvert()->windowTitle(), "Détail du calcul au point O");
+    Ferme_Detail_Calcul();
 }
 
 TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {
