@@ -165,9 +165,10 @@ void Bloc_Action(Composition& c, const Etude& etude, const Demande_Rapport& d, c
 }
 
 // The detail of the calculation from `cy`: its lines paged like the
-// equations, each torsor's three lines kept together between its braces.
+// equations, each torsor's three lines kept together between its braces,
+// in the notation of the inventory.
 // Returns where the section ends.
-double Section_Detail(Composition& c, const Detail_Calcul& d, const Mesure_Texte& mesure, double cy) {
+double Section_Detail(Composition& c, const Detail_Calcul& d, long tsrtype, const Mesure_Texte& mesure, double cy) {
     c.Section();
     const double base = c.Place(cy);
     c.Texte(967, base, "Détail du calcul au point " + d.point.Nom_Ptcalcul + " :", 12);
@@ -190,14 +191,37 @@ double Section_Detail(Composition& c, const Detail_Calcul& d, const Mesure_Texte
         const double haut = 3 * 284 + 200;
         c.Texte(1418, c.Place(y, 280 + haut + MARGE_BAS), titre, 10);
         const double y0 = c.Sans_Coupure(y + 280);
-        const double x0 = 1705, x_res = x0 + LARGEUR_ACCOLADE + 90, x_mom = x_res + W1 + 567 + W2;
-        c.Page().accolades.push_back({x0, y0, 795, Accolade_Page::Forme::Ouvrante});
-        c.Page().accolades.push_back({x_mom + 60, y0, 795, Accolade_Page::Forme::Fermante});
+        auto& acc = c.Page().accolades;
+        const double x0 = 1705;
+        double x_res, x_mom, x_fin;
+        bool mom_droite = true;
+        if (tsrtype == 2) {
+            // The vectors: "R" and its brace, then "M" between two braces.
+            acc.push_back({x0, y0, 810, Accolade_Page::Forme::Lettre_R});
+            x_res = x0 + LARGEUR_LETTRE_R + 60;
+            const double x_m = x_res + W1 + 120;
+            acc.push_back({x_m, y0, 810, Accolade_Page::Forme::Lettre_M});
+            c.Texte(x_m + LARGEUR_LETTRE_M - 60, y0 + 400, t.point, 10, false, true);  // under "M"
+            x_mom = x_m + LARGEUR_LETTRE_M + 60;
+            mom_droite = false;
+            x_fin = x_mom + W2 + 60;
+        } else {
+            acc.push_back({x0, y0, 795, Accolade_Page::Forme::Ouvrante});
+            x_res = x0 + LARGEUR_ACCOLADE + 90;
+            x_mom = x_res + W1 + 567 + W2;
+            x_fin = x_mom + 60;
+        }
+        acc.push_back({x_fin, y0, 795, Accolade_Page::Forme::Fermante});
         for (int i = 0; i < 3; ++i) {
             c.Texte(x_res, y0 + i * 284, t.resultante[i], 10);
-            c.Texte(x_mom, y0 + i * 284, t.moment[i], 10, false, true);
+            c.Texte(x_mom, y0 + i * 284, t.moment[i], 10, false, mom_droite);
         }
-        c.Texte(x_mom + 60 + LARGEUR_ACCOLADE + 30, y0 + 624, t.point, 10);
+        const double apres = x_fin + LARGEUR_ACCOLADE + 30;
+        if (tsrtype == 1) c.Texte(apres, y0 + 624, t.point + ", R", 10);
+        if (tsrtype != 1 && tsrtype != 2) {
+            c.Texte(x0 - 30, y0 + 624, t.point, 10, false, true);
+            c.Texte(apres, y0 + 624, "R", 10);
+        }
         fin = y0 + haut;
         y += 280 + haut;
     };
@@ -277,7 +301,7 @@ std::vector<Page_Rapport> Passe(const Etude& etude, const Demande_Rapport& d, co
         note(cy);
     }
     if (d.detail && !d.detail->refus) {
-        cy = Section_Detail(c, *d.detail, mesure, cy);
+        cy = Section_Detail(c, *d.detail, d.tsrtype, mesure, cy);
         note(cy);
     }
     if (d.resultats) {

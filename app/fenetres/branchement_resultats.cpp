@@ -81,7 +81,7 @@ void Ouvre_Detail_Calcul(frmSolidor& f) {
         g->activateWindow();
         return;
     }
-    auto* g = new frmdetailcalcul(d, &f);
+    auto* g = new frmdetailcalcul(d, f.reglages().tsrtype, &f);
     Fenetre_Detail() = g;
     g->show();
 }

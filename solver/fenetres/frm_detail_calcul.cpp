@@ -35,31 +35,43 @@ QLabel* Etiquette_Texte(const std::string& t, int retrait, QColor couleur = QCol
     return l;
 }
 
-// A torsor as on the actions board: the resultant and the moment in two
-// columns between braces, the point's name after the closing one.
-QWidget* Vue_Torseur(const Torseur_Ecrit& t, int retrait) {
+// A torsor as on the actions board, in its notation (setting "tsrtype"):
+// 0 the point's name before the braces and "R" after them; 1 "A, R" after
+// them; 2 the vectors R and M, the point's name under M.
+QWidget* Vue_Torseur(const Torseur_Ecrit& t, int retrait, long notation) {
     auto* w = new QWidget;
     auto* g = new QGridLayout(w);
     g->setContentsMargins(retrait, 2, 0, 4);
     g->setHorizontalSpacing(0);
     g->setVerticalSpacing(0);
-    auto* gauche = new Delimiteur(Delimiteur::Forme::Accolade_Gauche);
+    const bool vecteurs = notation == 2;
+    auto* gauche = new Delimiteur(vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche);
     auto* droite = new Delimiteur(Delimiteur::Forme::Accolade_Droite);
-    for (Delimiteur* d : {gauche, droite}) d->setFixedWidth(12);
-    g->addWidget(gauche, 0, 0, 3, 1);
+    gauche->setFixedWidth(vecteurs ? 30 : 12);
+    droite->setFixedWidth(12);
+    if (notation == 0) g->addWidget(new QLabel(Q(t.point)), 2, 0, Qt::AlignBottom | Qt::AlignRight);
+    g->addWidget(gauche, 0, 1, 3, 1);
     for (int i = 0; i < 3; ++i) {
         auto* r = new QLabel(Q(t.resultante[i]));
         auto* m = new QLabel(Q(t.moment[i]));
-        r->setContentsMargins(4, 0, 24, 0);
-        m->setContentsMargins(0, 0, 4, 0);
-        m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        r->setContentsMargins(4, 0, vecteurs ? 4 : 24, 0);
+        m->setContentsMargins(vecteurs ? 4 : 0, 0, 4, 0);
+        m->setAlignment((vecteurs ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         for (QLabel* l : {r, m}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        g->addWidget(r, i, 1);
-        g->addWidget(m, i, 2);
+        g->addWidget(r, i, 2);
+        g->addWidget(m, i, 4);
     }
-    g->addWidget(droite, 0, 3, 3, 1);
-    g->addWidget(new QLabel(Q(t.point)), 2, 4, Qt::AlignBottom);
-    g->setColumnStretch(5, 1);
+    if (vecteurs) {
+        auto* entre = new Delimiteur(Delimiteur::Forme::Lettre_M);
+        entre->setFixedWidth(44);
+        g->addWidget(entre, 0, 3, 3, 1);
+        auto* point = new QLabel(Q(t.point));
+        point->setContentsMargins(0, 0, 12, 0);
+        g->addWidget(point, 2, 3, Qt::AlignBottom | Qt::AlignRight);
+    }
+    g->addWidget(droite, 0, 5, 3, 1);
+    if (!vecteurs) g->addWidget(new QLabel(Q(notation == 1 ? t.point + ", R" : "R")), 2, 6, Qt::AlignBottom);
+    g->setColumnStretch(7, 1);
     return w;
 }
 
@@ -86,7 +98,8 @@ QColor frmdetailcalcul::Couleur_Action(int action) {
     return QColor(couleurs[(action - 1 + 12) % 12]);
 }
 
-frmdetailcalcul::frmdetailcalcul(const Detail_Calcul& detail, QWidget* principale) : QWidget(principale, Qt::Window) {
+frmdetailcalcul::frmdetailcalcul(const Detail_Calcul& detail, long tsrtype, QWidget* principale)
+    : QWidget(principale, Qt::Window), tsrtype_(tsrtype) {
     Trace_Debug("Frmdetailcalcul, Load");
     setObjectName("frmdetailcalcul");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -137,14 +150,14 @@ void frmdetailcalcul::Montre_Detail(const Detail_Calcul& detail) {
             l->addSpacing(10);
             l->addWidget(Etiquette_Texte(Titre_Action(a), 0, c, true));
             l->addWidget(Etiquette_Texte(Titre_Torseur(a, false), R1));
-            l->addWidget(Vue_Torseur(a.au_point, R2));
+            l->addWidget(Vue_Torseur(a.au_point, R2, tsrtype_));
             l->addWidget(Etiquette_Texte(Ligne_Vecteur(a), R1));
             l->addWidget(Etiquette_Texte(Titre_Produit(a), R1));
             for (const Transport_Composante& t : a.transport) l->addWidget(Etiquette_Texte(Ligne_Produit(t), R2));
             l->addWidget(Etiquette_Texte(Titre_Moment(a), R1));
             for (const Transport_Composante& t : a.transport) l->addWidget(Etiquette_Texte(Ligne_Moment(t), R2));
             l->addWidget(Etiquette_Texte(Titre_Torseur(a, true), R1));
-            l->addWidget(Vue_Torseur(a.en_P, R2));
+            l->addWidget(Vue_Torseur(a.en_P, R2, tsrtype_));
         }
         l->addSpacing(14);
         l->addWidget(Etiquette_Texte(Titre_Equations_Detail(detail), 0, QColor(), true));

@@ -20,7 +20,8 @@ namespace solidor {
 class frmdetailcalcul : public QWidget {
     Q_OBJECT
 public:
-    explicit frmdetailcalcul(const Detail_Calcul& detail, QWidget* principale = nullptr);
+    // `tsrtype`: the torsor notation of the actions board (0, 1 or 2).
+    frmdetailcalcul(const Detail_Calcul& detail, long tsrtype, QWidget* principale = nullptr);
 
     // Shows another detail (a new solve, another calculation point).
     void Montre_Detail(const Detail_Calcul& detail);
@@ -38,6 +39,7 @@ public:
 
 private:
     Detail_Calcul detail_;
+    long tsrtype_ = 0;
 };
 
 }  // namespace solidor

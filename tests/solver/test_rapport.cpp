@@ -359,6 +359,33 @@ TEST(Rapport, DetailDuCalculMemesLignes) {
     }
 }
 
+// The detail's torsors in the inventory's notation: the point's name
+// before the braces and "R" after, "A, R" after, or the vectors R and M.
+TEST(Rapport, DetailDuCalculDansLaNotationDuBilan) {
+    const Etude e = test::Ouvre_Etude_Source("exemples/poutre_plane.sdr");
+    struct Cas {
+        long tsrtype;
+        const char* apres;  // after the closing brace, at A
+        long lettres_M;     // forms "M" of the detail (the inventory's are apart)
+    };
+    for (const Cas& c : {Cas{0, "R", 0}, Cas{1, "A, R", 0}, Cas{2, nullptr, 6}}) {
+        SCOPED_TRACE(c.tsrtype);
+        Demande_Rapport d = Demande(e);
+        d.bilan = false;
+        d.tsrtype = c.tsrtype;
+        d.detail = Detaille_Calcul(e, 1);
+        const Rapport r = Met_En_Page(e, d, Mesure);
+        long m = 0, apres = 0;
+        for (const Page_Rapport& p : r.pages) {
+            for (const Accolade_Page& a : p.accolades) m += a.forme == Accolade_Page::Forme::Lettre_M;
+            for (const Texte_Page& t : p.textes) apres += c.apres && t.texte == c.apres;
+        }
+        EXPECT_EQ(m, c.lettres_M);
+        // Three torsors at A (those at the calculation point), one more for the action at A.
+        if (c.apres) EXPECT_EQ(apres, c.tsrtype == 0 ? 6 : 4);
+    }
+}
+
 // A long detail is paged: nothing below the printable height, and each
 // torsor's three lines on the page of its braces.
 TEST(Rapport, DetailDuCalculPagine) {

@@ -1,5 +1,6 @@
 // The window "Détail du calcul": the lines of the command line's detail,
-// in the same order, the torsors between braces; a long study scrolls.
+// in the same order, the torsors in the board's notation; a long study
+// scrolls.
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,7 +44,7 @@ TEST(FrmDetailCalcul, MemesLignesQueLaLigneDeCommande) {
         SCOPED_TRACE(c.fichier);
         const Etude e = Exemple(c.fichier);
         const Detail_Calcul d = Detaille_Calcul(e, c.point);
-        frmdetailcalcul f(d);
+        frmdetailcalcul f(d, 0);
         EXPECT_EQ(f.windowTitle().toStdString(), Titre_Detail(d.point.Nom_Ptcalcul));
         const std::vector<std::string> textes = Textes(f);
         auto suivant = textes.begin();
@@ -55,10 +56,28 @@ TEST(FrmDetailCalcul, MemesLignesQueLaLigneDeCommande) {
             suivant = std::find(suivant, textes.end(), ligne.substr(ligne.find_first_not_of(' ')));
             ASSERT_NE(suivant, textes.end()) << ligne;
         }
-        // Two torsors per action, each between two braces.
-        int accolades = 0;
-        for (QWidget* w : f.zone->widget()->findChildren<QWidget*>()) accolades += dynamic_cast<Delimiteur*>(w) != nullptr;
-        EXPECT_EQ(accolades, 4 * e.Nbre_AM);
+    }
+}
+
+// Two torsors per action, each between two braces, or for the vector
+// notation with R and M; the point's name where the board writes it.
+TEST(FrmDetailCalcul, NotationDuTableau) {
+    const Etude e = Exemple("poutre_plane.sdr");
+    struct Cas {
+        long tsrtype;
+        int delimiteurs;  // per torsor
+        const char* apres;  // a text after the closing brace
+        long fois;          // how many torsors show it
+    };
+    // The beam at A: one action at A, and the three torsors at A.
+    for (const Cas& c : {Cas{0, 2, "R", 6}, Cas{1, 2, "A, R", 4}, Cas{2, 3, "R", 0}}) {
+        SCOPED_TRACE(c.tsrtype);
+        frmdetailcalcul f(Detaille_Calcul(e, 1), c.tsrtype);
+        int n = 0;
+        for (QWidget* w : f.zone->widget()->findChildren<QWidget*>()) n += dynamic_cast<Delimiteur*>(w) != nullptr;
+        EXPECT_EQ(n, 2 * c.delimiteurs * e.Nbre_AM);
+        const std::vector<std::string> t = Textes(f);
+        EXPECT_EQ(std::count(t.begin(), t.end(), std::string(c.apres)), c.fois);
     }
 }
 
@@ -68,7 +87,7 @@ TEST(FrmDetailCalcul, UneLongueEtudeDefile) {
         a.push_back({"S" + std::to_string(k), std::string(1, static_cast<char>('A' + k - 1)) + ";" + std::to_string(k) + ";2;3;",
                      "X" + std::to_string(k) + ";Y" + std::to_string(k) + ";-100;", "0;0;N" + std::to_string(k) + ";"});
     const Etude e = test::Cree_Etude("Spatial", 3, a);
-    frmdetailcalcul f(Detaille_Calcul(e, 3));
+    frmdetailcalcul f(Detaille_Calcul(e, 3), 1);
     f.show();
     EXPECT_GT(f.zone->verticalScrollBar()->maximum(), 0);
     EXPECT_LE(f.height(), 2000);
