@@ -156,8 +156,13 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
     for (int r : Lignes_Montrees(etude)) {
         Equation_Detail e;
         e.ligne = r;
-        std::vector<Somme_Action> par_action;
-        for (int i = 1; i <= etude.Nbre_AM; ++i) par_action.push_back(Somme(apports.apports, rec, i, r, 1, 6));
+        std::vector<std::vector<Terme_Inconnue>> termes;
+        std::vector<double> constantes;
+        for (int i = 1; i <= etude.Nbre_AM; ++i) {
+            const Somme_Action s = Somme(apports.apports, rec, i, r, 1, 6);
+            termes.push_back(s.Termes(rec));
+            constantes.push_back(s.Constante());
+        }
         auto ajoute = [&](int action, double valeur, const std::string& nom) {
             std::vector<Terme_Inconnue> seul;
             if (!nom.empty()) seul.push_back({valeur, nom});
@@ -166,12 +171,12 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
         for (int j = 0; j < rec.Nb_Inconnues; ++j) {
             if (rec.Inconnues[j] == "0") continue;
             for (int i = 1; i <= etude.Nbre_AM; ++i) {
-                const double c = par_action[i - 1].Termes(rec)[j].coefficient;
+                const double c = termes[i - 1][j].coefficient;
                 if (c != 0) ajoute(i, c, rec.Inconnues[j]);
             }
         }
         for (int i = 1; i <= etude.Nbre_AM; ++i)
-            if (const double c = par_action[i - 1].Constante(); c != 0) ajoute(i, c, "");
+            if (const double c = constantes[i - 1]; c != 0) ajoute(i, c, "");
         std::vector<Terme_Inconnue> ligne;
         for (int j = 0; j < rec.Nb_Inconnues; ++j) ligne.push_back({six.coef[r][j], rec.Inconnues[j]});
         e.equation = Ecrit_Equation(ligne, -six.second_membre[r]);
@@ -237,13 +242,17 @@ std::array<std::string, 3> Lignes_Torseur(const Torseur_Ecrit& t) {
     }
     static const char* const gauche[3] = {"⎧ ", "⎨ ", "⎩ "};
     static const char* const droite[3] = {" ⎫", " ⎬", " ⎭"};
+    // As the board writes it by default: the point's name before the
+    // braces, "R" (the frame of reference) after them.
+    const std::string blanc(Longueur_Car(t.point), ' ');
     std::array<std::string, 3> l;
     for (int k = 0; k < 3; ++k) {
         // The resultant to the left of its column, the moment to the right of its own.
-        l[k] = gauche[k] + t.resultante[k] + std::string(wr - Longueur_Car(t.resultante[k]) + 3, ' ') +
+        l[k] = (k == 2 ? t.point : blanc) + gauche[k] + t.resultante[k] +
+               std::string(wr - Longueur_Car(t.resultante[k]) + 3, ' ') +
                std::string(wm - Longueur_Car(t.moment[k]), ' ') + t.moment[k] + droite[k];
     }
-    l[2] += t.point;
+    l[2] += "R";
     return l;
 }
 

@@ -115,7 +115,8 @@ std::string Etiquette(int action);                           // "[1]"
 // The whole detail as text lines (torsors with the brace characters
 // ⎧ ⎨ ⎩ ⎫ ⎬ ⎭ in columns), for the command line and the clipboard.
 std::vector<std::string> Lignes_Detail(const Detail_Calcul& d);
-// The three lines of a torsor in braces, its point name after the closing one.
+// The three lines of a torsor in braces, its point's name before the
+// opening one and "R" after the closing one, as on the actions board.
 std::array<std::string, 3> Lignes_Torseur(const Torseur_Ecrit& t);
 
 }  // namespace solidor
