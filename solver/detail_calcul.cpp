@@ -23,46 +23,25 @@ std::string Facteur(const std::string& t) {
     return t;
 }
 
-// One action's sum of some of its terms in one row: per column of the
-// census, and the known part (as it stands on the left-hand side).
-struct Somme_Action {
-    std::vector<double> coef, ampleur;
-    double constante = 0, ampleur_constante = 0;
-
-    explicit Somme_Action(int n) : coef(n, 0.0), ampleur(n, 0.0) {}
-
-    // The sum with the rounding noise dropped, in the census order.
-    std::vector<Terme_Inconnue> Termes(const Recensement& rec) const {
-        std::vector<Terme_Inconnue> t;
-        for (std::size_t j = 0; j < coef.size(); ++j)
-            t.push_back({Bruit_D_Arrondi(coef[j], ampleur[j]) ? 0.0 : coef[j], rec.Inconnues[j]});
-        return t;
-    }
-    double Constante() const { return Bruit_D_Arrondi(constante, ampleur_constante) ? 0.0 : constante; }
-    std::string Texte(const Recensement& rec) const { return Ecrit_Somme(Termes(rec), Constante()); }
-};
-
-// The terms of action `action` in row `ligne`, from its components
-// `premiere` to `derniere` (1 to 6), summed as the solver sums them.
-Somme_Action Somme(const std::vector<Apport_PFS>& apports, const Recensement& rec, int action, int ligne, int premiere,
-                   int derniere) {
-    Somme_Action s(rec.Nb_Inconnues);
-    for (const Apport_PFS& p : apports) {
-        if (p.action != action || p.ligne != ligne || p.composante < premiere || p.composante > derniere) continue;
-        if (p.facteur == 0) continue;
-        const double a = p.ampleur_facteur * std::abs(p.terme.valeur);
-        if (p.terme.inconnue) {
-            const int j = rec.Index(p.terme.nom);
-            if (j < 0) continue;
-            s.coef[j] += p.facteur * p.terme.valeur;
-            s.ampleur[j] += a;
-        } else {
-            s.constante += p.facteur * p.terme.valeur;
-            s.ampleur_constante += a;
-        }
-    }
-    return s;
+// Some of one action's terms, components `premiere` to `derniere` (1 to
+// 6), summed into the six rows as the solver sums them.
+Lignes_PFS Somme_Action(const std::vector<Apport_PFS>& apports, const Recensement& rec, int action, int premiere,
+                        int derniere) {
+    std::vector<Apport_PFS> choisis;
+    for (const Apport_PFS& p : apports)
+        if (p.action == action && p.composante >= premiere && p.composante <= derniere) choisis.push_back(p);
+    return Somme_Apports(choisis, rec, rec.Nb_Inconnues);
 }
+
+// Row r of such a sum: its unknowns' terms in the census order, and its
+// known part as it stands on the left-hand side.
+std::vector<Terme_Inconnue> Termes(const Lignes_PFS& l, const Recensement& rec, int r) {
+    std::vector<Terme_Inconnue> t;
+    for (int j = 0; j < rec.Nb_Inconnues; ++j) t.push_back({l.coef[r][j], rec.Inconnues[j]});
+    return t;
+}
+double Constante(const Lignes_PFS& l, int r) { return -l.second_membre[r] + 0.0; }
+std::string Texte(const Lignes_PFS& l, const Recensement& rec, int r) { return Ecrit_Somme(Termes(l, rec, r), Constante(l, r)); }
 
 // The axis normal to the plane of a plane study; -1 in space.
 int Axe_Normal(const Etude& etude) {
@@ -128,22 +107,22 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
 
         a.en_P.resultante = a.au_point.resultante;
         a.en_P.point = P;
+        // The moment at P: all of the action's terms in the moment rows;
+        // the cross product alone: those of its resultant.
+        const Lignes_PFS moment = Somme_Action(apports.apports, rec, i, 1, 6);
+        const Lignes_PFS produit = Somme_Action(apports.apports, rec, i, 1, 3);
         for (int k = 0; k < 3; ++k) {
-            // The moment's component k at P: all of the action's terms in
-            // row 3 + k; the cross product alone: those of its resultant.
-            const Somme_Action moment = Somme(apports.apports, rec, i, 3 + k, 1, 6);
-            a.en_P.moment[k] = moment.Texte(rec);
+            a.en_P.moment[k] = Texte(moment, rec, 3 + k);
             if (normal >= 0 && k != normal) continue;
-            const Somme_Action produit = Somme(apports.apports, rec, i, 3 + k, 1, 3);
             Transport_Composante t;
             t.axe = k;
             // (PA ∧ R)_k = PA_(k+1) R_(k+2) - PA_(k+2) R_(k+1), indices mod 3.
             const int u = (k + 1) % 3, v = (k + 2) % 3;
             t.developpe = Facteur(a.composantes_vecteur[u]) + " × " + Facteur(a.au_point.resultante[v]) + " − " +
                           Facteur(a.composantes_vecteur[v]) + " × " + Facteur(a.au_point.resultante[u]);
-            t.termes = produit.Termes(rec);
-            t.constante = produit.Constante();
-            t.produit = produit.Texte(rec);
+            t.termes = Termes(produit, rec, 3 + k);
+            t.constante = Constante(produit, 3 + k);
+            t.produit = Texte(produit, rec, 3 + k);
             t.moment_action = a.au_point.moment[k];
             t.moment_P = a.en_P.moment[k];
             a.transport.push_back(std::move(t));
@@ -153,16 +132,13 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
 
     // The equations: the solver's rows, and each action's terms in them.
     const Lignes_PFS six = Somme_Apports(apports.apports, rec, std::max(rec.Nb_Inconnues, 6));
+    std::vector<Lignes_PFS> par_action;
+    for (int i = 1; i <= etude.Nbre_AM; ++i) par_action.push_back(Somme_Action(apports.apports, rec, i, 1, 6));
     for (int r : Lignes_Montrees(etude)) {
         Equation_Detail e;
         e.ligne = r;
         std::vector<std::vector<Terme_Inconnue>> termes;
-        std::vector<double> constantes;
-        for (int i = 1; i <= etude.Nbre_AM; ++i) {
-            const Somme_Action s = Somme(apports.apports, rec, i, r, 1, 6);
-            termes.push_back(s.Termes(rec));
-            constantes.push_back(s.Constante());
-        }
+        for (const Lignes_PFS& s : par_action) termes.push_back(Termes(s, rec, r));
         auto ajoute = [&](int action, double valeur, const std::string& nom) {
             std::vector<Terme_Inconnue> seul;
             if (!nom.empty()) seul.push_back({valeur, nom});
@@ -176,7 +152,7 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
             }
         }
         for (int i = 1; i <= etude.Nbre_AM; ++i)
-            if (const double c = constantes[i - 1]; c != 0) ajoute(i, c, "");
+            if (const double c = Constante(par_action[i - 1], r); c != 0) ajoute(i, c, "");
         std::vector<Terme_Inconnue> ligne;
         for (int j = 0; j < rec.Nb_Inconnues; ++j) ligne.push_back({six.coef[r][j], rec.Inconnues[j]});
         e.equation = Ecrit_Equation(ligne, -six.second_membre[r]);

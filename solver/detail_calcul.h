@@ -38,8 +38,8 @@ struct Transport_Composante {
     std::string produit;        // simplified: "1000.YB"
     std::string moment_action;  // the moment's component at the action's point: "0"
     std::string moment_P;       // their sum, the component at P: "1000.YB"
-    // The numbers behind `produit` (per unknown name, and the known part),
-    // before the rounding noise is dropped.
+    // The numbers behind `produit`: per unknown of the census, and the
+    // known part (rounding noise taken as zero, as the solver does).
     std::vector<Terme_Inconnue> termes;
     double constante = 0;
 };

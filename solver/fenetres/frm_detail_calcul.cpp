@@ -1,6 +1,5 @@
 #include "solver/fenetres/frm_detail_calcul.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
