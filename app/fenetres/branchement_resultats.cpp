@@ -84,6 +84,7 @@ void Ouvre_Detail_Calcul(frmSolidor& f) {
     auto* g = new frmdetailcalcul(d, f.reglages().tsrtype, &f);
     Fenetre_Detail() = g;
     g->show();
+    g->activateWindow();
 }
 
 void Ferme_Detail_Calcul() {

@@ -4,9 +4,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -118,6 +120,10 @@ frmdetailcalcul::frmdetailcalcul(const Detail_Calcul& detail, long tsrtype, QWid
     l->addLayout(boutons);
     connect(btccopier, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(Texte()); });
     connect(btcfermer, &QPushButton::clicked, this, &QWidget::close);
+    // The keyboard: the text scrolls with the arrows and pages, Escape closes.
+    zone->setFocusPolicy(Qt::StrongFocus);
+    zone->setFocus();
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     Montre_Detail(detail);
 
     // Wide enough for the longest line, as high as the screen allows.
@@ -175,6 +181,16 @@ void frmdetailcalcul::Montre_Detail(const Detail_Calcul& detail) {
     }
     l->addStretch(1);
     zone->setWidget(contenu);  // the previous contents are deleted
+}
+
+bool frmdetailcalcul::event(QEvent* e) {
+    // F1 is this window's help page, not the main window's whole-program
+    // shortcut: taken as a key, it reaches the program's F1 of every window.
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 QString frmdetailcalcul::Texte() const {

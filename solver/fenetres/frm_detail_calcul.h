@@ -37,6 +37,9 @@ public:
     // command line's line).
     std::vector<QLabel*> lignes_equations;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     Detail_Calcul detail_;
     long tsrtype_ = 0;

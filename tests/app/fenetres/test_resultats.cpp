@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocumentFragment>
+#include <QKeyEvent>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "app/fenetres/branchement_solveur.h"
 #include "app/fenetres/rapport_ligne_commande.h"
 #include "core/fenetres/barre_etat.h"
+#include "core/reglages_programme.h"
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
 #include "solver/fenetres/frm_detail_calcul.h"
@@ -316,6 +319,23 @@ TEST_F(Resultats, DetailDuCalculSuitLesResultats) {
         for (const Terme_Detail& t : attendu.equations[i].termes)
             EXPECT_TRUE(html.contains(frmdetailcalcul::Couleur_Action(t.action).name())) << t.texte;
     }
+    // F1 is the window's own help page: the window keeps the key from the
+    // main window's whole-program shortcut (offscreen windows have no
+    // focus: the events are sent as the shortcut map would send them).
+    QKeyEvent priorite(QEvent::ShortcutOverride, Qt::Key_F1, Qt::NoModifier);
+    priorite.ignore();
+    QApplication::sendEvent(d->zone, &priorite);
+    EXPECT_TRUE(priorite.isAccepted());
+    QFile aide(QString::fromStdString(banc.reglages.Fichier_Aide));
+    ASSERT_TRUE(aide.open(QIODevice::WriteOnly));
+    aide.close();
+    const std::string fichier_aide = std::exchange(Reglages_Courants().Fichier_Aide, banc.reglages.Fichier_Aide);
+    banc.dialogues.aides.clear();
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(d->zone, &touche);
+    Reglages_Courants().Fichier_Aide = fichier_aide;
+    ASSERT_EQ(banc.dialogues.aides.size(), 1) << banc.dialogues.Textes().join("/").toStdString();
+    EXPECT_TRUE(banc.dialogues.aides[0].endsWith("|::/Html\\Detail_calcul.htm>Popup")) << banc.dialogues.aides[0].toStdString();
     d->btccopier->click();
     QString texte;
     for (const std::string& l : Lignes_Detail(attendu)) texte += QString::fromStdString(l) + '\n';
