@@ -157,8 +157,7 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
         for (int j = 0; j < rec.Nb_Inconnues; ++j) ligne.push_back({six.coef[r][j], rec.Inconnues[j]});
         e.equation = Ecrit_Equation(ligne, -six.second_membre[r]);
         std::string bout_a_bout;
-        for (const Terme_Detail& t : e.termes)
-            bout_a_bout += (bout_a_bout.empty() || t.texte[0] == '-' ? "" : "+") + t.texte + " ";
+        for (std::size_t i = 0; i < e.termes.size(); ++i) bout_a_bout += Terme_Signe(e, i) + " ";
         // The solver writes a lone positive known term with its "+".
         const std::string equation = e.equation[0] == '+' ? e.equation.substr(1) : e.equation;
         e.regroupe = (bout_a_bout.empty() ? "0 " : bout_a_bout) + "= 0" != equation;
@@ -197,10 +196,15 @@ std::string Projection(int ligne) { return std::string("/ ") + AXES[ligne % 3] +
 
 std::string Etiquette(int action) { return "[" + std::to_string(action) + "]"; }
 
+std::string Terme_Signe(const Equation_Detail& e, std::size_t i) {
+    const std::string& t = e.termes[i].texte;
+    return (i == 0 || t[0] == '-' ? "" : "+") + t;
+}
+
 std::string Ligne_Termes(const Equation_Detail& e) {
     std::string l;
-    for (const Terme_Detail& t : e.termes)
-        l += (l.empty() || t.texte[0] == '-' ? "" : "+") + t.texte + " " + Etiquette(t.action) + " ";
+    for (std::size_t i = 0; i < e.termes.size(); ++i)
+        l += Terme_Signe(e, i) + " " + Etiquette(e.termes[i].action) + " ";
     return (l.empty() ? "0 " : l) + "= 0";
 }
 

@@ -107,6 +107,8 @@ std::string Titre_Equations_Detail(const Detail_Calcul& d);  // "Equations du P.
 std::string Entete_Equation(const Detail_Calcul& d, std::size_t i);
 std::string Projection(int ligne);                           // "/ X :"
 std::string Ligne_Termes(const Equation_Detail& e);          // "YA [1] +YB [2] -500 [3] = 0"
+// Term i as its equation writes it: "+YB", "-500"; the first one without "+".
+std::string Terme_Signe(const Equation_Detail& e, std::size_t i);
 std::string Ligne_Equation_Detail(const Equation_Detail& e);  // "/ Y :   YA [1] +YB [2] -500 [3] = 0"
 std::string Ligne_Regroupee(const Equation_Detail& e);       // "soit   YA +YB -500 = 0"
 std::string Titre_Action(const Detail_Action& a);            // "Action 2 : Action de Sol en B ( 1000 ; 0 ; 0 )"

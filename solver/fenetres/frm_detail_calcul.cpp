@@ -79,15 +79,13 @@ QWidget* Vue_Torseur(const Torseur_Ecrit& t, int retrait, long notation) {
 // An equation's terms, each in its action's colour and followed by its number.
 QString Termes_En_Couleur(const Equation_Detail& e) {
     QString html;
-    bool premier = true;
-    for (const Terme_Detail& t : e.termes) {
-        const QString signe = premier || t.texte[0] == '-' ? QString() : QStringLiteral("+");
-        premier = false;
-        html += QStringLiteral("<span style=\"color:%1\">%2%3&nbsp;%4</span> ")
-                    .arg(frmdetailcalcul::Couleur_Action(t.action).name(), signe, Q(t.texte).toHtmlEscaped(),
-                         Q(Etiquette(t.action)));
+    for (std::size_t i = 0; i < e.termes.size(); ++i) {
+        const int action = e.termes[i].action;
+        html += QStringLiteral("<span style=\"color:%1\">%2&nbsp;%3</span> ")
+                    .arg(frmdetailcalcul::Couleur_Action(action).name(), Q(Terme_Signe(e, i)).toHtmlEscaped(),
+                         Q(Etiquette(action)));
     }
-    return (premier ? QStringLiteral("0 ") : html) + QStringLiteral("= 0");
+    return (html.isEmpty() ? QStringLiteral("0 ") : html) + QStringLiteral("= 0");
 }
 
 }  // namespace
