@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/fenetres/interlocuteur.h"
 #include "core/trace.h"
@@ -77,7 +78,8 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     boutons->addWidget(btcoksup);
     boutons->addWidget(btcanulsup);
     l->addLayout(boutons);
-    setFixedWidth(Px(3090));
+    // As wide as its texts need, never narrower than its designed width.
+    setFixedWidth(std::max(Px(3090), l->sizeHint().width()));
 
     connect(Command1, &QPushButton::clicked, this, &frmchoixprint::Command1_Click);
     connect(btcoksup, &QPushButton::clicked, this, &frmchoixprint::btcoksup_Click);
