@@ -10,6 +10,7 @@
 #include "core/fichier_sdr.h"
 #include "core/reglages.h"
 #include "app/textes_messages.h"
+#include "solver/detail_calcul.h"
 #include "solver/message_solveur.h"
 #include "solver/diagnostic.h"
 #include "solver/resolution.h"
@@ -18,7 +19,7 @@
 namespace solidor {
 
 const char* const AIDE_LIGNE_COMMANDE =
-    "Usage : solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n"
+    "Usage : solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--detail] [--diagnostic] [--rapport SORTIE.pdf]\n"
     "        solidor -h | --aide | --help\n"
     "        solidor -V | --version\n"
     "        solidor [FICHIER.sdr]   (ouvre la fenêtre de Solidor)\n"
@@ -32,6 +33,9 @@ const char* const AIDE_LIGNE_COMMANDE =
     "  --point K     point où le théorème du moment est écrit :\n"
     "                0 (par défaut) l'origine O, 1 à N le point de l'action K\n"
     "  --equations   écrit les équations en tête des résultats\n"
+    "  --detail      écrit d'abord le détail du calcul : le torseur de chaque\n"
+    "                action à son point puis au point de calcul, et les\n"
+    "                termes de chaque équation du P.F.S. avec leur action\n"
     "  --diagnostic  dit si l'étude est isostatique, hyperstatique ou mobile :\n"
     "                une ligne après les résultats, ou le diagnostic complet\n"
     "                après le message de refus\n"
@@ -70,6 +74,7 @@ constexpr Definition_Option OPTIONS[] = {
     {Option::Resoudre, "--resoudre"},
     {Option::Point, "--point", 0, "--point attend un numéro de point (0 pour l'origine O)."},
     {Option::Equations, "--equations"},
+    {Option::Detail, "--detail"},
     {Option::Diagnostic, "--diagnostic"},
     {Option::Rapport, "--rapport", 0, "Fichier PDF manquant après --rapport."},
     {Option::Aide, "--aide", 'h'},
@@ -184,6 +189,7 @@ namespace {
 struct Options_Resolution {
     bool equations = false;
     bool diagnostic = false;
+    bool detail = false;
     int point = 0;
     std::string sortie_rapport;  // "" without "--rapport"
 };
@@ -213,6 +219,14 @@ int Resout_Fichier(const std::string& fichier, const Options_Resolution& o, std:
         return 2;
     }
 
+    if (o.detail) {
+        // Before anything the solve writes; a study it refuses at once has none.
+        const Detail_Calcul detail = Detaille_Calcul(etude, point);
+        if (!detail.refus) {
+            for (const std::string& ligne : Lignes_Detail(detail)) sortie << ligne << "\n";
+            sortie << "\n";
+        }
+    }
     Demande_Resolution demande;
     demande.Ind_Ptcalcul = point;
     demande.Aff_Equat = o.equations ? 1 : 0;
@@ -301,6 +315,7 @@ int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sort
                 break;
             case Option::Equations: o.equations = true; break;
             case Option::Diagnostic: o.diagnostic = true; break;
+            case Option::Detail: o.detail = true; break;
             case Option::Aide:
             case Option::Version: break;  // alone, above
         }

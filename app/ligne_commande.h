@@ -1,5 +1,5 @@
 // Solving from the command line, without any display:
-//   solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]
+//   solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--detail] [--diagnostic] [--rapport SORTIE.pdf]
 //   solidor -h | --aide | --help, solidor -V | --version
 // As GNU programs read theirs: options and study files in any order,
 // "--option=valeur" as well as "--option valeur", and "--" ending the
@@ -22,7 +22,7 @@ namespace solidor {
 // The options, one row each in Options_Ligne_Commande. Adding an option:
 // its name here, its row in that table, its line in the usage text and in
 // the manual page (resources/solidor.1), its work in Execute_Ligne_Commande.
-enum class Option { Resoudre, Point, Equations, Diagnostic, Rapport, Aide, Version };
+enum class Option { Resoudre, Point, Equations, Detail, Diagnostic, Rapport, Aide, Version };
 
 struct Definition_Option {
     Option option;
@@ -85,6 +85,8 @@ using Ecrit_Rapport = std::function<bool(const Etude& etude, const Resultat_Reso
 // (for each study; out of range for one, status 2 for that one).
 // "--equations": the equations at the top of the results (Aff_Equat = 1,
 // "incleq" = 1); without it Aff_Equat = 0. Tolerance 1E-6.
+// "--detail": first the detail of the calculation at that point
+// (solver/detail_calcul.h) and an empty line.
 // "--diagnostic": after the results, the line that the window shows under
 // them; after a refusal, the whole diagnosis under the message.
 // "--rapport SORTIE.pdf": also the printed report, through `rapport`, with

@@ -38,6 +38,7 @@ std::string Sujet_Aide_Fenetre(std::string_view fenetre) {
         {"frmdenture", "Cas_denture.htm#Pignon"},
         {"frmgraph", "Visualiser.htm"},
         {"frmchoixprint", "Imprimer.htm"},
+        {"frmdetailcalcul", "Detail_calcul.htm"},
     };
     for (const auto& [nom, page] : pages)
         if (nom == fenetre) return "::/Html\\" + std::string(page) + ">Popup";

@@ -98,6 +98,90 @@ std::size_t Position_Terme(const std::string& equation, const std::string& nom) 
 
 }  // namespace
 
+Apports_PFS Apports_Actions(const Etude& etude, const Point3& P) {
+    Apports_PFS a;
+    const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
+    for (int i = 1; i <= dernier; ++i) {
+        const AM_Rec& am = etude.Tab_AM[i];
+        bool lisible = true;
+        const double x = Lit_Coordonnee(am.pt, 2, lisible);
+        const double y = Lit_Coordonnee(am.pt, 3, lisible);
+        const double z = Lit_Coordonnee(am.pt, 4, lisible);
+        if (!lisible) {
+            a.erreur = Erreur_Execution{13, "Type incompatible (coordonnées du point " + Extrait_Champ(am.pt, ';', 1) + ")"};
+            a.apports.clear();
+            return a;
+        }
+        const double d[3] = {x - P.x, y - P.y, z - P.z};
+        const double ad[3] = {std::abs(x) + std::abs(P.x), std::abs(y) + std::abs(P.y), std::abs(z) + std::abs(P.z)};
+        a.bras.push_back({d[0], d[1], d[2]});
+        const Torseur t = Torseur_De(am);
+        std::array<Terme, 7> termes;
+        for (int k = 1; k <= 6; ++k) {
+            termes[k] = Lit_Terme(t[k]);
+            if (!termes[k].lisible) {
+                a.erreur = Erreur_Execution{13, "Type incompatible (composante " + t[k] + ")"};
+                a.apports.clear();
+                return a;
+            }
+        }
+        auto ajoute = [&](int ligne, int k, double facteur, double ampleur_facteur) {
+            a.apports.push_back({i, ligne, k, facteur, ampleur_facteur, termes[k]});
+        };
+        // Resultant components, each with its two transport terms, then the
+        // moment components.
+        ajoute(0, 1, 1, 1);
+        ajoute(4, 1, d[2], ad[2]);
+        ajoute(5, 1, -d[1], ad[1]);
+        ajoute(1, 2, 1, 1);
+        ajoute(5, 2, d[0], ad[0]);
+        ajoute(3, 2, -d[2], ad[2]);
+        ajoute(2, 3, 1, 1);
+        ajoute(3, 3, d[1], ad[1]);
+        ajoute(4, 3, -d[0], ad[0]);
+        ajoute(3, 4, 1, 1);
+        ajoute(4, 5, 1, 1);
+        ajoute(5, 6, 1, 1);
+    }
+    return a;
+}
+
+bool Bruit_D_Arrondi(double v, double ampleur) {
+    return std::isfinite(ampleur) && std::abs(v) <= BRUIT_RELATIF * ampleur;
+}
+
+Lignes_PFS Somme_Apports(const std::vector<Apport_PFS>& apports, const Recensement& rec, int colonnes) {
+    Lignes_PFS l;
+    // `ampleur` follows the size of the terms summed into each entry, to
+    // tell a true zero from rounding noise.
+    std::array<std::vector<double>, 6> ampleur;
+    for (int r = 0; r < 6; ++r) {
+        l.coef[r].assign(colonnes, 0.0);
+        ampleur[r].assign(colonnes, 0.0);
+    }
+    std::array<double, 6> ampleur_b{};
+    for (const Apport_PFS& p : apports) {
+        if (p.facteur == 0) continue;
+        const double a = p.ampleur_facteur * std::abs(p.terme.valeur);
+        if (p.terme.inconnue) {
+            const int j = rec.Index(p.terme.nom);
+            if (j < 0 || j >= colonnes) continue;
+            l.coef[p.ligne][j] += p.facteur * p.terme.valeur;
+            ampleur[p.ligne][j] += a;
+        } else {
+            l.second_membre[p.ligne] += p.facteur * p.terme.valeur;
+            ampleur_b[p.ligne] += a;
+        }
+    }
+    for (int r = 0; r < 6; ++r) {
+        for (int j = 0; j < colonnes; ++j)
+            if (Bruit_D_Arrondi(l.coef[r][j], ampleur[r][j])) l.coef[r][j] = 0;
+        if (Bruit_D_Arrondi(l.second_membre[r], ampleur_b[r])) l.second_membre[r] = 0;
+        l.second_membre[r] = -l.second_membre[r] + 0.0;  // no -0
+    }
+    return l;
+}
+
 Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const Point3& P) {
     Trace_Debug("FrmSolidor, Cre_matrice");
     Creation_Matrice res;
@@ -109,72 +193,17 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
     s.Matrice.assign(dim, std::vector<double>(s.colonnes, 0.0));
     s.Second_Membre.assign(dim, 0.0);
 
-    // The six rows. `ampleur` follows the size of the terms summed into each
-    // entry, to tell a true zero from rounding noise.
-    std::array<std::vector<double>, 6> ampleur;
-    for (auto& a : ampleur) a.assign(s.colonnes, 0.0);
-    std::array<double, 6> ampleur_b{};
-    const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
-    for (int i = 1; i <= dernier; ++i) {
-        const AM_Rec& am = etude.Tab_AM[i];
-        bool lisible = true;
-        const double x = Lit_Coordonnee(am.pt, 2, lisible);
-        const double y = Lit_Coordonnee(am.pt, 3, lisible);
-        const double z = Lit_Coordonnee(am.pt, 4, lisible);
-        if (!lisible) {
-            res.erreur = Erreur_Execution{13, "Type incompatible (coordonnées du point " + Extrait_Champ(am.pt, ';', 1) + ")"};
-            res.systeme = Systeme{};
-            return res;
-        }
-        const double d[3] = {x - P.x, y - P.y, z - P.z};
-        const double ad[3] = {std::abs(x) + std::abs(P.x), std::abs(y) + std::abs(P.y), std::abs(z) + std::abs(P.z)};
-        const Torseur t = Torseur_De(am);
-        std::array<Terme, 7> termes;
-        for (int k = 1; k <= 6; ++k) {
-            termes[k] = Lit_Terme(t[k]);
-            if (!termes[k].lisible) {
-                res.erreur = Erreur_Execution{13, "Type incompatible (composante " + t[k] + ")"};
-                res.systeme = Systeme{};
-                return res;
-            }
-        }
-        auto ajoute = [&](int ligne, const Terme& terme, double facteur, double ampleur_facteur) {
-            if (facteur == 0) return;
-            const double a = ampleur_facteur * std::abs(terme.valeur);
-            if (terme.inconnue) {
-                const int j = rec.Index(terme.nom);
-                if (j < 0) return;
-                s.Matrice[ligne][j] += facteur * terme.valeur;
-                ampleur[ligne][j] += a;
-            } else {
-                s.Second_Membre[ligne] += facteur * terme.valeur;
-                ampleur_b[ligne] += a;
-            }
-        };
-        const Terme &X = termes[1], &Y = termes[2], &Z = termes[3];
-        // Resultant components, each with its two transport terms, then the
-        // moment components.
-        ajoute(0, X, 1, 1);
-        ajoute(4, X, d[2], ad[2]);
-        ajoute(5, X, -d[1], ad[1]);
-        ajoute(1, Y, 1, 1);
-        ajoute(5, Y, d[0], ad[0]);
-        ajoute(3, Y, -d[2], ad[2]);
-        ajoute(2, Z, 1, 1);
-        ajoute(3, Z, d[1], ad[1]);
-        ajoute(4, Z, -d[0], ad[0]);
-        ajoute(3, termes[4], 1, 1);
-        ajoute(4, termes[5], 1, 1);
-        ajoute(5, termes[6], 1, 1);
+    const Apports_PFS apports = Apports_Actions(etude, P);
+    if (apports.erreur) {
+        res.erreur = apports.erreur;
+        res.systeme = Systeme{};
+        return res;
     }
+    const Lignes_PFS six = Somme_Apports(apports.apports, rec, s.colonnes);
     for (int r = 0; r < 6; ++r) {
-        auto nettoie = [](double& v, double ampleur_v) {
-            if (std::isfinite(ampleur_v) && std::abs(v) <= BRUIT_RELATIF * ampleur_v) v = 0;
-        };
-        for (int j = 0; j < s.colonnes; ++j) nettoie(s.Matrice[r][j], ampleur[r][j]);
-        nettoie(s.Second_Membre[r], ampleur_b[r]);
+        s.Matrice[r] = six.coef[r];
+        s.Second_Membre[r] = six.second_membre[r];
     }
-    for (double& b : s.Second_Membre) b = -b + 0.0;  // no -0
     for (int r = 0; r < 6; ++r) {
         bool fini = std::isfinite(s.Second_Membre[r]);
         for (double v : s.Matrice[r]) fini = fini && std::isfinite(v);
@@ -248,6 +277,45 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
     return res;
 }
 
+namespace {
+
+// The left-hand side before spacing: "YA+YB-50".
+std::string Membre_Brut(const std::vector<Terme_Inconnue>& termes, double constante) {
+    std::string e;
+    for (const Terme_Inconnue& t : termes) {
+        const double c = t.coefficient;
+        if (c == 0 || t.nom == "0") continue;
+        if (c == 1) {
+            e += (e.empty() ? "" : "+") + t.nom;
+        } else if (c < 0) {
+            e += Texte_Nombre(c) + "." + t.nom;
+        } else {
+            e += (e.empty() ? "" : "+") + Texte_Nombre(c) + "." + t.nom;
+        }
+    }
+    // The known term stands on the left with its own sign.
+    if (constante > 0) {
+        e += "+" + Texte_Nombre(constante);
+    } else if (constante < 0) {
+        e += Texte_Nombre(constante);
+    }
+    return e;
+}
+
+}  // namespace
+
+std::string Ecrit_Equation(const std::vector<Terme_Inconnue>& termes, double constante) {
+    const std::string e = Membre_Brut(termes, constante);
+    return e.empty() ? "0 = 0" : Formate_Equation(e);
+}
+
+std::string Ecrit_Somme(const std::vector<Terme_Inconnue>& termes, double constante) {
+    std::string e = Ecrit_Equation(termes, constante);
+    e.resize(e.size() - 4);  // without " = 0"
+    if (e.size() > 1 && e[0] == '+') e.erase(0, 1);
+    return e;
+}
+
 std::string Forme_Affichee(const std::string& forme) {
     const std::size_t n = Longueur_Car(forme);
     return Formate_Equation(Debut_Car(forme, n >= 2 ? n - 2 : 0));
@@ -265,32 +333,11 @@ Equations_PFS Ecrit_Equations(const Etude& etude, const Recensement& rec, const 
     Equations_PFS eq;
     if (sys.Dimension() < 6) return eq;  // no system was built
     Trace_Debug("Btc_Resoudre Construit equations");
-    for (int r = 0; r < 6; ++r) {
-        std::string& e = eq.lignes[r];
-        for (int j = 0; j < sys.n; ++j) {
-            const double c = sys.Coef(r, j);
-            const std::string& nom = rec.Inconnues[j];
-            if (c == 0 || nom == "0") continue;
-            if (c == 1) {
-                e += (e.empty() ? "" : "+") + nom;
-            } else if (c < 0) {
-                e += Texte_Nombre(c) + "." + nom;
-            } else {
-                e += (e.empty() ? "" : "+") + Texte_Nombre(c) + "." + nom;
-            }
-        }
-    }
     Trace_Debug("Btc_Resoudre Formate equations");
     for (int r = 0; r < 6; ++r) {
-        std::string& e = eq.lignes[r];
-        const double b = sys.Second_Membre[r];
-        if (b == 0) {
-            e = e.empty() ? "0 = 0" : Formate_Equation(e);
-        } else if (b < 0) {
-            e = Formate_Equation(e + "+" + Texte_Nombre(-b));
-        } else {
-            e = Formate_Equation(e + Texte_Nombre(-b));
-        }
+        std::vector<Terme_Inconnue> termes;
+        for (int j = 0; j < sys.n; ++j) termes.push_back({sys.Coef(r, j), rec.Inconnues[j]});
+        eq.lignes[r] = Ecrit_Equation(termes, -sys.Second_Membre[r]);
     }
     Trace_Debug("Btc_Resoudre Ecrit equations");
     static const char* const projections[3] = {"     / X :   ", "     / Y :   ", "     / Z :   "};

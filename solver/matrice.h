@@ -52,6 +52,42 @@ struct Creation_Matrice {
     std::optional<Erreur_Execution> erreur;  // a component or coordinate that is not a number (13)
 };
 
+// One term that action `action` brings to one of the six rows: `facteur`
+// times its component `composante` (1 to 6 = X, Y, Z, L, M, N) read as
+// `terme`. A resultant component brings itself to its resultant row and
+// its two transport terms (lever arms from the calculation point) to the
+// moment rows; a moment component brings itself to its moment row.
+struct Apport_PFS {
+    int action = 0;                // 1 to Nbre_AM
+    int ligne = 0;                 // 0 to 5
+    int composante = 0;            // 1 to 6
+    double facteur = 1;            // 1, or a lever arm (0 brings nothing)
+    double ampleur_facteur = 1;    // size of the coordinates behind `facteur`
+    Terme terme;
+};
+struct Apports_PFS {
+    std::vector<Apport_PFS> apports;    // in the order the rows are summed
+    std::vector<Point3> bras;           // entry i - 1: the point of action i minus the calculation point
+    std::optional<Erreur_Execution> erreur;  // a component or coordinate that is not a number (13)
+};
+// Every action's terms of the six rows at `point`, actions in order, and
+// within one: X, Y, Z (each with its transport terms), then L, M, N. The
+// rows of Cre_Matrice are their sums.
+Apports_PFS Apports_Actions(const Etude& etude, const Point3& point);
+
+// The six rows summed from the terms: coef[r][j] x unknown j = second_membre[r]
+// (the known terms moved to the right-hand side), sums that cancel down
+// to the rounding noise of their terms being exactly zero.
+struct Lignes_PFS {
+    std::array<std::vector<double>, 6> coef;  // `colonnes` entries each
+    std::array<double, 6> second_membre{};
+};
+Lignes_PFS Somme_Apports(const std::vector<Apport_PFS>& apports, const Recensement& rec, int colonnes);
+
+// True when `v`, a sum of terms of total size `ampleur`, is only their
+// rounding noise: it is then taken as exactly zero.
+bool Bruit_D_Arrondi(double v, double ampleur);
+
 // Cre_Matrice: the six rows at `point` (known terms moved to the right-hand
 // side), then Der_Ligne and the supplementary rows read from their stored
 // form ("+0,12.XA-1.YA+5=0;comment;"). Sums that cancel down to rounding
@@ -68,6 +104,19 @@ struct Equations_PFS {
     std::vector<std::string> lignes_sup;   // the equations in use, displayed, with "   (comment)"
     std::string texte;                     // Texte_Equations (CR LF line ends)
 };
+
+// An equation or a sum as shown: the unknowns' terms in the order given
+// (coefficient 0, and the name "0", left out; 1 written "+XA", -1 "-1.XA"),
+// then the known term as it stands on the left-hand side.
+struct Terme_Inconnue {
+    double coefficient = 0;
+    std::string nom;
+};
+// "YA +YB -50 = 0", or "0 = 0" when nothing is left.
+std::string Ecrit_Equation(const std::vector<Terme_Inconnue>& termes, double constante);
+// The same as a sum, without " = 0" and without a leading "+": "YA +YB -50",
+// "400", or "0".
+std::string Ecrit_Somme(const std::vector<Terme_Inconnue>& termes, double constante);
 
 // Displayed form of a stored supplementary equation (its first field,
 // "=0" left out): "-1.XA +2,5.YB +10 = 0".

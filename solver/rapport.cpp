@@ -164,6 +164,88 @@ void Bloc_Action(Composition& c, const Etude& etude, const Demande_Rapport& d, c
         }
 }
 
+// The detail of the calculation from `cy`: its lines paged like the
+// equations, each torsor's three lines kept together between its braces,
+// in the notation of the inventory.
+// Returns where the section ends.
+double Section_Detail(Composition& c, const Detail_Calcul& d, long tsrtype, const Mesure_Texte& mesure, double cy) {
+    c.Section();
+    const double base = c.Place(cy);
+    c.Texte(967, base, "Détail du calcul au point " + d.point.Nom_Ptcalcul + " :", 12);
+    c.Section();
+    double y = base + 340;  // the next line's place in the section, before any break
+    double fin = y;
+    auto ligne = [&](double x, const std::string& t, double pas = 280) {
+        const double ye = c.Place(y);
+        c.Texte(x, ye, t, 10);
+        fin = ye + pas;
+        y += pas;
+    };
+    // A torsor under its title, the whole kept on one page.
+    auto torseur = [&](const std::string& titre, const Torseur_Ecrit& t) {
+        double W1 = 0, W2 = 0;
+        for (int i = 0; i < 3; ++i) {
+            W1 = std::max(W1, mesure(t.resultante[i], 10, false));
+            W2 = std::max(W2, mesure(t.moment[i], 10, false));
+        }
+        const double haut = 3 * 284 + 200;
+        c.Texte(1418, c.Place(y, 280 + haut + MARGE_BAS), titre, 10);
+        const double y0 = c.Sans_Coupure(y + 280);
+        auto& acc = c.Page().accolades;
+        const double x0 = 1705;
+        double x_res, x_mom, x_fin;
+        bool mom_droite = true;
+        if (tsrtype == 2) {
+            // The vectors: "R" and its brace, then "M" between two braces.
+            acc.push_back({x0, y0, 810, Accolade_Page::Forme::Lettre_R});
+            x_res = x0 + LARGEUR_LETTRE_R + 60;
+            const double x_m = x_res + W1 + 120;
+            acc.push_back({x_m, y0, 810, Accolade_Page::Forme::Lettre_M});
+            c.Texte(x_m + LARGEUR_LETTRE_M - 60, y0 + 400, t.point, 10, false, true);  // under "M"
+            x_mom = x_m + LARGEUR_LETTRE_M + 60;
+            mom_droite = false;
+            x_fin = x_mom + W2 + 60;
+        } else {
+            acc.push_back({x0, y0, 795, Accolade_Page::Forme::Ouvrante});
+            x_res = x0 + LARGEUR_ACCOLADE + 90;
+            x_mom = x_res + W1 + 567 + W2;
+            x_fin = x_mom + 60;
+        }
+        acc.push_back({x_fin, y0, 795, Accolade_Page::Forme::Fermante});
+        for (int i = 0; i < 3; ++i) {
+            c.Texte(x_res, y0 + i * 284, t.resultante[i], 10);
+            c.Texte(x_mom, y0 + i * 284, t.moment[i], 10, false, mom_droite);
+        }
+        const double apres = x_fin + LARGEUR_ACCOLADE + 30;
+        if (tsrtype == 1) c.Texte(apres, y0 + 624, t.point + ", R", 10);
+        if (tsrtype != 1 && tsrtype != 2) {
+            c.Texte(x0 - 30, y0 + 624, t.point, 10, false, true);
+            c.Texte(apres, y0 + 624, "R", 10);
+        }
+        fin = y0 + haut;
+        y += 280 + haut;
+    };
+    ligne(1138, Legende_Detail(), 400);
+    for (const Detail_Action& a : d.actions) {
+        ligne(1138, Titre_Action(a));
+        torseur(Titre_Torseur(a, false), a.au_point);
+        ligne(1418, Ligne_Vecteur(a));
+        ligne(1418, Titre_Produit(a));
+        for (const Transport_Composante& t : a.transport) ligne(1705, Ligne_Produit(t));
+        ligne(1418, Titre_Moment(a));
+        for (const Transport_Composante& t : a.transport) ligne(1705, Ligne_Moment(t));
+        torseur(Titre_Torseur(a, true), a.en_P);
+        y += 140;
+    }
+    ligne(1138, Titre_Equations_Detail(d));
+    for (std::size_t i = 0; i < d.equations.size(); ++i) {
+        if (const std::string t = Entete_Equation(d, i); !t.empty()) ligne(1138, t);
+        ligne(1705, Ligne_Equation_Detail(d.equations[i]));
+        if (d.equations[i].regroupe) ligne(2210, Ligne_Regroupee(d.equations[i]));
+    }
+    return fin + 60;
+}
+
 // One pass of the report: on the canvas (no header, no breaks) or on the printer.
 std::vector<Page_Rapport> Passe(const Etude& etude, const Demande_Rapport& d, const Mesure_Texte& mesure,
                                 bool imprimante, bool coupures, double& hauteur) {
@@ -216,6 +298,10 @@ std::vector<Page_Rapport> Passe(const Etude& etude, const Demande_Rapport& d, co
         for (std::size_t j = 0; j < e.lignes_sup.size(); ++j)
             dernier = ligne(2210, 2943 + static_cast<double>(j) * 280, e.lignes_sup[j], 10);
         cy = dernier + 280;
+        note(cy);
+    }
+    if (d.detail && !d.detail->refus) {
+        cy = Section_Detail(c, *d.detail, d.tsrtype, mesure, cy);
         note(cy);
     }
     if (d.resultats) {

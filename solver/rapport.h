@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/etude.h"
+#include "solver/detail_calcul.h"
 #include "solver/matrice.h"
 
 namespace solidor {
@@ -62,6 +63,8 @@ struct Demande_Rapport {
     // The equations window's contents (printed when "incleq" is not 1).
     std::optional<Equations_PFS> equations_fenetre;
     std::string Nom_Ptcalcul = "O";
+    // The section "Détail du calcul", after the equations, when set.
+    std::optional<Detail_Calcul> detail;
     long incleq = 1;
     long tsrtype = 0;                        // torsor notation 0, 1 or 2
     std::vector<std::string> Liaisons_Noms;  // names in use (ball joint 4, fixed joint 9)

@@ -12,6 +12,7 @@
 #include "core/twips.h"
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
+#include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/frm_equation.h"
 #include "solver/fenetres/pilote_resolution.h"
 
@@ -36,6 +37,11 @@ void Ouvre_Dessin(frmSolidor& f) {
     g->show();
 }
 
+QPointer<frmdetailcalcul>& Fenetre_Detail() {
+    static QPointer<frmdetailcalcul> f;
+    return f;
+}
+
 void Ouvre_Impression(frmSolidor& f) {
     const Etat_Resolution& etat = Etat_Resolution_Programme();
     const Reglages_Programme& reglages = f.reglages();
@@ -45,6 +51,7 @@ void Ouvre_Impression(frmSolidor& f) {
     c.resultats_montres = !f.txtresultats->isHidden();
     if (f.etude().Aff_Eq == 1) c.equations = etat.dernier.equations;
     c.Nom_Ptcalcul = etat.dernier.point.Nom_Ptcalcul;
+    c.Ind_Ptcalcul = etat.dernier.point.Ind_Ptcalcul;
     c.Aff_Equat = etat.choix.Aff_Equat;
     c.incleq = reglages.incleq;
     c.tsrtype = reglages.tsrtype;
@@ -64,6 +71,35 @@ void Ouvre_Impression(frmSolidor& f) {
 
 frmgraph* Dessin_Resultats() { return Fenetre_Dessin(); }
 
+frmdetailcalcul* Detail_Calcul_Ouvert() { return Fenetre_Detail(); }
+
+void Ouvre_Detail_Calcul(frmSolidor& f) {
+    const Detail_Calcul d = Detaille_Calcul(f.etude(), Etat_Resolution_Programme().dernier.point.Ind_Ptcalcul);
+    if (QPointer<frmdetailcalcul>& g = Fenetre_Detail(); g) {
+        g->Montre_Detail(d);
+        g->raise();
+        g->activateWindow();
+        return;
+    }
+    auto* g = new frmdetailcalcul(d, f.reglages().tsrtype, &f);
+    Fenetre_Detail() = g;
+    g->show();
+    g->activateWindow();
+}
+
+void Ferme_Detail_Calcul() {
+    if (QPointer<frmdetailcalcul>& g = Fenetre_Detail(); g) g->close();
+}
+
+void Detail_Apres_Resolution(frmSolidor& f) {
+    if (!Fenetre_Detail()) return;
+    if (Etat_Resolution_Programme().dernier.systeme) {
+        Ouvre_Detail_Calcul(f);
+    } else {
+        Ferme_Detail_Calcul();
+    }
+}
+
 void Ferme_Dessin_Resultats() {
     if (QPointer<frmgraph>& g = Fenetre_Dessin(); g) g->close();
 }
@@ -71,6 +107,10 @@ void Ferme_Dessin_Resultats() {
 void Branche_Resultats() {
     frmSolidor::Ouvre_frmgraph = Ouvre_Dessin;
     frmSolidor::Ouvre_Impression = Ouvre_Impression;
+    frmSolidor::Ouvre_Detail_Calcul = Ouvre_Detail_Calcul;
+    frmequation::ouvre_detail = [](QWidget* principale) {
+        if (auto* f = qobject_cast<frmSolidor*>(principale)) Ouvre_Detail_Calcul(*f);
+    };
     // Releasing one window's pin puts the other back on top when its own pin is set.
     frmgraph::sur_dessus_libere = [] {
         if (const auto& e = Etat_Resolution_Programme().fenetre_equations; e && e->Check1()->isChecked()) e->raise();

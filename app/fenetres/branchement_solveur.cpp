@@ -42,6 +42,7 @@ void Resoudre_Fenetre(frmSolidor& f) {
     reglages.incleq = r.incleq;
     reglages.Tolerance_Verif = r.Tolerance_Verif;
     Resoudre_Depuis_Fenetre(f.etude(), Etat_Resolution_Programme(), reglages, f.magasin(), fen);
+    Detail_Apres_Resolution(f);
 }
 
 void Ouvre_Equations_Supplementaires(frmSolidor& f) {
@@ -49,6 +50,7 @@ void Ouvre_Equations_Supplementaires(frmSolidor& f) {
     f.txtresultats->hide();
     Ferme_Fenetre_Equations(Etat_Resolution_Programme());
     Ferme_Dessin_Resultats();
+    Ferme_Detail_Calcul();
     f.mnuvisual->setEnabled(false);
     const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
     etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
@@ -77,6 +79,7 @@ void Branche_Solveur() {
     frmSolidor::Ferme_Fenetres_Resultats = [](frmSolidor&) {
         Ferme_Fenetre_Equations(Etat_Resolution_Programme());
         Ferme_Dessin_Resultats();
+        Ferme_Detail_Calcul();
     };
     Branche_Resultats();
 }

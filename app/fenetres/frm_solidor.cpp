@@ -303,6 +303,18 @@ void frmSolidor::Cree_Zone() {
     txtresultats->setReadOnly(true);
     txtresultats->setGeometry(P(120), P(HAUT_RESULTATS), P(6015), P(2000));
     txtresultats->hide();
+    // The box's own menu, and the detail of the calculation of its results.
+    txtresultats->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtresultats, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* menu = txtresultats->createStandardContextMenu(p);
+        if (Ouvre_Detail_Calcul) {
+            menu->addSeparator();
+            connect(menu->addAction(QStringLiteral("Détail du calcul...")), &QAction::triggered, this,
+                    [this] { Ouvre_Detail_Calcul(*this); });
+        }
+        menu->exec(txtresultats->viewport()->mapToGlobal(p));
+        delete menu;
+    });
 }
 
 void frmSolidor::Cree_Colonne() {

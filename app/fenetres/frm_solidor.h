@@ -58,6 +58,8 @@ public:
     // "&Visualiser..." and "&Imprimer...".
     static inline std::function<void(frmSolidor&)> Ouvre_frmgraph;
     static inline std::function<void(frmSolidor&)> Ouvre_Impression;
+    // "Détail du calcul..." of the results box's context menu.
+    static inline std::function<void(frmSolidor&)> Ouvre_Detail_Calcul;
     // Whether the user is an administrator (root); tests may stand in.
     static inline std::function<bool()> Administrateur;
     // Closes the equations and drawing windows (when the board is cleared).

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/fenetres/interlocuteur.h"
 #include "core/trace.h"
@@ -48,6 +49,7 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     static const char* const legendes[4] = {"Imprimer le bilan", "Imprimer les équations", "Imprimer les résultats",
                                             "Imprimer la visualisation"};
     for (int i = 0; i < 4; ++i) Check[i] = new QCheckBox(QString::fromUtf8(legendes[i]));
+    Check_Detail = new QCheckBox(QStringLiteral("Imprimer le détail du calcul"));
     auto* Label1 = new QLabel(QStringLiteral("Commentaires, Nom, Classe, ... :"));
     Text1 = new QLineEdit;
     ChkZoomauto = new QCheckBox(QStringLiteral("1 seule page  (Réduction auto.)"));
@@ -62,7 +64,10 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     ligne->addWidget(Command1);
     l->addLayout(ligne);
     l->addSpacing(Px(120));
-    for (QCheckBox* c : Check) l->addWidget(c);
+    for (QCheckBox* c : Check) {
+        l->addWidget(c);
+        if (c == Check[1]) l->addWidget(Check_Detail);
+    }
     l->addSpacing(Px(120));
     l->addWidget(Label1);
     l->addWidget(Text1);
@@ -73,7 +78,8 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     boutons->addWidget(btcoksup);
     boutons->addWidget(btcanulsup);
     l->addLayout(boutons);
-    setFixedWidth(Px(3090));
+    // As wide as its texts need, never narrower than its designed width.
+    setFixedWidth(std::max(Px(3090), l->sizeHint().width()));
 
     connect(Command1, &QPushButton::clicked, this, &frmchoixprint::Command1_Click);
     connect(btcoksup, &QPushButton::clicked, this, &frmchoixprint::btcoksup_Click);
@@ -100,6 +106,7 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
         Check[i]->setChecked(cases.coche[i]);
         Check[i]->setEnabled(cases.active[i]);
     }
+    Check_Detail->setEnabled(contexte_.resultats_montres);
     Text1->setText(PrintComent);
     Text1->selectAll();
     Text1->setFocus();
@@ -138,6 +145,7 @@ Demande_Rapport frmchoixprint::Demande() const {
     d.texte_resultats = contexte_.texte_resultats.toStdString();
     d.equations_fenetre = contexte_.equations;
     d.Nom_Ptcalcul = contexte_.Nom_Ptcalcul;
+    if (Check_Detail->isChecked()) d.detail = Detaille_Calcul(etude_, contexte_.Ind_Ptcalcul);
     d.incleq = contexte_.incleq;
     d.tsrtype = contexte_.tsrtype;
     d.Liaisons_Noms = contexte_.Liaisons_Noms;
@@ -168,7 +176,7 @@ bool frmchoixprint::Vers_Pdf() {
 
 void frmchoixprint::btcoksup_Click() {
     const bool coche[4] = {Check[0]->isChecked(), Check[1]->isChecked(), Check[2]->isChecked(), Check[3]->isChecked()};
-    if (Rien_A_Imprimer(coche)) {
+    if (Rien_A_Imprimer(coche) && !Check_Detail->isChecked()) {
         Msg_Dialog(QString::fromUtf8(MSG_RIEN_A_IMPRIMER), QString(), 0, 0, 104, this);
         return;
     }

@@ -27,6 +27,7 @@ struct Contexte_Impression {
     bool resultats_montres = false; // the results box is shown
     std::optional<Equations_PFS> equations;  // the equations window's contents
     std::string Nom_Ptcalcul = "O";
+    int Ind_Ptcalcul = 0;           // the calculation point of the results shown
     int Aff_Equat = 1;
     long incleq = 1;
     long tsrtype = 0;
@@ -55,6 +56,7 @@ public:
     QLabel* lblprinterdefaut = nullptr;
     QPushButton* Command1 = nullptr;
     QCheckBox* Check[4] = {};  // Check1 to Check4
+    QCheckBox* Check_Detail = nullptr;  // "Imprimer le détail du calcul", with the results shown
     QLineEdit* Text1 = nullptr;
     QCheckBox* ChkZoomauto = nullptr;
     QPushButton* btcoksup = nullptr;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,7 +70,14 @@ frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std:
         grille->addWidget(l, ligne++, 1, 1, 2);
     }
     if (label5_.empty()) label5_.push_back(new QLabel);
-    grille->setRowStretch(ligne, 1);
+    grille->setRowStretch(ligne++, 1);
+    btcdetail = new QPushButton(QStringLiteral("Détail du calcul..."));
+    btcdetail->setToolTip(QStringLiteral("Voir comment chaque action mécanique donne ses termes aux équations."));
+    btcdetail->setVisible(static_cast<bool>(ouvre_detail));
+    grille->addWidget(btcdetail, ligne, 0, 1, 4, Qt::AlignRight);
+    connect(btcdetail, &QPushButton::clicked, this, [principale] {
+        if (ouvre_detail) ouvre_detail(principale);
+    });
     grille->setColumnStretch(2, 1);
 
     check1_ = new QToolButton;

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 namespace solidor {
@@ -37,6 +38,10 @@ public:
     // Called when the box "stay on top" is unticked, to put the drawing
     // window back on top when its own box is ticked.
     static std::function<void()> sur_dessus_libere;
+    // "Détail du calcul...": opens the detail for the main window given.
+    static inline std::function<void(QWidget* principale)> ouvre_detail;
+
+    QPushButton* btcdetail = nullptr;  // shown when ouvre_detail is set
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -17,6 +17,7 @@
 #include "tests/outils/lance_solidor.h"
 #include "app/chargement_fenetres.h"
 #include "app/ligne_commande.h"
+#include "solver/detail_calcul.h"
 
 using namespace solidor;
 using namespace solidor::test;
@@ -127,7 +128,7 @@ TEST(LigneCommande, Aide) {
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.sortie, AIDE_LIGNE_COMMANDE);
     EXPECT_EQ(s.sortie.rfind(
-                  "Usage : solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--diagnostic] [--rapport SORTIE.pdf]\n", 0),
+                  "Usage : solidor --resoudre FICHIER.sdr... [--point K] [--equations] [--detail] [--diagnostic] [--rapport SORTIE.pdf]\n", 0),
               0u);
 }
 
@@ -234,6 +235,28 @@ TEST(LigneCommande, ResolutionRefusee) {
     EXPECT_EQ(s.code, 1);
     EXPECT_EQ(s.sortie.rfind("Equations du PFS sur S isolé(e)\n", 0), 0u);
     EXPECT_NE(s.erreurs.find("trop d'inconnues (4)"), std::string::npos);
+}
+
+// "--detail": the detail of the calculation at the point asked, then the
+// results (after the equations when they are asked for too).
+TEST(LigneCommande, Detail) {
+    Etude poutre;
+    ASSERT_EQ(OpenFile(poutre, POUTRE, Defauts_Etude{}).issue, Issue_Ouverture::Ouverte);
+    for (int point : {0, 1, 3}) {
+        SCOPED_TRACE(point);
+        std::string detail;
+        for (const std::string& l : Lignes_Detail(Detaille_Calcul(poutre, point))) detail += l + "\n";
+        Sortie s = Lance({"--resoudre", POUTRE, "--detail", "--point", std::to_string(point)});
+        EXPECT_EQ(s.code, 0);
+        EXPECT_EQ(s.erreurs, "");
+        EXPECT_EQ(s.sortie, detail + "\n" + RESULTATS_POUTRE);
+        s = Lance({"--resoudre", POUTRE, "--equations", "--point", std::to_string(point), "--detail"});
+        EXPECT_EQ(s.sortie.rfind(detail + "\nEquations du PFS sur Poutre isolé(e)\n", 0), 0u);
+    }
+    const Sortie a = Lance({"--resoudre", POUTRE, "--detail", "--point", "1"});
+    EXPECT_EQ(a.sortie.rfind("Détail du calcul au point A\n", 0), 0u);
+    EXPECT_NE(a.sortie.find("\n        / Z :   1000 × YB − 0 × 0 = 1000.YB\n"), std::string::npos);
+    EXPECT_NE(a.sortie.find("\n     / Z :   1000.YB [2] -250000 [3] = 0\n"), std::string::npos);
 }
 
 // "--diagnostic": one line after the results; after a refusal, the whole

@@ -6,7 +6,9 @@
 #include "core/reglages.h"
 #include "solver/rapport.h"
 #include "solver/resolution.h"
+#include "solver/detail_calcul.h"
 #include "tests/outils/etudes_test.h"
+#include "tests/solver/etudes_fichiers.h"
 
 namespace solidor {
 namespace {
@@ -317,6 +319,93 @@ TEST(Rapport, CasesDuDialogue) {
     const bool rien[4] = {false, false, false, false}, un[4] = {false, false, false, true};
     EXPECT_TRUE(Rien_A_Imprimer(rien));
     EXPECT_FALSE(Rien_A_Imprimer(un));
+}
+
+// The section "Détail du calcul" prints the lines of the command line's
+// detail, in the same order, each torsor between two braces; nothing of it
+// when it is not asked for.
+TEST(Rapport, DetailDuCalculMemesLignes) {
+    struct Cas {
+        const char* fichier;
+        int point;
+    };
+    for (const Cas& c : {Cas{"exemples/poutre_plane.sdr", 1}, Cas{"exemples/echelle_frottement.sdr", 2},
+                         Cas{"exemples/arbre_spatial.sdr", 0}}) {
+        SCOPED_TRACE(c.fichier);
+        const Etude e = test::Ouvre_Etude_Source(c.fichier);
+        Demande_Rapport d = Demande(e);
+        EXPECT_FALSE(Page_De(Met_En_Page(e, d, Mesure), "Détail du calcul") >= 0);
+        d.detail = Detaille_Calcul(e, c.point);
+        const Rapport r = Met_En_Page(e, d, Mesure);
+        std::vector<std::string> textes;
+        std::size_t accolades = 0;
+        for (const Page_Rapport& p : r.pages) {
+            for (const Texte_Page& t : p.textes) textes.push_back(t.texte);
+            accolades += p.accolades.size();
+        }
+        auto suivant = textes.begin();
+        for (const std::string& ligne : Lignes_Detail(*d.detail)) {
+            if (ligne.empty() || ligne.find("⎧") != std::string::npos || ligne.find("⎨") != std::string::npos ||
+                ligne.find("⎩") != std::string::npos)
+                continue;
+            const std::string attendu = ligne == Titre_Detail(d.detail->point.Nom_Ptcalcul)
+                                            ? ligne + " :"
+                                            : ligne.substr(ligne.find_first_not_of(' '));
+            suivant = std::find(suivant, textes.end(), attendu);
+            ASSERT_NE(suivant, textes.end()) << attendu;
+        }
+        // Two torsors per action, two braces each (and those of the inventory).
+        EXPECT_EQ(accolades, static_cast<std::size_t>(e.Nbre_AM) * (4 + 2));
+    }
+}
+
+// The detail's torsors in the inventory's notation: the point's name
+// before the braces and "R" after, "A, R" after, or the vectors R and M.
+TEST(Rapport, DetailDuCalculDansLaNotationDuBilan) {
+    const Etude e = test::Ouvre_Etude_Source("exemples/poutre_plane.sdr");
+    struct Cas {
+        long tsrtype;
+        const char* apres;  // after the closing brace, at A
+        long lettres_M;     // forms "M" of the detail (the inventory's are apart)
+    };
+    for (const Cas& c : {Cas{0, "R", 0}, Cas{1, "A, R", 0}, Cas{2, nullptr, 6}}) {
+        SCOPED_TRACE(c.tsrtype);
+        Demande_Rapport d = Demande(e);
+        d.bilan = false;
+        d.tsrtype = c.tsrtype;
+        d.detail = Detaille_Calcul(e, 1);
+        const Rapport r = Met_En_Page(e, d, Mesure);
+        long m = 0, apres = 0;
+        for (const Page_Rapport& p : r.pages) {
+            for (const Accolade_Page& a : p.accolades) m += a.forme == Accolade_Page::Forme::Lettre_M;
+            for (const Texte_Page& t : p.textes) apres += c.apres && t.texte == c.apres;
+        }
+        EXPECT_EQ(m, c.lettres_M);
+        // Three torsors at A (those at the calculation point), one more for the action at A.
+        if (c.apres) EXPECT_EQ(apres, c.tsrtype == 0 ? 6 : 4);
+    }
+}
+
+// A long detail is paged: nothing below the printable height, and each
+// torsor's three lines on the page of its braces.
+TEST(Rapport, DetailDuCalculPagine) {
+    const Etude e = Poutre(12);
+    Demande_Rapport d = Demande(e);
+    d.detail = Detaille_Calcul(e, 2);
+    const Rapport r = Met_En_Page(e, d, Mesure);
+    ASSERT_GE(r.pages.size(), 4u);
+    for (const Page_Rapport& p : r.pages) {
+        for (const Texte_Page& t : p.textes) EXPECT_LT(t.y + 567, d.hauteur_imprimable + 567) << t.texte;
+        for (const Accolade_Page& a : p.accolades) {
+            if (a.forme != Accolade_Page::Forme::Ouvrante) continue;
+            int lignes = 0;
+            for (const Texte_Page& t : p.textes)
+                if (t.y >= a.y && t.y < a.y + a.hauteur && t.x > a.x) ++lignes;
+            EXPECT_GE(lignes, 6);  // three resultant and three moment components
+        }
+    }
+    // The results follow the detail.
+    EXPECT_GT(Page_De(r, "RESULTATS :"), Page_De(r, "Détail du calcul au point B :"));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocumentFragment>
+#include <QKeyEvent>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -20,8 +23,10 @@
 #include "app/fenetres/branchement_solveur.h"
 #include "app/fenetres/rapport_ligne_commande.h"
 #include "core/fenetres/barre_etat.h"
+#include "core/reglages_programme.h"
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
+#include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
 #include "tests/outils/lance_solidor.h"
@@ -66,6 +71,7 @@ protected:
     }
     void TearDown() override {
         Ferme_Dessin_Resultats();
+        Ferme_Detail_Calcul();
         Ferme_Fenetre_Equations(Etat_Resolution_Programme());
         QApplication::processEvents();
         frmchoixprint::imprimantes = nullptr;
@@ -202,6 +208,9 @@ TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
         EXPECT_FALSE(c.Check[3]->isEnabled());
         EXPECT_TRUE(c.ChkZoomauto->isChecked());
         EXPECT_TRUE(c.btcanulsup->isDefault());
+        // The detail of the calculation: offered with the results, not ticked.
+        EXPECT_TRUE(c.Check_Detail->isEnabled());
+        EXPECT_FALSE(c.Check_Detail->isChecked());
         // Unticking the results unticks the equations that are inside them.
         c.Check[2]->click();
         EXPECT_FALSE(c.Check[1]->isChecked());
@@ -260,6 +269,92 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
     }
     EXPECT_TRUE(fenetre.contains("Jean, TS2"));
     EXPECT_GE(Pages_Pdf(sortie), 1);
+}
+
+// Ticked alone, the detail of the calculation is the report, at the point
+// of the results shown.
+TEST_F(Resultats, PdfDuDetailDuCalcul) {
+    frmSolidor& f = Resout("poutre_plane.sdr", 2, true);
+    const QString pdf = banc.Documents() + "detail.pdf";
+    banc.dialogues.fichiers = {pdf};
+    sur_impression = [&](frmchoixprint& c) {
+        for (int i : {0, 2}) c.Check[i]->click();
+        for (QCheckBox* b : c.Check) EXPECT_FALSE(b->isChecked());
+        c.Check_Detail->click();
+        c.btcoksup->click();
+    };
+    f.mnuprint->trigger();
+    EXPECT_TRUE(banc.dialogues.Textes().isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString texte = Texte_Pdf(pdf);
+    for (const char* attendu : {"Détail du calcul au point A :", "Vecteur AB = ( 1000 ; 0 ; 0 )",
+                                "1000 × YB − 0 × 0 = 1000.YB", "1000.YB [2] -250000 [3] = 0"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
+    EXPECT_FALSE(texte.contains("RESULTATS :"));
+}
+
+// "Détail du calcul..." of the equations window opens the detail at the
+// calculation point; it follows the next solve to its point, shows the
+// command line's lines, copies them, and closes when the study changes.
+TEST_F(Resultats, DetailDuCalculSuitLesResultats) {
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
+    frmSolidor& f = Resout("poutre_plane.sdr", 2, true);
+    const auto& equations = Etat_Resolution_Programme().fenetre_equations;
+    ASSERT_TRUE(equations);
+    ASSERT_FALSE(equations->btcdetail->isHidden());
+    EXPECT_FALSE(Detail_Calcul_Ouvert());
+    equations->btcdetail->click();
+    frmdetailcalcul* d = Detail_Calcul_Ouvert();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), "Détail du calcul au point A");
+    const Detail_Calcul attendu = Detaille_Calcul(f.etude(), 1);
+    ASSERT_EQ(d->lignes_equations.size(), attendu.equations.size());
+    // The equations read as the command line's, each term in its action's colour.
+    for (std::size_t i = 0; i < attendu.equations.size(); ++i) {
+        const QString html = d->lignes_equations[i]->text();
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar::Nbsp, ' '),
+                  QString::fromStdString(Ligne_Equation_Detail(attendu.equations[i])));
+        for (const Terme_Detail& t : attendu.equations[i].termes)
+            EXPECT_TRUE(html.contains(frmdetailcalcul::Couleur_Action(t.action).name())) << t.texte;
+    }
+    // F1 is the window's own help page: the window keeps the key from the
+    // main window's whole-program shortcut (offscreen windows have no
+    // focus: the events are sent as the shortcut map would send them).
+    QKeyEvent priorite(QEvent::ShortcutOverride, Qt::Key_F1, Qt::NoModifier);
+    priorite.ignore();
+    QApplication::sendEvent(d->zone, &priorite);
+    EXPECT_TRUE(priorite.isAccepted());
+    QFile aide(QString::fromStdString(banc.reglages.Fichier_Aide));
+    ASSERT_TRUE(aide.open(QIODevice::WriteOnly));
+    aide.close();
+    const std::string fichier_aide = std::exchange(Reglages_Courants().Fichier_Aide, banc.reglages.Fichier_Aide);
+    banc.dialogues.aides.clear();
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(d->zone, &touche);
+    Reglages_Courants().Fichier_Aide = fichier_aide;
+    ASSERT_EQ(banc.dialogues.aides.size(), 1) << banc.dialogues.Textes().join("/").toStdString();
+    EXPECT_TRUE(banc.dialogues.aides[0].endsWith("|::/Html\\Detail_calcul.htm>Popup")) << banc.dialogues.aides[0].toStdString();
+    d->btccopier->click();
+    QString texte;
+    for (const std::string& l : Lignes_Detail(attendu)) texte += QString::fromStdString(l) + '\n';
+    EXPECT_EQ(QApplication::clipboard()->text(), texte);
+
+    // A solve at the origin: the same window, at O.
+    Repond(1, true);
+    f.btcresoudre->click();
+    ASSERT_EQ(Detail_Calcul_Ouvert(), d);
+    EXPECT_EQ(d->windowTitle(), "Détail du calcul au point O");
+    // The results box's menu opens it too; a change of the study closes it.
+    ASSERT_TRUE(frmSolidor::Ouvre_Detail_Calcul);
+    frmSolidor::Ferme_Fenetres_Resultats(f);
+    QApplication::processEvents();
+    EXPECT_FALSE(Detail_Calcul_Ouvert());
+    frmSolidor::Ouvre_Detail_Calcul(f);
+    ASSERT_TRUE(Detail_Calcul_Ouvert());
+    EXPECT_EQ(Detail_Calcul_Ouvert()->windowTitle(), "Détail du calcul au point O");
+    Ferme_Detail_Calcul();
 }
 
 TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {
