@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <locale>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/texte.h"
 #include "solver/nombres.h"
 
 using namespace solidor;
@@ -210,4 +218,77 @@ TEST(FormatRsts, IndependantDeLaLocaleDuProcessus) {
     EXPECT_EQ(FormatRsts(1234567.255, "2"), "1234567,26");
     EXPECT_EQ(FormatRsts(12.5, "13"), "1,25E+1");
     std::locale::global(avant);
+}
+
+namespace {
+
+// Doubles of every kind: decimals of a few digits and their halves at
+// every place, values near the powers of ten, any bit pattern that is a
+// finite double; both signs.
+std::vector<double> Valeurs_Au_Hasard() {
+    std::mt19937_64 alea(20261213);
+    std::vector<double> v;
+    for (const Cas_Nombre& c : CAS_NOMBRES) v.push_back(c.valeur);
+    for (int i = 0; i < 4000; ++i) {
+        const int place = static_cast<int>(alea() % 12) - 4;
+        const double entier = static_cast<double>(alea() % 2000000);
+        const double decimal = (entier + 0.5) * std::pow(10.0, place - 1);  // a half at some place
+        const double signe = alea() % 2 ? -1 : 1;
+        v.push_back(signe * decimal);
+        v.push_back(signe * std::nextafter(decimal, 0.0));
+        v.push_back(signe * std::pow(10.0, static_cast<int>(alea() % 40) - 10) * (1 - 1e-16 * (alea() % 8)));
+        double brut = 0;
+        const std::uint64_t bits = alea();
+        std::memcpy(&brut, &bits, sizeof brut);
+        if (std::isfinite(brut)) v.push_back(brut);
+    }
+    return v;
+}
+
+// The decimal of 15 significant digits of a value, from its text.
+Decimal Decimal_Du_Texte(double x) {
+    char t[64];
+    const auto fin = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific, 14).ptr;
+    std::string s(t, fin);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return Decimal::Depuis_Texte(s).value_or(Decimal{});
+}
+
+bool Meme_Double(std::optional<double> a, std::optional<double> b) {
+    return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof(double)) == 0 ||
+                                               (*a == 0 && *b == 0));
+}
+
+}  // namespace
+
+TEST(FormatRsts, LesTextesSontCeuxDuCalculDecimal) {
+    // The texts against the rounding of the decimal digits by the decimal
+    // arithmetic of the program, read back as a double and written again.
+    for (const double x : Valeurs_Au_Hasard()) {
+        const Decimal d = Decimal_Du_Texte(x);
+        auto ecrit = [&](const Decimal& arrondi) { return Texte_Nombre(arrondi.En_Double().value_or(x)); };
+        EXPECT_EQ(FormatRsts(x, "10"), ecrit(d.Arrondi_Pair(1))) << x;
+        EXPECT_EQ(FormatRsts(x, "100"), ecrit(d.Arrondi_Pair(2))) << x;
+        EXPECT_EQ(FormatRsts(x, "1000"), ecrit(d.Arrondi_Pair(3))) << x;
+        EXPECT_EQ(FormatRsts(x, "0"), Format_Motif(d, 0, true)) << x;
+        EXPECT_EQ(FormatRsts(x, "1"), ecrit(d.Arrondi(1))) << x;
+        EXPECT_EQ(FormatRsts(x, "2"), ecrit(d.Arrondi(2))) << x;
+        EXPECT_EQ(FormatRsts(x, "3"), ecrit(d.Arrondi(3))) << x;
+        EXPECT_EQ(Format_Deux_Decimales(x), Format_Motif(d, 2, true)) << x;
+        EXPECT_EQ(Lire_Nombre(Texte_Nombre(x)).value_or(0), d.En_Double().value_or(0)) << x;
+    }
+}
+
+TEST(FormatRsts, LesValeursGardeesSontCellesQueLesTextesDisent) {
+    // What the results keep of a number is what their text reads back as.
+    for (const double x : Valeurs_Au_Hasard()) {
+        EXPECT_TRUE(Meme_Double(Valeur_Ecrite(x), Lire_Nombre(Texte_Nombre(x)).value_or(0))) << x;
+        for (const char* code : CODES)
+            EXPECT_TRUE(Meme_Double(Valeur_Affichee(x, code), Lire_Nombre(FormatRsts(x, code)))) << x << " " << code;
+    }
+    for (const char* code : CODES) {
+        EXPECT_FALSE(Valeur_Affichee(std::numeric_limits<double>::infinity(), code));
+        EXPECT_FALSE(Valeur_Affichee(std::numeric_limits<double>::quiet_NaN(), code));
+    }
+    EXPECT_EQ(Valeur_Ecrite(std::numeric_limits<double>::quiet_NaN()), 0);
 }
