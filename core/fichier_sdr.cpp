@@ -76,11 +76,12 @@ Index_Cles::Index_Cles(std::string_view contenu) {
         }
         return true;
     });
-    // The first line of a key in its section is the one that counts.
-    auto avant = [](const Entree& a, const Entree& b) {
-        return a.section != b.section ? a.section < b.section : a.cle < b.cle;
-    };
-    std::stable_sort(entrees_.begin(), entrees_.end(), avant);
+    // The first line of a key in its section is the one that counts: equal
+    // keys stay in the order of the text, where their views point.
+    std::sort(entrees_.begin(), entrees_.end(), [](const Entree& a, const Entree& b) {
+        if (a.section != b.section) return a.section < b.section;
+        return a.cle != b.cle ? a.cle < b.cle : a.cle.data() < b.cle.data();
+    });
     entrees_.erase(std::unique(entrees_.begin(), entrees_.end(),
                                [](const Entree& a, const Entree& b) { return a.section == b.section && a.cle == b.cle; }),
                    entrees_.end());
