@@ -40,6 +40,7 @@
 #include "core/fenetres/frm_dialog.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/menu_surgissant.h"
+#include "core/fenetres/peinture_dessin.h"
 #include "core/fenetres/modal.h"
 #include "core/texte.h"
 #include "core/trace.h"
@@ -233,7 +234,7 @@ void frmSolidor::Cree_Zone() {
     btcnomsys = new QToolButton(Frame2);
     btcnomsys->setObjectName("btcnomsys");
     btcnomsys->setText("...");
-    btcnomsys->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btcnomsys->setIcon(Icone_Liste());
     btcnomsys->setToolTip("Changer le nom du système isolé");
     btcnomsys->hide();
     connect(btcnomsys, &QToolButton::clicked, this, [this] { btcnomsys_Click(); });

@@ -61,4 +61,16 @@ QIcon Icone_Punaise(bool dessus) {
     return QIcon(p);
 }
 
+QIcon Icone_Liste() {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    for (int ligne = 0; ligne < 3; ++ligne) {
+        const int y = 2 + 5 * ligne;
+        g.fillRect(1, y, 3, 3, QColor(40, 90, 170));
+        g.fillRect(6, y + 1, 9, 1, QColor(60, 60, 60));
+    }
+    return QIcon(p);
+}
+
 }  // namespace solidor
