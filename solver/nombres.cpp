@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/precision.h"
-#include "core/texte.h"
 
 namespace solidor {
 

@@ -100,7 +100,7 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
       recents_(&Trace_Programme()) {
     setObjectName("frmSolidor");
     setWindowTitle("Solidor -");
-    setWindowIcon(QIcon(":/solidor/solidor.svg"));
+    setWindowIcon(Icone_Programme());
     // "en A" starts at 120 twips and the letter R of the coordinates at 485.
     echelle_ = std::max(1.0, (QFontMetrics(font()).horizontalAdvance("en A") + 5) * 15.0 / (485.0 - 120.0));
     zone_ = new QWidget(this);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <cmath>
 
 namespace solidor {
@@ -71,6 +72,20 @@ QIcon Icone_Liste() {
         g.fillRect(6, y + 1, 9, 1, QColor(60, 60, 60));
     }
     return QIcon(p);
+}
+
+QIcon Icone_Programme() {
+    QSvgRenderer image(QStringLiteral(":/solidor/solidor.svg"));
+    QIcon icone;
+    for (const int cote : {16, 32, 48, 64, 128}) {
+        QPixmap p(cote, cote);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        image.render(&g);
+        g.end();
+        icone.addPixmap(p);
+    }
+    return icone;
 }
 
 }  // namespace solidor

@@ -27,4 +27,8 @@ QIcon Icone_Punaise(bool dessus);
 // desktop's icon theme.
 QIcon Icone_Liste();
 
+// The program's icon, drawn from its picture at the sizes a window shows,
+// without the icon and image plugins that loading the file would bring.
+QIcon Icone_Programme();
+
 }  // namespace solidor
