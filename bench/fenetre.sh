@@ -8,7 +8,7 @@
 #   bench/fenetre.sh [PROGRAMME] [TOURS]
 #
 # PROGRAMME: the solidor to measure (build/solidor by default); TOURS: the
-# number of runs of each (30 by default). Needs Xvfb (xvfb-run), the X11
+# number of runs of each (30 by default). Needs Xvfb, the X11
 # and Qt 6 Widgets development files and pkg-config.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,7 +20,27 @@ if [ ! -x "$programme" ]; then
   exit 2
 fi
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$programme" "$tours"
+  # A display of its own, on a number that no other run is using.
+  for _ in 1 2 3 4 5; do
+    n=$((300 + RANDOM % 600))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    serveur=$!
+    for _ in $(seq 100); do
+      [ -S "/tmp/.X11-unix/X$n" ] && break
+      sleep 0.1
+    done
+    if kill -0 "$serveur" 2>/dev/null && [ -S "/tmp/.X11-unix/X$n" ]; then
+      code=0
+      DISPLAY=":$n" "$0" "$programme" "$tours" || code=$?
+      kill "$serveur"
+      wait "$serveur" 2>/dev/null || true
+      exit "$code"
+    fi
+    kill "$serveur" 2>/dev/null || true
+  done
+  echo "Xvfb ne démarre pas" >&2
+  exit 2
 fi
 dossier="$(mktemp -d)"
 trap 'rm -rf "$dossier"' EXIT
@@ -88,9 +108,11 @@ done
 
 mediane() { cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 LC_ALL=C awk -v st="$(mediane "$dossier/solidor.txt" 1)" -v nt="$(mediane "$dossier/nue.txt" 1)" \
-  -v sm="$(mediane "$dossier/solidor.txt" 2)" -v nm="$(mediane "$dossier/nue.txt" 2)" -v n="$tours" 'BEGIN {
-  printf "fenêtre de solidor montrée : %.1f ms, pic de mémoire %.1f Mio (médianes de %d)\n", st / 1000, sm / 1024, n
-  printf "fenêtre Qt nue montrée : %.1f ms, pic de mémoire %.1f Mio (médianes de %d)\n", nt / 1000, nm / 1024, n
+  -v sm="$(mediane "$dossier/solidor.txt" 2)" -v nm="$(mediane "$dossier/nue.txt" 2)" -v n="$tours" '
+function v(x,  t) { t = sprintf("%.1f", x); sub(/\./, ",", t); return t }
+BEGIN {
+  printf "fenêtre de solidor montrée : %s ms, pic de mémoire %s Mio (médianes de %d)\n", v(st / 1000), v(sm / 1024), n
+  printf "fenêtre Qt nue montrée : %s ms, pic de mémoire %s Mio (médianes de %d)\n", v(nt / 1000), v(nm / 1024), n
   rt = sprintf("%.2f", st / nt); sub(/\./, ",", rt)
   rm = sprintf("%.2f", sm / nm); sub(/\./, ",", rm)
   printf "rapport du temps : %s\nrapport de la mémoire : %s\n", rt, rm

@@ -41,7 +41,13 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage : fenetre_montree PROGRAMME [ARGUMENTS...]\n");
         return 2;
     }
-    Display* d = XOpenDisplay(NULL);
+    /* A display that has just served another client may refuse for a
+     * moment: a few tries. */
+    Display* d = NULL;
+    for (int essai = 0; essai < 50 && !d; ++essai) {
+        d = XOpenDisplay(NULL);
+        if (!d) usleep(100000);
+    }
     if (!d) {
         fprintf(stderr, "pas d'affichage X\n");
         return 2;
