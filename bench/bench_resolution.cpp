@@ -5,7 +5,9 @@
 
 #include "core/fichier_sdr.h"
 #include "core/cp1252.h"
+#include "solver/inconnues.h"
 #include "solver/resolution.h"
+#include "solver/resultats.h"
 
 namespace {
 
@@ -115,6 +117,62 @@ void BM_Plane_3_Actions(benchmark::State& state) { Mesure(state, ETUDE_PLANE); }
 // Argument: Aff_Equat (1 = the equations written at the top of the results).
 BENCHMARK(BM_Spatiale_12_Actions)->Arg(0)->Arg(1);
 BENCHMARK(BM_Plane_3_Actions)->Arg(0)->Arg(1);
+
+// The 12-action study stage by stage: the file's text read into the study,
+// the census of the unknowns, the whole solve (results text included), and
+// the results text alone from the solution.
+Etude Etude_Spatiale() {
+    Etude etude;
+    Ouvre_Contenu(etude, Cp1252_Vers_Utf8(ETUDE_SPATIALE), "etude.sdr", Defauts_Etude{});
+    return etude;
+}
+
+void BM_Etape_Lecture(benchmark::State& state) {
+    for (auto _ : state) {
+        Etude etude;
+        Ouvre_Contenu(etude, Cp1252_Vers_Utf8(ETUDE_SPATIALE), "etude.sdr", Defauts_Etude{});
+        benchmark::DoNotOptimize(etude.Nbre_AM);
+    }
+}
+
+void BM_Etape_Recensement(benchmark::State& state) {
+    const Etude etude = Etude_Spatiale();
+    for (auto _ : state) {
+        const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+        benchmark::DoNotOptimize(rec.Nb_Inconnues);
+    }
+}
+
+void BM_Etape_Resolution(benchmark::State& state) {
+    const Etude etude = Etude_Spatiale();
+    Demande_Resolution d;
+    d.Aff_Equat = 0;
+    for (auto _ : state) {
+        const Resultat_Resolution r = Resoudre(etude, d);
+        benchmark::DoNotOptimize(r.Solution.data());
+    }
+}
+
+void BM_Etape_Texte_Resultats(benchmark::State& state) {
+    const Etude etude = Etude_Spatiale();
+    Demande_Resolution d;
+    d.Aff_Equat = 0;
+    const Resultat_Resolution r = Resoudre(etude, d);
+    if (!r.Resolu()) {
+        state.SkipWithError("l'étude n'est pas résolue");
+        return;
+    }
+    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+    for (auto _ : state) {
+        const Affichage_Resultats a = Affiche_Resultats(etude, rec, r.Solution, r.lignes_utiles, r.rotation, "", 0, false);
+        benchmark::DoNotOptimize(a.texte.data());
+    }
+}
+
+BENCHMARK(BM_Etape_Lecture);
+BENCHMARK(BM_Etape_Recensement);
+BENCHMARK(BM_Etape_Resolution);
+BENCHMARK(BM_Etape_Texte_Resultats);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 # What "solidor --resoudre" costs on a 12-action study, next to a trivial
 # C++ program that reads the same file: runs of the two, interleaved, each
 # timed from the shell; prints the medians and their ratio (the goal is at
-# most 1,5).
+# most 1,2). Then a class of 100 studies solved in one run (the goal is at
+# most 10 ms).
 #
 #   bench/ligne_commande.sh [PROGRAMME] [TOURS]
 #
@@ -65,12 +66,23 @@ for ((i = 0; i < tours; i++)); do
   duree "$dossier/lecture" "$etude" >>"$dossier/lecture.txt"
 done
 
+# A class: 100 copies of the study in one command.
+mkdir "$dossier/classe"
+for ((i = 1; i <= 100; i++)); do cp "$etude" "$dossier/classe/etude_$i.sdr"; done
+: >"$dossier/classe.txt"
+for ((i = 0; i < tours / 4 + 3; i++)); do
+  duree "$programme" --resoudre "$dossier"/classe/*.sdr >>"$dossier/classe.txt"
+done
+
 mediane() { sort -n "$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 m_solidor="$(mediane "$dossier/solidor.txt")"
 m_lecture="$(mediane "$dossier/lecture.txt")"
-LC_ALL=C awk -v s="$m_solidor" -v l="$m_lecture" -v n="$tours" 'BEGIN {
+m_classe="$(mediane "$dossier/classe.txt")"
+LC_ALL=C awk -v s="$m_solidor" -v l="$m_lecture" -v c="$m_classe" -v n="$tours" 'BEGIN {
   printf "solidor --resoudre (12 actions) : %.0f µs (médiane de %d)\n", s, n
   printf "programme de lecture du fichier : %.0f µs (médiane de %d)\n", l, n
   r = sprintf("%.2f", s / l); sub(/\./, ",", r)
   printf "rapport : %s\n", r
+  m = sprintf("%.1f", c / 1000); sub(/\./, ",", m)
+  printf "classe de 100 études en une commande : %s ms\n", m
 }'

@@ -6,6 +6,10 @@ namespace solidor {
 
 void Champ_Fixe::Affecte(std::string_view texte) {
     std::string v = Debut_Car(texte, largeur_);
+    // A name too long for the field keeps what fits with its ";", as a
+    // shorter name would be, rather than losing the ";" that ends it.
+    if (coupe_ == Coupe::Garde_Fin && largeur_ > 0 && v.size() < texte.size() && texte.back() == ';')
+        v = Debut_Car(texte, largeur_ - 1) + ";";
     v.append(largeur_ - Longueur_Car(v), ' ');
     valeur_ = std::move(v);
 }

@@ -11,11 +11,18 @@
 
 namespace solidor {
 
+// How a fixed-width field cuts a value longer than its width.
+enum class Coupe {
+    A_La_Largeur,  // the first characters that fit
+    Garde_Fin,     // a name followed by ";": its first characters, then the ";"
+};
+
 // A text field of fixed width (in characters): padded with spaces when
 // assigned, cut at the width, and full of NUL characters until assigned.
 class Champ_Fixe {
 public:
-    explicit Champ_Fixe(std::size_t largeur) : largeur_(largeur), valeur_(largeur, '\0') {}
+    explicit Champ_Fixe(std::size_t largeur, Coupe coupe = Coupe::A_La_Largeur)
+        : largeur_(largeur), coupe_(coupe), valeur_(largeur, '\0') {}
 
     void Affecte(std::string_view texte);
     void Efface() { valeur_.assign(largeur_, '\0'); }  // back to "never assigned"
@@ -27,13 +34,14 @@ public:
 
 private:
     std::size_t largeur_;
+    Coupe coupe_;
     std::string valeur_;
 };
 
 struct Param_Etude {
     Champ_Fixe unite{10};      // force unit ; length unit ;
     Champ_Fixe precision{10};  // precision code ;
-    Champ_Fixe sys_isol{15};   // name of the isolated system ;
+    Champ_Fixe sys_isol{15, Coupe::Garde_Fin};  // name of the isolated system ;
     Champ_Fixe nb_AM{3};       // number of actions ;
     Champ_Fixe type{10};       // Type_Pb ; Type_Plan ;
 
@@ -42,7 +50,7 @@ struct Param_Etude {
 
 // One mechanical action.
 struct AM_Rec {
-    Champ_Fixe sol{15};       // solid's name ;  (one NUL then ";" when unnamed)
+    Champ_Fixe sol{15, Coupe::Garde_Fin};  // solid's name ;  (one NUL then ";" when unnamed)
     std::string pt;           // point ; x ; y ; z ;
     std::string resultante;   // X ; Y ; Z ;
     std::string moment;       // L ; M ; N ;

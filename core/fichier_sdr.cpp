@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/cp1252.h"
 #include "core/precision.h"
@@ -57,35 +58,49 @@ std::string Lit_Cle(std::string_view contenu, std::string_view section, std::str
 }
 
 Index_Cles::Index_Cles(std::string_view contenu) {
-    std::map<std::string, std::string, std::less<>>* courante = nullptr;
+    std::unordered_set<std::string_view> ouvertes;
+    std::string_view courante;
+    bool dans_section = false;
     Pour_Chaque_Ligne(contenu, [&](std::string_view ligne) {
         if (!ligne.empty() && ligne[0] == '[') {
             // A section is the one its first header line opens.
-            courante = nullptr;
+            dans_section = false;
             if (ligne.size() >= 2 && ligne.back() == ']') {
-                auto [it, nouvelle] = sections_.try_emplace(std::string(ligne.substr(1, ligne.size() - 2)));
-                if (nouvelle) courante = &it->second;
+                courante = ligne.substr(1, ligne.size() - 2);
+                dans_section = ouvertes.insert(courante).second;
             }
-        } else if (courante) {
+        } else if (dans_section) {
             const std::size_t egal = ligne.find('=');
             if (egal != std::string_view::npos)
-                courante->try_emplace(std::string(ligne.substr(0, egal)), std::string(ligne.substr(egal + 1)));
+                entrees_.push_back({courante, ligne.substr(0, egal), ligne.substr(egal + 1)});
         }
         return true;
     });
+    // The first line of a key in its section is the one that counts: equal
+    // keys stay in the order of the text, where their views point.
+    std::sort(entrees_.begin(), entrees_.end(), [](const Entree& a, const Entree& b) {
+        if (a.section != b.section) return a.section < b.section;
+        return a.cle != b.cle ? a.cle < b.cle : a.cle.data() < b.cle.data();
+    });
+    entrees_.erase(std::unique(entrees_.begin(), entrees_.end(),
+                               [](const Entree& a, const Entree& b) { return a.section == b.section && a.cle == b.cle; }),
+                   entrees_.end());
+}
+
+const Index_Cles::Entree* Index_Cles::Trouve(std::string_view section, std::string_view cle) const {
+    const auto it = std::lower_bound(entrees_.begin(), entrees_.end(), Entree{section, cle, {}},
+                                     [](const Entree& a, const Entree& b) {
+                                         return a.section != b.section ? a.section < b.section : a.cle < b.cle;
+                                     });
+    return it != entrees_.end() && it->section == section && it->cle == cle ? &*it : nullptr;
 }
 
 std::string Index_Cles::Lit(std::string_view section, std::string_view cle) const {
-    const auto s = sections_.find(section);
-    if (s == sections_.end()) return {};
-    const auto v = s->second.find(cle);
-    return v == s->second.end() ? std::string() : v->second;
+    const Entree* e = Trouve(section, cle);
+    return e ? std::string(e->valeur) : std::string();
 }
 
-bool Index_Cles::Contient(std::string_view section, std::string_view cle) const {
-    const auto s = sections_.find(section);
-    return s != sections_.end() && s->second.find(cle) != s->second.end();
-}
+bool Index_Cles::Contient(std::string_view section, std::string_view cle) const { return Trouve(section, cle) != nullptr; }
 
 std::string Lit_Cle_Fichier(const std::string& chemin, std::string_view section, std::string_view cle) {
     std::string octets;

@@ -3,7 +3,6 @@
 // conformity checks and writing; the windows apply what these return.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +18,8 @@ namespace solidor {
 std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle);
 
 // Every value of a file's text read in one pass, with the answers of
-// Lit_Cle for every section and key.
+// Lit_Cle for every section and key. The index points into `contenu`,
+// which must outlive it.
 class Index_Cles {
 public:
     explicit Index_Cles(std::string_view contenu);
@@ -28,7 +28,11 @@ public:
     bool Contient(std::string_view section, std::string_view cle) const;
 
 private:
-    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;
+    struct Entree {
+        std::string_view section, cle, valeur;
+    };
+    const Entree* Trouve(std::string_view section, std::string_view cle) const;
+    std::vector<Entree> entrees_;  // by section and key, the first line of each
 };
 
 // Lit_Cle on the file at `chemin` ("" when it cannot be read).

@@ -1,5 +1,6 @@
 #include "core/octets_fichier.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -90,10 +91,12 @@ bool Lit_Octets(const std::string& chemin, std::string& octets) {
     if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > TAILLE_MAX_FICHIER) return false;
     const int drapeaux = ::fcntl(d.get(), F_GETFL);
     if (drapeaux >= 0) ::fcntl(d.get(), F_SETFL, drapeaux & ~O_NONBLOCK);
-    // The file may grow while it is read: never more than the limit.
-    std::string lu(TAILLE_MAX_FICHIER + 1, '\0');
+    // Room for the size the file has, and one byte more to see it end; a
+    // file that grows while it is read gets more room, never beyond the limit.
+    std::string lu(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t total = 0;
     for (;;) {
+        if (total == lu.size()) lu.resize(std::min(2 * lu.size(), TAILLE_MAX_FICHIER + 1));
         const long n = Lecture_Courante()(d.get(), lu.data() + total, lu.size() - total);
         if (n < 0) {
             if (errno == EINTR) continue;

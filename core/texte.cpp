@@ -1,5 +1,6 @@
 #include "core/texte.h"
 
+#include <charconv>
 #include <climits>
 #include <vector>
 
@@ -129,10 +130,69 @@ long Valeur_Entiere(std::string_view t) {
     return neg ? -v : v;
 }
 
-std::optional<double> Lire_Nombre(std::string_view texte) {
+namespace {
+
+std::optional<double> Lire_Nombre_Long(std::string_view texte) {
     const auto d = Decimal::Depuis_Texte(texte);
     if (!d) return std::nullopt;
     return d->En_Double();
+}
+
+}  // namespace
+
+std::optional<double> Lire_Nombre(std::string_view texte) {
+    // The usual numbers (a few dozen digits) are read in place: the digits
+    // and the exponent go straight to the conversion. Longer ones take the
+    // exact decimal.
+    constexpr std::size_t MAX_CHIFFRES = 64;
+    std::size_t i = 0, fin = texte.size();
+    while (i < fin && texte[i] == ' ') ++i;
+    while (fin > i && texte[fin - 1] == ' ') --fin;
+    char tampon[MAX_CHIFFRES + 16];
+    std::size_t n = 0;
+    bool negatif = false;
+    if (i < fin && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
+    if (negatif) tampon[n++] = '-';
+    bool un_chiffre = false, non_nul = false;
+    long exposant = 0;
+    auto chiffre = [&](char c, bool fraction) {
+        un_chiffre = true;
+        if (c == '0' && !non_nul) {
+            if (fraction) --exposant;  // leading zeros count only as places
+            return true;
+        }
+        non_nul = true;
+        if (n >= MAX_CHIFFRES) return false;
+        tampon[n++] = c;
+        if (fraction) --exposant;
+        return true;
+    };
+    for (; i < fin && texte[i] >= '0' && texte[i] <= '9'; ++i)
+        if (!chiffre(texte[i], false)) return Lire_Nombre_Long(texte);
+    if (i < fin && texte[i] == ',') {
+        for (++i; i < fin && texte[i] >= '0' && texte[i] <= '9'; ++i)
+            if (!chiffre(texte[i], true)) return Lire_Nombre_Long(texte);
+    }
+    if (!un_chiffre) return std::nullopt;
+    if (i < fin && (texte[i] == 'E' || texte[i] == 'e')) {
+        ++i;
+        bool neg = false;
+        if (i < fin && (texte[i] == '+' || texte[i] == '-')) neg = texte[i++] == '-';
+        if (i >= fin) return std::nullopt;
+        long e = 0;
+        for (; i < fin && texte[i] >= '0' && texte[i] <= '9'; ++i)
+            if (e < 100000) e = e * 10 + (texte[i] - '0');
+        if (e >= 100000) return std::nullopt;
+        exposant += neg ? -e : e;
+    }
+    if (i != fin) return std::nullopt;
+    if (!non_nul) return 0.0;  // every zero, whatever its sign
+    tampon[n++] = 'e';
+    const char* const bout = std::to_chars(tampon + n, tampon + sizeof tampon, exposant).ptr;
+    double v = 0;
+    const auto [lu, ec] = std::from_chars(tampon, bout, v);
+    if (ec != std::errc() || lu != bout) return std::nullopt;
+    return v;
 }
 
 std::size_t Longueur_Car(std::string_view texte) {

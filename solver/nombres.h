@@ -3,6 +3,7 @@
 // use "," as the decimal separator whatever the process locale.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/nombre.h"
@@ -16,6 +17,10 @@ namespace solidor {
 // passes one.
 std::string Texte_Nombre(double x);
 
+// The value that the text of Texte_Nombre reads back as (0 for a value
+// beyond the doubles, as for one that is not finite).
+double Valeur_Ecrite(double x);
+
 // The value rounded to 15 significant digits, as an exact decimal.
 Decimal Decimal_15(double x);
 
@@ -27,6 +32,10 @@ Decimal Decimal_15(double x);
 // Rounding other than to tens/hundreds/thousands takes halves away from
 // zero, on the value's 15-significant-digit decimal.
 std::string FormatRsts(double x, const std::string& code);
+
+// The value that the text of FormatRsts reads back as, without writing
+// it: nothing for an empty text or a value beyond the doubles.
+std::optional<double> Valeur_Affichee(double x, const std::string& code);
 
 // The pattern "###0.00" (angles of the results): two decimals, halves away
 // from zero.

@@ -99,8 +99,8 @@ std::array<double, 6> Composantes_Resolues(const AM_Rec& am, const Recensement& 
             etape_sautee = true;
             continue;
         }
-        // Written with Texte_Nombre and read back, as the display keeps it.
-        c[k - 1] = Lire_Nombre(Texte_Nombre(v)).value_or(0);
+        // The value as the display writes it.
+        c[k - 1] = Valeur_Ecrite(v);
     }
     return c;
 }
@@ -137,7 +137,7 @@ std::string Lignes_Moment(const Etude& etude, const std::array<double, 6>& c, do
 void Arrondit_Composantes(const Etude& etude, const std::array<double, 6>& c, std::array<double, 3>& resultante,
                           std::array<double, 3>& moment, bool& etape_sautee) {
     for (int i = 0; i < 6; ++i) {
-        const auto v = Lire_Nombre(FormatRsts(c[i], etude.Precis_Affichage));
+        const auto v = Valeur_Affichee(c[i], etude.Precis_Affichage);
         if (!v) {
             etape_sautee = true;
             continue;

@@ -40,6 +40,7 @@
 #include "core/fenetres/frm_dialog.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/menu_surgissant.h"
+#include "core/fenetres/peinture_dessin.h"
 #include "core/fenetres/modal.h"
 #include "core/texte.h"
 #include "core/trace.h"
@@ -99,7 +100,7 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
       recents_(&Trace_Programme()) {
     setObjectName("frmSolidor");
     setWindowTitle("Solidor -");
-    setWindowIcon(QIcon(":/solidor/solidor.svg"));
+    setWindowIcon(Icone_Programme());
     // "en A" starts at 120 twips and the letter R of the coordinates at 485.
     echelle_ = std::max(1.0, (QFontMetrics(font()).horizontalAdvance("en A") + 5) * 15.0 / (485.0 - 120.0));
     zone_ = new QWidget(this);
@@ -233,7 +234,7 @@ void frmSolidor::Cree_Zone() {
     btcnomsys = new QToolButton(Frame2);
     btcnomsys->setObjectName("btcnomsys");
     btcnomsys->setText("...");
-    btcnomsys->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btcnomsys->setIcon(Icone_Liste());
     btcnomsys->setToolTip("Changer le nom du système isolé");
     btcnomsys->hide();
     connect(btcnomsys, &QToolButton::clicked, this, [this] { btcnomsys_Click(); });

@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "core/dimensions_dialogue.h"
+#include "core/fenetres/peinture_dessin.h"
 #include "core/twips.h"
 
 namespace solidor {
@@ -36,7 +37,7 @@ QIcon Icone_Standard(int code) {
 QIcon Image_Saisie(int code) {
     QStyle* s = QApplication::style();
     switch (code) {
-        case 105: return s->standardIcon(QStyle::SP_FileDialogDetailedView);
+        case 105: return Icone_Liste();
         case 106: return s->standardIcon(QStyle::SP_DialogApplyButton);
         case 108: return s->standardIcon(QStyle::SP_MessageBoxQuestion);
         case 107: {

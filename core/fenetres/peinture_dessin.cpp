@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <cmath>
 
 namespace solidor {
@@ -59,6 +60,32 @@ QIcon Icone_Punaise(bool dessus) {
     g.drawRect(-2, -3, 4, 4);
     g.drawLine(-6, 1, 6, 1);
     return QIcon(p);
+}
+
+QIcon Icone_Liste() {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    for (int ligne = 0; ligne < 3; ++ligne) {
+        const int y = 2 + 5 * ligne;
+        g.fillRect(1, y, 3, 3, QColor(40, 90, 170));
+        g.fillRect(6, y + 1, 9, 1, QColor(60, 60, 60));
+    }
+    return QIcon(p);
+}
+
+QIcon Icone_Programme() {
+    QSvgRenderer image(QStringLiteral(":/solidor/solidor.svg"));
+    QIcon icone;
+    for (const int cote : {16, 32, 48, 64, 128}) {
+        QPixmap p(cote, cote);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        image.render(&g);
+        g.end();
+        icone.addPixmap(p);
+    }
+    return icone;
 }
 
 }  // namespace solidor

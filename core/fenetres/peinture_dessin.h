@@ -22,4 +22,13 @@ void Peint_Dessin(QPainter& p, const Dessin& d, const QRectF& cible, const QFont
 // window stays on top.
 QIcon Icone_Punaise(bool dessus);
 
+// A list of names (the button that renames the isolated system, and the
+// input form that asks the name): drawn here rather than looked up in the
+// desktop's icon theme.
+QIcon Icone_Liste();
+
+// The program's icon, drawn from its picture at the sizes a window shows,
+// without the icon and image plugins that loading the file would bring.
+QIcon Icone_Programme();
+
 }  // namespace solidor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/etude.h"
+#include "core/texte.h"
 
 using namespace solidor;
 
@@ -30,6 +31,27 @@ TEST(AMRec, SolideSansNom) {
     am.sol.Affecte(std::string(1, '\0') + ";");
     EXPECT_EQ(am.sol.Brut().size(), 15u);
     EXPECT_EQ(am.sol.Texte(), "");
+}
+
+TEST(AMRec, UnNomTropLongGardeCeQuiTientEtSonPointVirgule) {
+    // Names of every length around the width, accented or not: the name
+    // read back is its first 14 characters at most, as a shorter name is.
+    const std::string noms[] = {"A", "Arbre", "ABCDEFGHIJKLM", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMNO",
+                                "ABCDEFGHIJKLMNOP", "Pièce détachée n°1", "ÉÈÀÙÂÊÎÔÛËÏÜÇŒÆ", std::string(40, 'x')};
+    for (const std::string& nom : noms) {
+        const std::string attendu = Debut_Car(nom, 14);
+        AM_Rec am;
+        am.sol.Affecte(nom + ";");
+        EXPECT_EQ(Longueur_Car(am.sol.Brut()), 15u) << nom;
+        EXPECT_EQ(Extrait_Champ(am.sol.Texte(), ';', 1), attendu) << nom;
+        Param_Etude p;
+        p.sys_isol.Affecte(nom + ";");
+        EXPECT_EQ(Extrait_Champ(p.sys_isol.Texte(), ';', 1), attendu) << nom;
+    }
+    // A value without its ";" is cut at the width, like any field.
+    AM_Rec am;
+    am.sol.Affecte(std::string(20, 'y'));
+    EXPECT_EQ(am.sol.Brut(), std::string(15, 'y'));
 }
 
 TEST(Etude, TableDeTreizeEntrees) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 #include <string_view>
 
@@ -386,4 +388,30 @@ TEST(IndexCles, DonneLesReponsesDeLitCle) {
     for (const char* section : {"a", "b", "B", "c", "a]b", "d", "e", "[a]"})
         for (const char* cle : {"k", "K", "x", "z", ""})
             EXPECT_EQ(index.Lit(section, cle), Lit_Cle(c, section, cle)) << section << " " << cle;
+}
+
+TEST(IndexCles, DonneLesReponsesDeLitCleSurDesTextesAuHasard) {
+    // Few section and key names, so that keys repeat in a section, sections
+    // are opened again and lines end or not with CR.
+    std::mt19937 alea(2026);
+    const char* const noms[] = {"a", "b", "AM1", "AM10", "Eq_sup", ""};
+    for (int essai = 0; essai < 300; ++essai) {
+        std::string c;
+        const int lignes = static_cast<int>(alea() % 40);
+        for (int i = 0; i < lignes; ++i) {
+            const char* nom = noms[alea() % std::size(noms)];
+            switch (alea() % 5) {
+                case 0: c += std::string("[") + nom + "]"; break;
+                case 1: c += std::string("[") + nom; break;
+                case 2: c += std::string(nom) + "=" + std::to_string(i) + (alea() % 2 ? "=x" : ""); break;
+                case 3: c += std::string(nom) + "=" + std::to_string(i); break;
+                default: c += nom; break;
+            }
+            if (i + 1 < lignes) c += alea() % 2 ? "\r\n" : "\n";
+        }
+        const Index_Cles index(c);
+        for (const char* section : noms)
+            for (const char* cle : noms)
+                ASSERT_EQ(index.Lit(section, cle), Lit_Cle(c, section, cle)) << c << "\n" << section << " " << cle;
+    }
 }

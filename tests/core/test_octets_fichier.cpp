@@ -3,6 +3,7 @@
 // study-sized plain file and any read error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -176,4 +177,54 @@ TEST_F(Octets, UneErreurDeLectureRefuseLeFichierSansRienChanger) {
     Lecture_Courante() = lecture_;
     EXPECT_EQ(OpenFile(e, p, Defauts_Etude{}).issue, Issue_Ouverture::Ouverte);
     EXPECT_EQ(e.Tab_AM[2].info, "0|0;Pivot d'axe Z;");
+}
+
+namespace {
+
+// A disk that serves `Servi` whatever the file's size said, `Morceau`
+// bytes at most per read: a file that grows or shrinks while it is read.
+std::string Servi;
+std::size_t Deja_Servi = 0;
+std::size_t Morceau = 0;
+
+long Lecture_Servie(int, void* tampon, std::size_t taille) {
+    const std::size_t n = std::min({taille, Morceau, Servi.size() - Deja_Servi});
+    std::copy_n(Servi.data() + Deja_Servi, n, static_cast<char*>(tampon));
+    Deja_Servi += n;
+    return static_cast<long>(n);
+}
+
+}  // namespace
+
+TEST_F(Octets, LesOctetsLusSontCeuxQueLeDisqueDonneJusquALaLimite) {
+    const std::string p = Chemin("change.sdr");
+    Ecris_Fichier(p, std::string(100, 'a'));
+    struct Cas {
+        std::size_t taille_servie;
+        std::size_t morceau;
+        bool lu;
+    };
+    const Cas cas[] = {
+        {100, 4096, true},                       // the size the file had
+        {0, 4096, true},                         // emptied meanwhile
+        {37, 1, true},                           // shrunk, one byte per read
+        {101, 4096, true},                       // one byte more than its size
+        {100 * 1000 + 7, 4096, true},            // grown far beyond its size
+        {TAILLE_MAX_FICHIER, 1 << 20, true},     // grown to the limit
+        {TAILLE_MAX_FICHIER + 1, 1 << 20, false},// beyond the limit
+        {TAILLE_MAX_FICHIER + 1, 999, false},
+    };
+    Lecture_Courante() = &Lecture_Servie;
+    for (const Cas& c : cas) {
+        Servi.assign(c.taille_servie, '\0');
+        for (std::size_t i = 0; i < Servi.size(); ++i) Servi[i] = static_cast<char>('0' + i % 43);
+        Deja_Servi = 0;
+        Morceau = c.morceau;
+        std::string octets = "avant";
+        EXPECT_EQ(Lit_Octets(p, octets), c.lu) << c.taille_servie;
+        if (c.lu)
+            EXPECT_TRUE(octets == Servi) << c.taille_servie;
+        else
+            EXPECT_EQ(octets, "avant") << c.taille_servie;
+    }
 }

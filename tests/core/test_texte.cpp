@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/nombre.h"
 #include "core/texte.h"
 
 using namespace solidor;
@@ -115,6 +122,47 @@ TEST(LireNombre, VirguleEtExposant) {
     EXPECT_FALSE(Lire_Nombre(""));
     EXPECT_FALSE(Lire_Nombre("-"));
     EXPECT_FALSE(Lire_Nombre("1E"));
+}
+
+namespace {
+
+// The reading of a text by the exact decimal arithmetic: digits, then the
+// nearest double.
+std::optional<double> Lecture_Decimale(const std::string& t) {
+    const auto d = Decimal::Depuis_Texte(t);
+    return d ? d->En_Double() : std::nullopt;
+}
+
+void Verifie_Lecture(const std::string& t) {
+    const auto lu = Lire_Nombre(t);
+    const auto attendu = Lecture_Decimale(t);
+    ASSERT_EQ(lu.has_value(), attendu.has_value()) << '"' << t << '"';
+    if (!lu) return;
+    EXPECT_EQ(std::memcmp(&*lu, &*attendu, sizeof(double)), 0) << '"' << t << "\" " << *lu << " " << *attendu;
+}
+
+}  // namespace
+
+TEST(LireNombre, CommeLArithmetiqueDecimaleExacte) {
+    const std::vector<std::string> textes = {
+        "0", "-0", "+0", "0,000", "-0,0E+5", "000012,5000", ",5", "5,", ",", "+", "-,", " - 1", "1 2", "1,2,3",
+        "1E5", "1e5", "1E+", "1E-", "1E+x", "1Ex", "E5", "1E99999", "1E100000", "0E100000", "1E-99999",
+        "9,99999999999999999999E+307", "1,7976931348623157E+308", "1,7976931348623159E+308",
+        "2,4703282292062327E-324", "2,4703282292062328E-324", "4,9406564584124654E-324", "1E-400",
+        "0,1", "0,30000000000000004", "123456789012345678901234567890", "  7  ", "\t7", "7\t", "1.5", "1,5.XA",
+        "0,00000000000000000000000000000000000000000000000000000000000000000000000000001",
+        "1" + std::string(70, '0'), "1" + std::string(70, '0') + ",5", "0," + std::string(70, '3'),
+        std::string(100, '9') + "E-100", "-" + std::string(65, '1') + "E+3"};
+    for (const std::string& t : textes) Verifie_Lecture(t);
+    // Texts made of the characters a number is written with, at random.
+    std::mt19937 alea(13122026);
+    const char alphabet[] = "0000123456789,,EE+- ";
+    for (int k = 0; k < 20000; ++k) {
+        std::string t;
+        const int longueur = 1 + static_cast<int>(alea() % 24);
+        for (int i = 0; i < longueur; ++i) t += alphabet[alea() % (sizeof alphabet - 1)];
+        Verifie_Lecture(t);
+    }
 }
 
 TEST(Casse, LettresAccentuees) {

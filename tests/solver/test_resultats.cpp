@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/fichier_sdr.h"
 #include "tests/outils/etudes_test.h"
 #include "tests/solver/resout.h"
 #include "solver/resolution.h"
@@ -226,4 +227,32 @@ TEST(ModulesDenture, LignesDesResultats) {
     EXPECT_EQ(*(h + 3), "Module de l'effort radial 420,28 N");
     EXPECT_EQ(*(h + 4), "Module de l'effort axial 577,35 N");
     EXPECT_EQ(*(h + 5), "Module de l'effort tangentiel 1000 N");
+}
+
+TEST(Resultats, UnNomDeQuinzeCaracteresOuPlusGardeSesQuatorzePremiers) {
+    // The names as a study file holds them: solid of action 1 and isolated
+    // system; the heading shows what a name of 14 characters would show.
+    struct Cas {
+        std::string solide, systeme, en_tete;
+    };
+    const Cas cas[] = {
+        {"Bâti", "Poutre", "ACTION DE BÂTI / POUTRE EN A : "},
+        {"ABCDEFGHIJKLMN", "Poutre", "ACTION DE ABCDEFGHIJKLMN / POUTRE EN A : "},
+        {"ABCDEFGHIJKLMNO", "Poutre", "ACTION DE ABCDEFGHIJKLMN / POUTRE EN A : "},
+        {"Roulement à billes n°2", "Arbre en B long", "ACTION DE ROULEMENT À BI / ARBRE EN B LON EN A : "},
+    };
+    for (const Cas& c : cas) {
+        const std::string texte =
+            "[parametre]\r\nunite=N;mm;\r\nprecision=2;\r\nsys_isol=" + c.systeme +
+            ";\r\nnb_AM=3;\r\ntype=Plan;0;\r\nnb_EqSup=0;0;\r\n"
+            "\r\n[AM1]\r\nsol=" + c.solide + ";\r\npt=A;0;0;0;\r\nresultante=XA;YA;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+            "\r\n[AM2]\r\nsol=Sol;\r\npt=B;1000;0;0;\r\nresultante=0;YB;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
+            "\r\n[AM3]\r\nsol=Charge;\r\npt=C;500;0;0;\r\nresultante=0;-500;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n";
+        Etude e;
+        ASSERT_EQ(Ouvre_Contenu(e, texte, "etude.sdr", Defauts_Etude{}).issue, Issue_Ouverture::Ouverte);
+        const Resultat_Resolution r = Resout(e);
+        ASSERT_TRUE(r.Resolu()) << c.solide;
+        const auto l = Lignes(r.texte_resultats);
+        EXPECT_NE(std::find(l.begin(), l.end(), c.en_tete), l.end()) << c.solide << "\n" << r.texte_resultats;
+    }
 }
