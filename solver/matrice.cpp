@@ -7,6 +7,7 @@
 #include "core/texte.h"
 #include "core/trace.h"
 #include "solver/nombres.h"
+#include "solver/politique_numerique.h"
 
 namespace solidor {
 
@@ -25,12 +26,6 @@ double Lit_Coordonnee(const std::string& pt, int champ, bool& lisible) {
     if (!v) lisible = false;
     return v.value_or(0);
 }
-
-// Relative size below which a sum is taken as the rounding noise of the
-// terms that made it: a few hundred units of the last place of a double,
-// far above the noise of the at most 72 terms of a row, far below any
-// difference that 15-digit data can express.
-constexpr double BRUIT_RELATIF = 1e-13;
 
 }  // namespace
 
@@ -98,6 +93,127 @@ std::size_t Position_Terme(const std::string& equation, const std::string& nom) 
 
 }  // namespace
 
+namespace {
+
+// The size of the terms summed into each entry of the six rows, to tell a
+// true zero from rounding noise.
+struct Ampleurs {
+    std::array<std::vector<double>, 6> coefficients;
+    std::array<double, 6> constantes{};
+};
+
+// Adds the contributions of one action to the six rows (known terms still
+// on the left-hand side). False, with `erreur` set, when a coordinate or a
+// component cannot be read.
+bool Ajoute_Action(const AM_Rec& am, const Recensement& rec, const Point3& P, Systeme& s, Ampleurs& ampleur,
+                   std::optional<Erreur_Execution>& erreur) {
+    bool lisible = true;
+    const double x = Lit_Coordonnee(am.pt, 2, lisible);
+    const double y = Lit_Coordonnee(am.pt, 3, lisible);
+    const double z = Lit_Coordonnee(am.pt, 4, lisible);
+    if (!lisible) {
+        erreur = Erreur_Execution{13, "Type incompatible (coordonnées du point " + Extrait_Champ(am.pt, ';', 1) + ")"};
+        return false;
+    }
+    const double d[3] = {x - P.x, y - P.y, z - P.z};
+    const double ad[3] = {std::abs(x) + std::abs(P.x), std::abs(y) + std::abs(P.y), std::abs(z) + std::abs(P.z)};
+    const Torseur t = Torseur_De(am);
+    std::array<Terme, 7> termes;
+    for (int k = 1; k <= 6; ++k) {
+        termes[k] = Lit_Terme(t[k]);
+        if (!termes[k].lisible) {
+            erreur = Erreur_Execution{13, "Type incompatible (composante " + t[k] + ")"};
+            return false;
+        }
+    }
+    auto ajoute = [&](int ligne, const Terme& terme, double facteur, double ampleur_facteur) {
+        if (facteur == 0) return;
+        const double a = ampleur_facteur * std::abs(terme.valeur);
+        if (terme.inconnue) {
+            const int j = rec.Index(terme.nom);
+            if (j < 0) return;
+            s.Matrice[ligne][j] += facteur * terme.valeur;
+            ampleur.coefficients[ligne][j] += a;
+        } else {
+            s.Second_Membre[ligne] += facteur * terme.valeur;
+            ampleur.constantes[ligne] += a;
+        }
+    };
+    const Terme &X = termes[1], &Y = termes[2], &Z = termes[3];
+    // Resultant components, each with its two transport terms, then the
+    // moment components.
+    ajoute(0, X, 1, 1);
+    ajoute(4, X, d[2], ad[2]);
+    ajoute(5, X, -d[1], ad[1]);
+    ajoute(1, Y, 1, 1);
+    ajoute(5, Y, d[0], ad[0]);
+    ajoute(3, Y, -d[2], ad[2]);
+    ajoute(2, Z, 1, 1);
+    ajoute(3, Z, d[1], ad[1]);
+    ajoute(4, Z, -d[0], ad[0]);
+    ajoute(3, termes[4], 1, 1);
+    ajoute(4, termes[5], 1, 1);
+    ajoute(5, termes[6], 1, 1);
+    return true;
+}
+
+// Sums that cancel down to the rounding noise of their terms become exactly
+// zero; the known terms go to the right-hand side. False on an overflow.
+bool Termine_Six_Lignes(Systeme& s, const Ampleurs& ampleur) {
+    auto nettoie = [](double& v, double ampleur_v) {
+        if (std::isfinite(ampleur_v) && std::abs(v) <= BRUIT_RELATIF * ampleur_v) v = 0;
+    };
+    for (int r = 0; r < 6; ++r) {
+        for (int j = 0; j < s.colonnes; ++j) nettoie(s.Matrice[r][j], ampleur.coefficients[r][j]);
+        nettoie(s.Second_Membre[r], ampleur.constantes[r]);
+    }
+    for (double& b : s.Second_Membre) b = -b + 0.0;  // no -0
+    for (int r = 0; r < 6; ++r) {
+        bool fini = std::isfinite(s.Second_Membre[r]);
+        for (double v : s.Matrice[r]) fini = fini && std::isfinite(v);
+        if (!fini) return false;
+    }
+    return true;
+}
+
+// Der_Ligne: the six rows, then all the supplementary equations, or as
+// many as the principle leaves unknowns open.
+int Der_Ligne_Du_Systeme(const Etude& etude, int n) {
+    if (etude.Toutes_EqSup == 1) return etude.Nb_EqSup + 5;
+    if (etude.Type_Pb == "Plan") return n > 3 ? n + 2 : 5;
+    return n > 6 ? n - 1 : 5;
+}
+
+// Row k from the stored equation `t` ("+0,12.XA-1.YA+5=0;comment;"). False
+// when anything of the equation is not a term of an unknown of the study in
+// the stored form, or its "=" is missing.
+bool Lit_Equation_Supplementaire(const std::string& t, const Recensement& rec, int k, Systeme& s) {
+    // Only the equation is read: a comment that names an unknown must not
+    // be taken for a term.
+    std::string reste = Extrait_Champ(t, ';', 1);
+    if (t.find(';') == std::string::npos) reste = t;
+    for (int j = 0; j < rec.Nb_Inconnues; ++j) {
+        const std::string& nom = rec.Inconnues[j];
+        const std::size_t p = Position_Terme(reste, nom);
+        if (p == std::string::npos) continue;  // coefficient 0
+        // The coefficient: what precedes the "." in front of the name.
+        const auto c = p >= 2 ? Lire_Nombre(reste.substr(0, p - 1)) : std::nullopt;
+        if (!c) return false;
+        s.Matrice[k][j] = *c;
+        reste = reste.substr(p + nom.size());
+    }
+    const std::size_t egal = reste.find('=');
+    if (egal == std::string::npos) return false;
+    if (egal >= 1) {
+        const auto c = Lire_Nombre(reste.substr(0, egal));
+        if (!c) return false;
+        s.Second_Membre[k] = -*c + 0.0;
+    }
+    return true;
+}
+
+}  // namespace
+
 Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const Point3& P) {
     Trace_Debug("FrmSolidor, Cre_matrice");
     Creation_Matrice res;
@@ -109,139 +225,35 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
     s.Matrice.assign(dim, std::vector<double>(s.colonnes, 0.0));
     s.Second_Membre.assign(dim, 0.0);
 
-    // The six rows. `ampleur` follows the size of the terms summed into each
-    // entry, to tell a true zero from rounding noise.
-    std::array<std::vector<double>, 6> ampleur;
-    for (auto& a : ampleur) a.assign(s.colonnes, 0.0);
-    std::array<double, 6> ampleur_b{};
+    Ampleurs ampleur;
+    for (auto& a : ampleur.coefficients) a.assign(s.colonnes, 0.0);
     const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
     for (int i = 1; i <= dernier; ++i) {
-        const AM_Rec& am = etude.Tab_AM[i];
-        bool lisible = true;
-        const double x = Lit_Coordonnee(am.pt, 2, lisible);
-        const double y = Lit_Coordonnee(am.pt, 3, lisible);
-        const double z = Lit_Coordonnee(am.pt, 4, lisible);
-        if (!lisible) {
-            res.erreur = Erreur_Execution{13, "Type incompatible (coordonnées du point " + Extrait_Champ(am.pt, ';', 1) + ")"};
+        if (!Ajoute_Action(etude.Tab_AM[i], rec, P, s, ampleur, res.erreur)) {
             res.systeme = Systeme{};
             return res;
         }
-        const double d[3] = {x - P.x, y - P.y, z - P.z};
-        const double ad[3] = {std::abs(x) + std::abs(P.x), std::abs(y) + std::abs(P.y), std::abs(z) + std::abs(P.z)};
-        const Torseur t = Torseur_De(am);
-        std::array<Terme, 7> termes;
-        for (int k = 1; k <= 6; ++k) {
-            termes[k] = Lit_Terme(t[k]);
-            if (!termes[k].lisible) {
-                res.erreur = Erreur_Execution{13, "Type incompatible (composante " + t[k] + ")"};
-                res.systeme = Systeme{};
-                return res;
-            }
-        }
-        auto ajoute = [&](int ligne, const Terme& terme, double facteur, double ampleur_facteur) {
-            if (facteur == 0) return;
-            const double a = ampleur_facteur * std::abs(terme.valeur);
-            if (terme.inconnue) {
-                const int j = rec.Index(terme.nom);
-                if (j < 0) return;
-                s.Matrice[ligne][j] += facteur * terme.valeur;
-                ampleur[ligne][j] += a;
-            } else {
-                s.Second_Membre[ligne] += facteur * terme.valeur;
-                ampleur_b[ligne] += a;
-            }
-        };
-        const Terme &X = termes[1], &Y = termes[2], &Z = termes[3];
-        // Resultant components, each with its two transport terms, then the
-        // moment components.
-        ajoute(0, X, 1, 1);
-        ajoute(4, X, d[2], ad[2]);
-        ajoute(5, X, -d[1], ad[1]);
-        ajoute(1, Y, 1, 1);
-        ajoute(5, Y, d[0], ad[0]);
-        ajoute(3, Y, -d[2], ad[2]);
-        ajoute(2, Z, 1, 1);
-        ajoute(3, Z, d[1], ad[1]);
-        ajoute(4, Z, -d[0], ad[0]);
-        ajoute(3, termes[4], 1, 1);
-        ajoute(4, termes[5], 1, 1);
-        ajoute(5, termes[6], 1, 1);
     }
-    for (int r = 0; r < 6; ++r) {
-        auto nettoie = [](double& v, double ampleur_v) {
-            if (std::isfinite(ampleur_v) && std::abs(v) <= BRUIT_RELATIF * ampleur_v) v = 0;
-        };
-        for (int j = 0; j < s.colonnes; ++j) nettoie(s.Matrice[r][j], ampleur[r][j]);
-        nettoie(s.Second_Membre[r], ampleur_b[r]);
-    }
-    for (double& b : s.Second_Membre) b = -b + 0.0;  // no -0
-    for (int r = 0; r < 6; ++r) {
-        bool fini = std::isfinite(s.Second_Membre[r]);
-        for (double v : s.Matrice[r]) fini = fini && std::isfinite(v);
-        if (!fini) {
-            res.erreur = Erreur_Execution{6, "Dépassement de capacité"};
-            res.systeme = Systeme{};
-            return res;
-        }
+    if (!Termine_Six_Lignes(s, ampleur)) {
+        res.erreur = Erreur_Execution{6, "Dépassement de capacité"};
+        res.systeme = Systeme{};
+        return res;
     }
 
-    // Der_Ligne: the six rows, then all the supplementary equations, or as
-    // many as the principle leaves unknowns open.
-    const bool plan = etude.Type_Pb == "Plan";
-    if (etude.Toutes_EqSup == 1) {
-        s.Der_Ligne = etude.Nb_EqSup + 5;
-    } else if (plan) {
-        s.Der_Ligne = n > 3 ? n + 2 : 5;
-    } else {
-        s.Der_Ligne = n > 6 ? n - 1 : 5;
-    }
+    s.Der_Ligne = Der_Ligne_Du_Systeme(etude, n);
     if (s.Der_Ligne > 5 && s.Der_Ligne + 1 > dim) {
         dim = s.Der_Ligne + 1;
         s.Matrice.resize(dim, std::vector<double>(s.colonnes, 0.0));
         s.Second_Membre.resize(dim, 0.0);
     }
-
-    // Supplementary rows, from their stored form.
     for (int i = 1; i <= etude.Nb_EqSup && 5 + i <= s.Der_Ligne; ++i) {
-        const int k = 5 + i;
         const std::string t =
             i - 1 < static_cast<int>(etude.Tab_EqSup.size()) ? etude.Tab_EqSup[i - 1] : std::string();
-        // Only the equation is read: a comment that names an unknown must
-        // not be taken for a term.
-        std::string reste = Extrait_Champ(t, ';', 1);
-        if (t.find(';') == std::string::npos) reste = t;
-        // Anything of the equation that is not a term of an unknown of the
-        // study in the stored form, or a missing "=", makes it unusable.
-        auto incompatible = [&]() {
+        if (!Lit_Equation_Supplementaire(t, rec, 5 + i, s)) {
             res.CreMat = 0;
             res.message = Message_Equation_Incompatible(Extrait_Champ(t, ';', 1));
             res.systeme = Systeme{};
-        };
-        for (int j = 0; j < n; ++j) {
-            const std::string& nom = rec.Inconnues[j];
-            const std::size_t p = Position_Terme(reste, nom);
-            if (p == std::string::npos) continue;  // coefficient 0
-            // The coefficient: what precedes the "." in front of the name.
-            const auto c = p >= 2 ? Lire_Nombre(reste.substr(0, p - 1)) : std::nullopt;
-            if (!c) {
-                incompatible();
-                return res;
-            }
-            s.Matrice[k][j] = *c;
-            reste = reste.substr(p + nom.size());
-        }
-        const std::size_t egal = reste.find('=');
-        if (egal == std::string::npos) {
-            incompatible();
             return res;
-        }
-        if (egal >= 1) {
-            const auto c = Lire_Nombre(reste.substr(0, egal));
-            if (!c) {
-                incompatible();
-                return res;
-            }
-            s.Second_Membre[k] = -*c + 0.0;
         }
     }
     Trace_Systeme(etude, rec, s);

@@ -180,7 +180,7 @@ TEST(Diagnostic, UneEquationSupplementaireRendLaPoutreIsostatique) {
 
 // Supplementary equations that say the same thing twice: no motion, but
 // two equations bound together, which contradict each other when their
-// constants differ.
+// constants differ: the second one is redundant, not a mobility.
 TEST(Diagnostic, EquationsSupplementairesLiees) {
     struct Cas {
         std::string seconde;
@@ -191,12 +191,16 @@ TEST(Diagnostic, EquationsSupplementairesLiees) {
         ASSERT_TRUE(d.etabli);
         EXPECT_EQ(d.e, 5);
         EXPECT_EQ(d.h, 0) << c.seconde;
-        EXPECT_EQ(d.m, 1);
-        ASSERT_EQ(d.mouvements.size(), 1u);
-        EXPECT_EQ(d.mouvements[0].genre, Genre_Mouvement::Equations_Liees);
-        EXPECT_EQ(d.mouvements[0].equations, (std::vector<int>{7, 8}));
+        EXPECT_EQ(d.m, 0);
+        EXPECT_TRUE(d.mouvements.empty());
+        ASSERT_EQ(d.redondances.size(), 1u);
+        EXPECT_EQ(d.redondances[0].genre, Genre_Mouvement::Equations_Liees);
+        EXPECT_EQ(d.redondances[0].equations, (std::vector<int>{7, 8}));
+        EXPECT_EQ(d.redondances[0].equation, 8);
         EXPECT_EQ(d.equilibre_possible, !c.contradiction);
-        const std::string ligne = Lignes_Diagnostic(d, "2").back();
+        const auto lignes = Lignes_Diagnostic(d, "2");
+        EXPECT_EQ(lignes[lignes.size() - 2], "1 équation supplémentaire redondante (elle se déduit des autres) :");
+        const std::string ligne = lignes.back();
         EXPECT_EQ(ligne.rfind("  - Les équations n°7 et n°8 sont liées : l'une se déduit des autres", 0), 0u) << ligne;
         EXPECT_EQ(ligne.find("se contredisent") != std::string::npos, c.contradiction) << ligne;
     }
