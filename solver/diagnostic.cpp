@@ -194,12 +194,23 @@ Mouvement Mouvement_De(const Contexte& c, const Eigen::VectorXd& u) {
     return mv;
 }
 
-// Whether the known actions work in the combination of rows of weights u.
-bool Actions_Travaillent(const Contexte& c, const Eigen::VectorXd& u) {
-    std::vector<std::pair<int, double>> w;
-    for (Eigen::Index i = 0; i < u.size(); ++i)
-        if (u(i) != 0) w.emplace_back(static_cast<int>(i), u(i) / Poids_Mouvement(c, static_cast<int>(i)));
+// A combination of rows by its non-zero weights (row, weight).
+using Combinaison = std::vector<std::pair<int, double>>;
+
+// Whether the known actions work in the combination of rows of weights u
+// (in the frame of motions).
+bool Actions_Travaillent(const Contexte& c, const Combinaison& u) {
+    Combinaison w;
+    for (const auto& [i, poids] : u) w.emplace_back(i, poids / Poids_Mouvement(c, i));
     return !Combinaison_Verifiee(c.s, w, c.tolerance);
+}
+
+// The weights of the principle's rows, in full.
+Eigen::VectorXd Sur_Le_Principe(const Contexte& c, const Combinaison& u) {
+    Eigen::VectorXd v = Eigen::VectorXd::Zero(c.nb_pfs);
+    for (const auto& [i, poids] : u)
+        if (i < c.nb_pfs) v(i) = poids;
+    return v;
 }
 
 // The motions that no unknown resists: the combinations of the principle's
@@ -231,7 +242,10 @@ void Mouvements_Libres(const Contexte& c, const Base_Lignes& base, Diagnostic& d
         const Eigen::VectorXd u = fm.lignes.row(q).transpose();
         Mouvement mv = Mouvement_De(c, u);
         mv.equation = c.lignes[fm.pivots[q]] + 1;
-        mv.actions_travaillent = Actions_Travaillent(c, u);
+        Combinaison poids;
+        for (int i = 0; i < c.nb_pfs; ++i)
+            if (u(i) != 0) poids.emplace_back(i, u(i));
+        mv.actions_travaillent = Actions_Travaillent(c, poids);
         if (mv.actions_travaillent) d.equilibre_possible = false;
         d.mouvements.push_back(mv);
     }
@@ -241,22 +255,26 @@ void Mouvements_Libres(const Contexte& c, const Base_Lignes& base, Diagnostic& d
 // with the equations it follows from, and the motion that it leaves free
 // when it does so through the principle's rows.
 void Equations_Redondantes(const Contexte& c, const Base_Lignes& base, Diagnostic& d) {
-    const int e = static_cast<int>(c.lignes.size());
     for (const auto& red : base.redondantes) {
         if (red.ligne < c.nb_pfs) continue;
-        Eigen::VectorXd u = Eigen::VectorXd::Zero(e);
-        for (Eigen::Index q = 0; q < red.c.size(); ++q) u(base.pivots[q]) = -red.c(q);
-        u(red.ligne) = 1;
-        for (int i = 0; i < e; ++i)
-            if (u(i) != 0) u(i) *= Poids_Mouvement(c, i);
-        const double plus_grand = u.cwiseAbs().maxCoeff();
-        for (int i = 0; i < e; ++i) u(i) = Net(u(i), plus_grand, c.tolerance);
-        Mouvement mv = Mouvement_De(c, u);
+        // The row less the pivot rows it follows from, in the frame of
+        // motions, without what is rounding noise next to its largest weight.
+        Combinaison u;
+        for (Eigen::Index q = 0; q < red.c.size(); ++q) u.emplace_back(base.pivots[q], -red.c(q));
+        u.emplace_back(red.ligne, 1.0);
+        double plus_grand = 0;
+        for (auto& [i, poids] : u) {
+            poids *= Poids_Mouvement(c, i);
+            plus_grand = std::max(plus_grand, std::abs(poids));
+        }
+        std::erase_if(u, [&](const auto& t) { return Net(t.second, plus_grand, c.tolerance) == 0; });
+        std::sort(u.begin(), u.end());
+        Mouvement mv = Mouvement_De(c, Sur_Le_Principe(c, u));
         mv.equation = c.lignes[red.ligne] + 1;
         mv.actions_travaillent = Actions_Travaillent(c, u);
         const int premiere = mv.genre == Genre_Mouvement::Equations_Liees ? 0 : c.nb_pfs;
-        for (int i = premiere; i < e; ++i)
-            if (u(i) != 0) mv.equations.push_back(c.lignes[i] + 1);
+        for (const auto& [i, poids] : u)
+            if (i >= premiere) mv.equations.push_back(c.lignes[i] + 1);
         if (mv.actions_travaillent) d.equilibre_possible = false;
         d.redondances.push_back(std::move(mv));
     }
