@@ -141,7 +141,9 @@ TEST(DeuxActions, RegleDesDeuxForces) {
         const Resultat_Resolution r = Resout(e);
         EXPECT_EQ(r.Resolu(), c.resolu) << (r.refus ? r.refus->texte : "");
         EXPECT_EQ(r.deux_actions, c.deux_actions);
-        if (r.refus) EXPECT_NE(r.refus->texte, MSG_CAS_NON_TRAITE);
+        if (r.refus) {
+            EXPECT_NE(r.refus->texte, MSG_CAS_NON_TRAITE);
+        }
     }
     // The shared unknown: YB = -10, YA = 10, XA = -5.
     const Resultat_Resolution r =

@@ -225,7 +225,7 @@ TEST(LignesUtiles, EquationsDoubleesEcartees) {
                                {"+1.XA=0;;", "+1.XA=0;;"}, 1);
     const Recensement rec = NbreInconnus(e.Tab_AM, e.Nbre_AM);
     const Creation_Matrice cm = Cre_Matrice(e, rec, {});
-    const Lignes_Utiles u = Selectionne_Lignes_Utiles(cm.systeme, Echelles_Etude(e, rec.Inconnues, {}), 1e-6);
+    const Lignes_Utiles u = Selectionne_Lignes_Utiles(cm.systeme, Echelles_Systeme(cm.systeme), 1e-6);
     EXPECT_EQ(cm.systeme.Der_Ligne, 7);
     EXPECT_EQ(u.u, 4);  // X, Y, moment and the first XA = 0
     EXPECT_EQ(u.surplus, 0);
