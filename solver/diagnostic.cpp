@@ -349,8 +349,7 @@ Diagnostic Diagnostique_Systeme(const Etude& etude, const Point_De_Calcul& p, co
     const int n = s.n;
     d.n = n;
     d.e = static_cast<int>(c.lignes.size());
-    const std::vector<std::string> noms(inconnues.begin(), inconnues.begin() + n);
-    const Echelles echelles = Echelles_Etude(etude, noms, p.point);
+    const Echelles echelles = Echelles_Systeme(s);
     c.L = echelles.longueur;
     c.s = Equilibre(s, c.lignes, n, echelles);
     if (!c.s.A.allFinite() || !c.s.b.allFinite()) return d;

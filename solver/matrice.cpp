@@ -103,10 +103,12 @@ struct Ampleurs {
 };
 
 // Adds the contributions of one action to the six rows (known terms still
-// on the left-hand side). False, with `erreur` set, when a coordinate or a
-// component cannot be read.
+// on the left-hand side), and notes the sizes of its data; for each unknown
+// of its components, 1 in `resultante_ou_moment` for a resultant
+// component, 2 for a moment component. False, with `erreur` set, when a
+// coordinate or a component cannot be read.
 bool Ajoute_Action(const AM_Rec& am, const Recensement& rec, const Point3& P, Systeme& s, Ampleurs& ampleur,
-                   std::optional<Erreur_Execution>& erreur) {
+                   std::vector<int>& resultante_ou_moment, std::optional<Erreur_Execution>& erreur) {
     bool lisible = true;
     const double x = Lit_Coordonnee(am.pt, 2, lisible);
     const double y = Lit_Coordonnee(am.pt, 3, lisible);
@@ -116,6 +118,7 @@ bool Ajoute_Action(const AM_Rec& am, const Recensement& rec, const Point3& P, Sy
         return false;
     }
     const double d[3] = {x - P.x, y - P.y, z - P.z};
+    s.distance_max = std::max(s.distance_max, std::hypot(d[0], d[1], d[2]));
     const double ad[3] = {std::abs(x) + std::abs(P.x), std::abs(y) + std::abs(P.y), std::abs(z) + std::abs(P.z)};
     const Torseur t = Torseur_De(am);
     std::array<Terme, 7> termes;
@@ -124,6 +127,14 @@ bool Ajoute_Action(const AM_Rec& am, const Recensement& rec, const Point3& P, Sy
         if (!termes[k].lisible) {
             erreur = Erreur_Execution{13, "Type incompatible (composante " + t[k] + ")"};
             return false;
+        }
+        const int j = termes[k].inconnue ? rec.Index(termes[k].nom) : -1;
+        if (j >= 0 && j < s.n) {
+            if (k >= 4) resultante_ou_moment[j] |= 2;
+            else resultante_ou_moment[j] |= 1;
+        } else if (!termes[k].inconnue && std::isfinite(termes[k].valeur)) {
+            double& plus_grand = k <= 3 ? s.force_connue_max : s.moment_connu_max;
+            plus_grand = std::max(plus_grand, std::abs(termes[k].valeur));
         }
     }
     auto ajoute = [&](int ligne, const Terme& terme, double facteur, double ampleur_facteur) {
@@ -227,13 +238,16 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
 
     Ampleurs ampleur;
     for (auto& a : ampleur.coefficients) a.assign(s.colonnes, 0.0);
+    std::vector<int> resultante_ou_moment(n, 0);
     const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
     for (int i = 1; i <= dernier; ++i) {
-        if (!Ajoute_Action(etude.Tab_AM[i], rec, P, s, ampleur, res.erreur)) {
+        if (!Ajoute_Action(etude.Tab_AM[i], rec, P, s, ampleur, resultante_ou_moment, res.erreur)) {
             res.systeme = Systeme{};
             return res;
         }
     }
+    s.moment.resize(n);
+    for (int j = 0; j < n; ++j) s.moment[j] = resultante_ou_moment[j] == 2;
     if (!Termine_Six_Lignes(s, ampleur)) {
         res.erreur = Erreur_Execution{6, "Dépassement de capacité"};
         res.systeme = Systeme{};

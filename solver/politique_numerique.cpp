@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/texte.h"
-#include "solver/inconnues.h"
 
 namespace solidor {
 
@@ -18,53 +16,15 @@ double Puissance_De_Deux(double x) {
     return std::ldexp(1.0, std::ilogb(x));
 }
 
-namespace {
-
-bool Coordonnees(const AM_Rec& am, Point3& p) {
-    bool lisible = true;
-    auto c = [&](int champ) {
-        const auto v = Lire_Nombre(Extrait_Champ(am.pt, ';', champ));
-        if (!v || !std::isfinite(*v)) lisible = false;
-        return v.value_or(0);
-    };
-    p = {c(2), c(3), c(4)};
-    return lisible;
-}
-
-}  // namespace
-
-Echelles Echelles_Etude(const Etude& etude, const std::vector<std::string>& inconnues, const Point3& point) {
-    const int nb_am = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
-    double longueur = 0;
-    for (int i = 1; i <= nb_am; ++i) {
-        Point3 p;
-        if (!Coordonnees(etude.Tab_AM[i], p)) continue;
-        longueur = std::max(longueur, std::hypot(p.x - point.x, p.y - point.y, p.z - point.z));
-    }
+Echelles Echelles_Systeme(const Systeme& sys) {
     Echelles e;
-    e.longueur = Puissance_De_Deux(longueur);
-    // The largest known force; a known couple counts as the force that
-    // gives it at the characteristic length.
-    double force = 0;
-    std::vector<bool> moment(inconnues.size(), false), resultante(inconnues.size(), false);
-    for (int i = 1; i <= nb_am; ++i) {
-        const Torseur t = Torseur_De(etude.Tab_AM[i]);
-        for (int k = 1; k <= 6; ++k) {
-            const Terme terme = Lit_Terme(t[k]);
-            if (!terme.lisible) continue;
-            if (!terme.inconnue) {
-                if (std::isfinite(terme.valeur))
-                    force = std::max(force, std::abs(terme.valeur) / (k <= 3 ? 1 : e.longueur));
-                continue;
-            }
-            for (std::size_t j = 0; j < inconnues.size(); ++j)
-                if (inconnues[j] == terme.nom) (k <= 3 ? resultante : moment)[j] = true;
-        }
-    }
-    e.force = Puissance_De_Deux(force);
-    e.colonnes.resize(inconnues.size());
-    for (std::size_t j = 0; j < inconnues.size(); ++j)
-        e.colonnes[j] = moment[j] && !resultante[j] ? e.force * e.longueur : e.force;
+    e.longueur = Puissance_De_Deux(sys.distance_max);
+    // A known couple counts as the force that gives it at the
+    // characteristic length.
+    e.force = Puissance_De_Deux(std::max(sys.force_connue_max, sys.moment_connu_max / e.longueur));
+    e.colonnes.resize(std::max(sys.n, 0));
+    for (int j = 0; j < sys.n; ++j)
+        e.colonnes[j] = j < static_cast<int>(sys.moment.size()) && sys.moment[j] ? e.force * e.longueur : e.force;
     return e;
 }
 

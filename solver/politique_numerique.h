@@ -50,9 +50,8 @@ struct Echelles {
     double Colonne(int j) const { return j < static_cast<int>(colonnes.size()) ? colonnes[j] : force; }
 };
 
-// The scales of a study whose unknowns are `inconnues` (in the order of the
-// columns), with the moments written at `point`.
-Echelles Echelles_Etude(const Etude& etude, const std::vector<std::string>& inconnues, const Point3& point);
+// The scales of a system written by Cre_Matrice.
+Echelles Echelles_Systeme(const Systeme& sys);
 
 // Scales of 1 for every unknown: a system given without its study.
 Echelles Echelles_Neutres(int n);

@@ -102,7 +102,6 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     // The system solved: the one at the calculation point, or in the
     // two-action case the one at an action's point.
     const Systeme* sys = &*R.systeme;
-    Point3 point_du_systeme = R.point.point;
     Systeme a_l_action;
 
     R.etape_equations = true;
@@ -135,7 +134,6 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
         Construit(etude, rec, p.point, a_l_action, R, arret);
         if (arret) return;
         sys = &a_l_action;
-        point_du_systeme = p.point;
     }
     if (n == 0) return refuse(Message_Pas_D_Inconnues());
     if (etude.Type_Pb == "Spatial" && n - etude.Nb_EqSup > 6)
@@ -147,8 +145,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     }
 
     Trace_Debug("Btc_Resoudre zappe equations inutiles");
-    const std::vector<std::string> noms(rec.Inconnues.begin(), rec.Inconnues.begin() + n);
-    const Echelles echelles = Echelles_Etude(etude, noms, point_du_systeme);
+    const Echelles echelles = Echelles_Systeme(*sys);
     Lignes_Utiles utiles = Selectionne_Lignes_Utiles(*sys, echelles, tolerance);
     if (utiles.equation_non_verifiee) return refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
     if (utiles.u < n) return refuse(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
