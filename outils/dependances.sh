@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-translations-l10n qt6-qpa-plugins
-  libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
+  libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libgmp-dev
   fonts-dejavu-core poppler-utils desktop-file-utils shared-mime-info
 )
 
