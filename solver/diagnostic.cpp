@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
+#include <exception>
 
 #include "core/texte.h"
 #include "solver/inconnues.h"
@@ -15,7 +15,6 @@ namespace solidor {
 namespace {
 
 using Matrice_E = Eigen::MatrixXd;
-using Vecteur_E = Eigen::VectorXd;
 
 // The rows of the system that are equations of this study: the six rows of
 // the principle in space; in a plane the three rows of the plane, and any
@@ -107,7 +106,6 @@ Forme_Reduite Reduit(Matrice_E base, const std::vector<int>& ordre, double toler
 
 // What the diagnosis of one system works with.
 struct Contexte {
-    const Etude& etude;
     const Point_De_Calcul& p;
     double tolerance;
     std::vector<Point3> points;      // the actions' points
@@ -335,7 +333,7 @@ Diagnostic Diagnostique_Systeme(const Etude& etude, const Point_De_Calcul& p, co
     Diagnostic d;
     d.Unit_Longueur = etude.Unit_Longueur;
     d.Nom_Ptcalcul = p.Nom_Ptcalcul;
-    Contexte c{etude, p, tolerance, {}, {}, {}, 0, 1, {}};
+    Contexte c{p, tolerance, {}, {}, {}, 0, 1, {}};
     const int nb_am = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
     for (int i = 1; i <= nb_am; ++i) {
         bool lisible = true;
@@ -351,7 +349,7 @@ Diagnostic Diagnostique_Systeme(const Etude& etude, const Point_De_Calcul& p, co
     d.e = static_cast<int>(c.lignes.size());
     const Echelles echelles = Echelles_Systeme(s);
     c.L = echelles.longueur;
-    c.s = Equilibre(s, c.lignes, n, echelles);
+    c.s = Equilibre(s, c.lignes, n, echelles, tolerance);
     if (!c.s.A.allFinite() || !c.s.b.allFinite()) return d;
 
     const Base_Lignes base = Decompose_Lignes(c.s, tolerance);

@@ -145,7 +145,7 @@ bool Pivot_Gauss(const Lignes& a, const std::vector<double>& b, int n, double to
         v(i) = b[i];
     }
     const Elimination e =
-        Elimine(Equilibre(std::move(m), std::move(v), Eigen::VectorXd::Ones(n), Eigen::VectorXd::Ones(n)), n, n,
+        Elimine(Equilibre(std::move(m), std::move(v), Eigen::VectorXd::Ones(n), Eigen::VectorXd::Ones(n), 0), n, n,
                 tolerance);
     if (e.rang < n) {
         Trace_Pivot(e.pivot);
@@ -161,7 +161,7 @@ Issue_Elimination Resout_Lignes_Utiles(const Systeme& sys, const Lignes_Utiles& 
     Trace_Debug("Btc_Resoudre Tente resolution");
     Trace_Lignes(utiles.Matrice_Utile, utiles.Second_Membre_Utile, n, n);
     const std::vector<int> premieres(utiles.lignes.begin(), utiles.lignes.begin() + std::min(n, utiles.u));
-    Elimination e = Elimine(Equilibre(sys, premieres, n, echelles), static_cast<int>(premieres.size()), n, tolerance);
+    Elimination e = Elimine(Equilibre(sys, premieres, n, echelles, tolerance), static_cast<int>(premieres.size()), n, tolerance);
     if (e.rang == n) {
         r.resolu = true;
         r.rang = n;
@@ -190,7 +190,7 @@ Issue_Elimination Resout_Lignes_Utiles(const Systeme& sys, const Lignes_Utiles& 
         Trace_Lignes(a, b, u, u);
     }
     Trace_Debug("Btc_Resoudre Tente resolution");
-    e = Elimine(Equilibre(sys, toutes, n, echelles), u, n, tolerance);
+    e = Elimine(Equilibre(sys, toutes, n, echelles, tolerance), u, n, tolerance);
     r.rang = e.rang;
     if (e.rang < n) {
         Trace_Pivot(e.pivot);
@@ -200,6 +200,18 @@ Issue_Elimination Resout_Lignes_Utiles(const Systeme& sys, const Lignes_Utiles& 
     r.rotation = 1;
     r.Solution = std::move(e.x);
     return r;
+}
+
+int Ligne_Contradictoire(const Systeme& sys, const Lignes_Utiles& utiles, const Echelles& echelles, int n,
+                         double tolerance) {
+    const Systeme_Equilibre s = Equilibre(sys, utiles.lignes, n, echelles, tolerance);
+    const Base_Lignes base = Decompose_Lignes(s, tolerance);
+    for (const auto& red : base.redondantes) {
+        std::vector<std::pair<int, double>> w{{red.ligne, 1.0}};
+        for (Eigen::Index q = 0; q < red.c.size(); ++q) w.emplace_back(base.pivots[q], -red.c(q));
+        if (!Combinaison_Verifiee(s, w, tolerance)) return utiles.lignes[red.ligne] + 1;
+    }
+    return 0;
 }
 
 int Verifie_Solution(const Systeme& sys, const std::vector<double>& Solution, double tolerance,

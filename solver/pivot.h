@@ -59,6 +59,13 @@ struct Issue_Elimination {
 Issue_Elimination Resout_Lignes_Utiles(const Systeme& sys, const Lignes_Utiles& utiles, const Echelles& echelles,
                                        int n, double tolerance);
 
+// The number (from 1, the six rows first) of the first useful row that
+// follows from the useful rows before it on the unknowns' side but
+// contradicts them (its constant does not follow), or 0: the reason why a
+// system that has no single solution has none at all.
+int Ligne_Contradictoire(const Systeme& sys, const Lignes_Utiles& utiles, const Echelles& echelles, int n,
+                         double tolerance);
+
 // The number (from 1, the six rows first) of the first row of the system,
 // supplementary rows included, that the solution does not satisfy, or 0.
 // A row is satisfied when its residual is within `tolerance` of the sum of

@@ -53,7 +53,7 @@ bool Residu_Acceptable(double residu, double somme_termes, double taille_ligne, 
 }
 
 Systeme_Equilibre Equilibre(Eigen::MatrixXd A, Eigen::VectorXd b, const Eigen::VectorXd& taille,
-                            const Eigen::VectorXd& colonnes) {
+                            const Eigen::VectorXd& colonnes, double negligeable) {
     Systeme_Equilibre s;
     const Eigen::Index e = A.rows(), n = A.cols();
     s.taille = taille;
@@ -62,6 +62,8 @@ Systeme_Equilibre Equilibre(Eigen::MatrixXd A, Eigen::VectorXd b, const Eigen::V
     for (Eigen::Index j = 0; j < n; ++j) A.col(j) *= colonnes(j);
     for (Eigen::Index i = 0; i < e; ++i) {
         const double t = taille(i) > 0 && std::isfinite(taille(i)) ? taille(i) : 1.0;
+        for (Eigen::Index j = 0; j < n; ++j)
+            if (std::abs(A(i, j)) <= negligeable * t) A(i, j) = 0;
         // The row on the scale of its size, then its largest coefficient
         // brought between 1 and 2.
         const double m = n > 0 ? A.row(i).cwiseAbs().maxCoeff() / t : 0.0;
@@ -81,7 +83,8 @@ Systeme_Equilibre Equilibre(Eigen::MatrixXd A, Eigen::VectorXd b, const Eigen::V
     return s;
 }
 
-Systeme_Equilibre Equilibre(const Systeme& sys, const std::vector<int>& lignes, int n, const Echelles& echelles) {
+Systeme_Equilibre Equilibre(const Systeme& sys, const std::vector<int>& lignes, int n, const Echelles& echelles,
+                            double tolerance) {
     const Eigen::Index e = static_cast<Eigen::Index>(lignes.size());
     Eigen::MatrixXd A(e, n);
     Eigen::VectorXd b(e), taille(e), colonnes(n);
@@ -92,7 +95,7 @@ Systeme_Equilibre Equilibre(const Systeme& sys, const std::vector<int>& lignes, 
         taille(i) = echelles.Ligne(sys, k);
     }
     for (int j = 0; j < n; ++j) colonnes(j) = echelles.Colonne(j);
-    return Equilibre(std::move(A), std::move(b), taille, colonnes);
+    return Equilibre(std::move(A), std::move(b), taille, colonnes, tolerance);
 }
 
 Base_Lignes Decompose_Lignes(const Systeme_Equilibre& s, double tolerance) {

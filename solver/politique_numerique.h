@@ -79,13 +79,17 @@ struct Systeme_Equilibre {
     Eigen::VectorXd colonnes;
 };
 
-// Rows `lignes` of `sys` (columns 0 to n - 1) on one scale.
-Systeme_Equilibre Equilibre(const Systeme& sys, const std::vector<int>& lignes, int n, const Echelles& echelles);
+// Rows `lignes` of `sys` (columns 0 to n - 1) on one scale, the
+// coefficients that are negligible for `tolerance` taken as zero (as the
+// test of the rows that carry no information takes them).
+Systeme_Equilibre Equilibre(const Systeme& sys, const std::vector<int>& lignes, int n, const Echelles& echelles,
+                            double tolerance);
 
 // The same for rows given as they are, each of size `taille`, unknowns of
-// sizes `colonnes`.
+// sizes `colonnes`; coefficients below `negligeable` times the row's size
+// taken as zero (none with 0).
 Systeme_Equilibre Equilibre(Eigen::MatrixXd A, Eigen::VectorXd b, const Eigen::VectorXd& taille,
-                            const Eigen::VectorXd& colonnes);
+                            const Eigen::VectorXd& colonnes, double negligeable);
 
 // The rows of an equilibrated system taken one after the other: each row
 // either adds to the rank or follows from the rows before it (within the

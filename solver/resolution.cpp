@@ -121,8 +121,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
 
     // The theorem of two forces holds only when both moments are known and
     // opposite: only then does the plane two-action solver apply.
-    const bool deux_forces = Deux_Forces(etude);
-    const bool plan_deux_actions = etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3 && deux_forces;
+    const bool plan_deux_actions = etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
     if (etude.Nbre_AM == 2) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (pt)");
         const int c1 = Composantes_Inconnues(etude.Tab_AM[1]);
@@ -148,11 +147,17 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     const Echelles echelles = Echelles_Systeme(*sys);
     Lignes_Utiles utiles = Selectionne_Lignes_Utiles(*sys, echelles, tolerance);
     if (utiles.equation_non_verifiee) return refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
-    if (utiles.u < n) return refuse(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
+    // A system with no single solution: refused as contradictory when its
+    // useful rows contradict each other, whatever the point and the units.
+    auto sans_solution_unique = [&](Message_Solveur m) {
+        const int k = Ligne_Contradictoire(*sys, utiles, echelles, n, tolerance);
+        refuse(k ? Message_Equation_Non_Verifiee(k) : std::move(m));
+    };
+    if (utiles.u < n) return sans_solution_unique(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
     R.lignes_utiles = utiles.u;
 
     const Issue_Elimination el = Resout_Lignes_Utiles(*sys, utiles, echelles, n, tolerance);
-    if (!el.resolu) return refuse(Message_Systeme_Impossible());
+    if (!el.resolu) return sans_solution_unique(Message_Systeme_Impossible());
     for (double v : el.Solution)
         if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
     if (Trace_Programme().Ecrit_Encore()) {

@@ -119,10 +119,11 @@ Exact Resout_Exactement(const Etude_Aleatoire& e, const std::vector<std::string>
     return x;
 }
 
-// The verdict: values, or the reason of the refusal as the diagnosis of
-// the solve's system gives it.
+// The verdict: values, or a refusal, contradictory or not, with what the
+// diagnosis of the solve's system says.
 struct Verdict {
     bool resolu = false;
+    bool contradiction = false;  // refused as "n'est pas vérifiée" or "pas en équilibre"
     bool deux_actions = false;
     bool determine = false;  // the diagnosis: no undetermined unknown
     bool equilibre = false;  // the diagnosis: the known actions can be balanced
@@ -130,7 +131,7 @@ struct Verdict {
 };
 
 std::string Decrit(const Verdict& v) {
-    return std::string(v.resolu ? "résolu" : "refusé") + (v.deux_actions ? " (deux actions)" : "") +
+    return std::string(v.resolu ? "résolu" : v.contradiction ? "refusé, contradiction" : "refusé") + (v.deux_actions ? " (deux actions)" : "") +
            (v.determine ? ", déterminé" : ", indéterminé") + (v.equilibre ? ", équilibre possible" : ", pas d'équilibre");
 }
 
@@ -162,15 +163,19 @@ TEST(EtudesAleatoires, UnVerdictEnToutesUnitesEtEnTousPointsEtLesValeursExactes)
                 const Diagnostic d = Diagnostique(e, r);
                 ASSERT_TRUE(r.complet);
                 ASSERT_TRUE(d.etabli);
-                const Verdict v{r.Resolu(), r.deux_actions, d.h == 0, d.equilibre_possible};
+                const bool contradiction =
+                    r.refus && (r.refus->texte.find("n'est pas vérifiée") != std::string::npos ||
+                                r.refus->texte.find("pas en équilibre") != std::string::npos);
+                const Verdict v{r.Resolu(), contradiction, r.deux_actions, d.h == 0, d.equilibre_possible};
                 if (!premier) premier = v;
                 ASSERT_EQ(Decrit(v), Decrit(*premier));
-                // The solve and its diagnosis agree.
-                if (!r.deux_actions) ASSERT_EQ(r.Resolu(), d.h == 0 && d.equilibre_possible);
-                // Against the exact solve.
+                // Against the exact solve; the solve and its diagnosis agree.
                 ASSERT_EQ(d.equilibre_possible, exact.coherent);
-                if (!r.deux_actions) ASSERT_EQ(r.Resolu(), exact.unique);
-                if (!exact.unique || r.deux_actions) continue;
+                ASSERT_TRUE(!contradiction || !exact.coherent);
+                if (r.deux_actions) continue;
+                ASSERT_EQ(r.Resolu(), d.h == 0 && d.equilibre_possible);
+                ASSERT_EQ(r.Resolu(), exact.unique);
+                if (!exact.unique) continue;
                 double plus_grande = 0;
                 for (const auto& x : exact.valeurs) plus_grande = std::max(plus_grande, std::abs(x.get_d()));
                 for (int j = 0; j < rec.Nb_Inconnues; ++j) {

@@ -205,8 +205,17 @@ TEST(Tolerances, UnVerdictEnChaquePointEtEnChaqueUnite) {
     const Etude solvable = Cree_Etude(
         "Plan", 0,
         {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;400;300;0;", "0;FB;0;"}, {"S3", "C;600;0;0;", "0;-250;0;"}});
+    // Three supports whose lines meet within 0,02 mm, or 0,00002 mm, of one
+    // point: solved, or refused as a contradiction, at every point.
+    auto presque = [](const std::string& ecart) {
+        return Cree_Etude("Plan", 0,
+                          {{"S1", "A;0;0;0;", "0;FA;0;"}, {"S2", "B;50;" + ecart + ";0;", "FB;0;0;"},
+                           {"S3", "C;60;80;0;", "0,6.FC;0,8.FC;0;"}, {"S4", "D;30;10;0;", "0;-100;0;"}});
+    };
     const Cas cas[] = {
         {"levier", levier, false},
+        {"presque concourantes", presque("0,02"), true},
+        {"concourantes à 0,00002 près", presque("0,00002"), false},
         {"manque", manque, false},
         {"sur la ligne", sur_la_ligne, true},
         {"concourantes", concourantes, false},
