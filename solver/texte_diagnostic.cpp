@@ -160,7 +160,7 @@ std::string Designation_Equation(int numero, const std::string& Nom_Ptcalcul) {
 
 std::vector<std::string> Lignes_Diagnostic(const Diagnostic& d, const std::string& precision) {
     std::vector<std::string> l;
-    if (d.echec) return {TITRE_DIAGNOSTIC, Majuscule_Initiale(MSG_DIAGNOSTIC_IMPOSSIBLE)};
+    if (d.echec) return {TITRE_DIAGNOSTIC, MSG_DIAGNOSTIC_IMPOSSIBLE};
     if (!d.etabli) return l;
     l.push_back(TITRE_DIAGNOSTIC);
     l.push_back(Pluriel(d.n, "inconnue") + ", " + Pluriel(d.e, "équation") + ", rang " + std::to_string(d.r) + ".");
@@ -212,7 +212,7 @@ std::string Texte_Diagnostic(const Diagnostic& d, const std::string& precision) 
 }
 
 std::string Bilan_Diagnostic(const Diagnostic& d) {
-    if (d.echec) return "Diagnostic : " + MSG_DIAGNOSTIC_IMPOSSIBLE;
+    if (d.echec) return "Diagnostic : il n'a pas pu être établi (calcul interrompu).";
     if (!d.etabli) return "";
     if (d.n == 0) return "Diagnostic : aucune inconnue.";
     if (d.Isostatique() && d.m == 0) return "Diagnostic : système isostatique (h = 0, m = 0).";

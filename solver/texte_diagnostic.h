@@ -11,8 +11,8 @@
 namespace solidor {
 
 inline constexpr const char* TITRE_DIAGNOSTIC = "Diagnostic du système d'équations :";
-// After the heading, or after "Diagnostic : ", when the computation failed.
-inline const std::string MSG_DIAGNOSTIC_IMPOSSIBLE = "le diagnostic n'a pas pu être établi (calcul interrompu).";
+// After the heading when the computation failed.
+inline const std::string MSG_DIAGNOSTIC_IMPOSSIBLE = "Le diagnostic n'a pas pu être établi (calcul interrompu).";
 
 // The heading, then the counts, hyperstatism, determined and undetermined
 // unknowns, determined combinations, mobility and each motion. Values are

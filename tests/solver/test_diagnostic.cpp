@@ -359,7 +359,7 @@ TEST(Diagnostic, EchecDuCalcul) {
         EXPECT_EQ(Lignes_Diagnostic(d, "2"),
                   (std::vector<std::string>{"Diagnostic du système d'équations :",
                                             "Le diagnostic n'a pas pu être établi (calcul interrompu)."}));
-        EXPECT_EQ(Bilan_Diagnostic(d), "Diagnostic : le diagnostic n'a pas pu être établi (calcul interrompu).");
+        EXPECT_EQ(Bilan_Diagnostic(d), "Diagnostic : il n'a pas pu être établi (calcul interrompu).");
     }
     const Diagnostic d = Sans_Echec([] { return Diagnostique(Arbre_Isostatique(), 0); }, "mm");
     EXPECT_FALSE(d.echec);
@@ -431,6 +431,8 @@ TEST(Diagnostic, EquationsRedondantesNombreuses) {
         const auto l = Lignes_Diagnostic(d, "2");
         EXPECT_EQ(l.size(), 6u + 1u + std::min(nombre, 10) + (nombre > 10 ? 1u : 0u));
         for (const auto& ligne : l) EXPECT_EQ(ligne.find("Mobilité"), std::string::npos);
-        if (nombre > 10) EXPECT_EQ(l.back(), "  - et " + std::to_string(nombre - 10) + (nombre - 10 >= 2 ? " autres." : " autre."));
+        if (nombre > 10) {
+            EXPECT_EQ(l.back(), "  - et " + std::to_string(nombre - 10) + (nombre - 10 >= 2 ? " autres." : " autre."));
+        }
     }
 }
