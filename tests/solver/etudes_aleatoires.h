@@ -131,11 +131,15 @@ public:
             if (!lieux.empty() && Entier(0, 4) == 0) {
                 a.position = lieux[Entier(0, static_cast<int>(lieux.size()) - 1)];
             } else if (lieux.size() >= 2 && Entier(0, 4) == 0) {
-                const Rationnel t = Rationnel(Entier(-2, 3), 2);
+                const Rationnel t = Fraction(Entier(-2, 3), 2);
                 for (int k = 0; k < 3; ++k) a.position[k] = lieux[0][k] + t * (lieux[1][k] - lieux[0][k]);
             } else {
-                for (int k = 0; k < 3; ++k) a.position[k] = Rationnel(Entier(-8, 8) * 25 + Entier(0, 1) * Entier(1, 99), 1);
-                if (Entier(0, 3) == 0) a.position[0] += Rationnel(Entier(1, 99), 100);
+                for (int k = 0; k < 3; ++k) {
+                    const int grille = Entier(-8, 8) * 25;
+                    const int decale = Entier(0, 1);
+                    a.position[k] = grille + decale * Entier(1, 99);
+                }
+                if (Entier(0, 3) == 0) a.position[0] += Fraction(Entier(1, 99), 100);
             }
             if (plan) a.position[2] = 0;
             lieux.push_back(a.position);
@@ -147,13 +151,17 @@ public:
         for (const auto& a : e.actions)
             for (int k = 0; k < 3; ++k)
                 if (a.torseur[k].inconnue && a.torseur[k].valeur == 1) forces.push_back(a.torseur[k].nom);
-        const int nb_eq = forces.size() >= 2 ? Entier(0, 2) - (Entier(0, 1) == 0 ? 1 : 0) : 0;
+        int nb_eq = 0;
+        if (forces.size() >= 2) {
+            nb_eq = Entier(0, 2);
+            if (Entier(0, 1) == 0) --nb_eq;
+        }
         for (int q = 0; q < nb_eq; ++q) {
             Equation_Aleatoire eq;
             const std::string u = forces[Entier(0, static_cast<int>(forces.size()) - 1)];
             const std::string v = forces[Entier(0, static_cast<int>(forces.size()) - 1)];
             eq.termes.push_back({u, 1});
-            if (v != u) eq.termes.push_back({v, -Rationnel(Entier(1, 9), 10)});
+            if (v != u) eq.termes.push_back({v, -Fraction(Entier(1, 9), 10)});
             if (Entier(0, 2) == 0) eq.constante = Entier(-50, 50);
             e.equations.push_back(eq);
         }
@@ -164,7 +172,19 @@ public:
 private:
     int Entier(int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea_); }
 
-    Rationnel Charge() { return Rationnel(Entier(-400, 400) * 5 + Entier(0, 3) * Entier(0, 99), 4); }
+    // Each draw in its own statement: the order of the draws, hence the
+    // studies, is the same with every compiler and every optimisation.
+    Rationnel Charge() {
+        const int entier = Entier(-400, 400) * 5;
+        const int quarts = Entier(0, 3);
+        return Fraction(entier + quarts * Entier(0, 99), 4);
+    }
+    // a / b, reduced (GMP compares only reduced fractions).
+    static Rationnel Fraction(int a, int b) {
+        Rationnel q(a, b);
+        q.canonicalize();
+        return q;
+    }
 
     // The torsor of one action, written in the plane (X,Y) for a plane study.
     void Remplit(Action_Aleatoire& a, bool plan, bool premiere) {
@@ -206,7 +226,10 @@ private:
                 break;
             default:  // a known load, sometimes with a couple
                 for (int k = 0; k < (plan ? 2 : 3); ++k) a.torseur[k].valeur = Charge();
-                if (Entier(0, 3) == 0) a.torseur[plan ? 5 : 3 + Entier(0, 2)].valeur = Charge() * 10;
+                if (Entier(0, 3) == 0) {
+                    const int k = plan ? 5 : 3 + Entier(0, 2);
+                    a.torseur[k].valeur = Charge() * 10;
+                }
         }
     }
 
