@@ -23,9 +23,15 @@ using namespace solidor::test;
 
 namespace {
 
+// 200 by default, a quarter under the sanitizers (ten times slower).
 int Nombre_Etudes() {
     const char* v = std::getenv("SOLIDOR_ETUDES_ALEATOIRES");
-    return v ? std::atoi(v) : 150;
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int defaut = 50;
+#else
+    constexpr int defaut = 200;
+#endif
+    return v ? std::atoi(v) : defaut;
 }
 
 unsigned Graine() {
