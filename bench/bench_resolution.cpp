@@ -8,10 +8,12 @@
 #include "solver/inconnues.h"
 #include "solver/resolution.h"
 #include "solver/resultats.h"
+#include "bench/etude_equations.h"
 
 namespace {
 
 using namespace solidor;
+using solidor::bench::Etude_Equations;
 
 // Spatial shaft with 12 actions and 8 unknowns: ball joint at A, linear
 // annular joint at B, motor couple at D, a contact with friction at E
@@ -40,23 +42,6 @@ const std::string ETUDE_PLANE =
     "\r\n[AM1]\r\nsol=B\xe2ti;\r\npt=A;0;0;0;\r\nresultante=XA;YA;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
     "\r\n[AM2]\r\nsol=Sol;\r\npt=B;1000;0;0;\r\nresultante=0;YB;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
     "\r\n[AM3]\r\nsol=Charge;\r\npt=C;500;0;0;\r\nresultante=0;-500;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n\r\n";
-
-// A beam on two pivots, A (0;0) and B (1000;0), loaded at C, with `n`
-// supplementary equations, all in use. "+1.XA+1.XB=0" only says again what
-// the X row says: the rank stays 3 for 4 unknowns, the first rows are
-// singular and the solve searches all the rows before refusing.
-// "+0,2.XB-1.YB=0" determines the study: solved, every row verified.
-std::string Etude_Equations(int n, const std::string& equation) {
-    std::string t =
-        "[parametre]\r\nunite=N;mm;\r\nprecision=2;\r\nsys_isol=Poutre;\r\nnb_AM=3;\r\ntype=Plan;0;\r\n"
-        "nb_EqSup=" + std::to_string(n) + ";1;\r\n"
-        "\r\n[AM1]\r\nsol=B\xe2ti;\r\npt=A;0;0;0;\r\nresultante=XA;YA;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
-        "\r\n[AM2]\r\nsol=Sol;\r\npt=B;1000;0;0;\r\nresultante=XB;YB;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
-        "\r\n[AM3]\r\nsol=Charge;\r\npt=C;500;0;0;\r\nresultante=0;-500;0;\r\nmoment=0;0;0;\r\ninfo=0|0;;\r\n"
-        "\r\n[Eq_sup]\r\n";
-    for (int j = 0; j < n; ++j) t += "eqs" + std::to_string(j) + "=" + equation + ";;\r\n";
-    return t;
-}
 
 // File bytes (Windows-1252) -> study -> solve -> results text.
 std::string Pipeline(const std::string& octets, int Aff_Equat) {

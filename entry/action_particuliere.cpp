@@ -56,10 +56,13 @@ Action_Particuliere::Action_Particuliere(Editeur_AM& e, double tol, bool entree_
             if (B.empty()) {
                 c = {};
             } else if (B.find('.') != std::string::npos) {
-                c.texte = Extrait_Champ(V, '.', 1);
+                // A coefficient times one of the point's six components, or
+                // times another unknown, kept as it is.
                 const std::string u = Extrait_Champ(B, '.', 2);
-                const auto p = u.empty() ? std::string::npos : std::string("XYZLMN").find(u[0]);
-                c.option = p == std::string::npos ? 0 : static_cast<int>(p) + 2;
+                c.option = OPTION_CONSERVEE;
+                for (int k = 2; k <= 7; ++k)
+                    if (u == Lettre(k - 1) + P) c.option = k;
+                c.texte = c.option == OPTION_CONSERVEE ? V : Extrait_Champ(V, '.', 1);
             } else {
                 c.texte = V;
                 c.option = Lire_Nombre(B) ? 1 : 0;
@@ -67,7 +70,7 @@ Action_Particuliere::Action_Particuliere(Editeur_AM& e, double tol, bool entree_
             lbltorseur[i] = B;
         }
         const Choix_Composante c = Choix_Compo[Compo_Courante];
-        if (c.option >= 0) {
+        if (c.option >= 0 && c.option != OPTION_CONSERVEE) {
             Selectionne(c.option);
             if (c.option > 0) Texte_Change(c.option, c.texte);
         }
@@ -168,7 +171,8 @@ void Action_Particuliere::Deplace(bool suivante) {
     lblcompo = Lettre(Compo_Courante);
     Efface_Options();
     const Choix_Composante c = Choix_Compo[Compo_Courante];
-    if (c.texte != TEXTE_CONSTANTE && c.option >= 0) {
+    // A component kept as written shows it, no option chosen.
+    if (c.texte != TEXTE_CONSTANTE && c.option >= 0 && c.option != OPTION_CONSERVEE) {
         Selectionne(c.option);
         if (c.option > 0)
             Texte_Change(c.option, c.texte);

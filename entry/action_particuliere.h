@@ -25,7 +25,11 @@ inline const std::string SUJET_AIDE_PARTICULIERE = "::/Html\\Cas_vis.htm>Popup";
 inline const std::string TEXTE_CONSTANTE = "Constante";
 
 // The option of a component: -1 not defined, 0 independent unknown,
-// 1 constant, 2 to 7 coefficient times X, Y, Z, L, M, N of the point.
+// 1 constant, 2 to 7 coefficient times X, Y, Z, L, M, N of the point,
+// OPTION_CONSERVEE a coefficient times another unknown ("0,5.FB"), read
+// back by "Modifier" and kept as written (`texte` is the whole component)
+// unless another option is chosen.
+inline constexpr int OPTION_CONSERVEE = 8;
 struct Choix_Composante {
     int option = -1;
     std::string texte = TEXTE_CONSTANTE;

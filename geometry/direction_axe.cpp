@@ -64,6 +64,21 @@ std::optional<Cas_Direction> Cas_Du_Texte(const std::string& text_cas) {
     return std::nullopt;
 }
 
+namespace {
+
+// `texte` rounded to `chiffres` significant digits (itself when it is no
+// number or zero).
+std::string Chiffres_Significatifs(const std::string& texte, int chiffres) {
+    const auto v = Lire_Nombre(texte);
+    if (!v || *v == 0 || !std::isfinite(*v)) return texte;
+    const Decimal d = Decimal_15(*v);
+    const int tete = d.exposant + static_cast<int>(d.chiffres.size()) - 1;
+    const auto r = d.Arrondi(chiffres - 1 - tete).En_Double();
+    return r ? Texte_Plein(*r) : texte;
+}
+
+}  // namespace
+
 Direction_Axe::Direction_Axe(Reglages_Geometrie r, Dialogue_Geometrie d)
     : reglages(std::move(r)), dialogue(std::move(d)) {}
 
@@ -122,11 +137,29 @@ void Direction_Axe::Charge(const Action_Editee& action) {
             v[a.j - 1] = Texte_Plein(-Valeur_Champ_Texte(ci).value_or(0));
         }
         for (int i = 0; i < 3; ++i) cadre.champ[VEC_X + i] = v[i];
-        Calcule();
+        // The angles of the stored vector (not through "Calculer", which
+        // refuses a coordinate of 1: a direction along an axis).
+        cadre.vecteur = cadre.Vecteur_Des_Champs();
+        const Angles_Texte angles = Angles_Vecteur(cadre.vecteur);
+        cadre.champ[THETA] = angles.theta;
+        cadre.champ[PSI] = angles.psi;
+        // The angles with the fewest digits that give back the stored
+        // vector: the 60 a student typed rather than 59,9999999999988,
+        // which would write the vector again with other digits.
+        const Vecteur lu = cadre.vecteur;
         const std::string theta = cadre.champ[THETA], psi = cadre.champ[PSI];
         Choisit(DEUX_ANGLES);
         cadre.champ[THETA] = theta;
         cadre.champ[PSI] = psi;
+        for (int chiffres = 1; chiffres < 15; ++chiffres) {
+            const std::string t = Chiffres_Significatifs(theta, chiffres), p = Chiffres_Significatifs(psi, chiffres);
+            const auto vt = Valeur_Champ_Texte(t), vp = Valeur_Champ_Texte(p);
+            if (vt && Vecteur_Angles(*vt, vp.value_or(0)) == lu) {
+                cadre.champ[THETA] = t;
+                cadre.champ[PSI] = p;
+                break;
+            }
+        }
         Calcule();
     }
     Trace_Debug("Frmautreaxe, Load fin");
@@ -309,7 +342,13 @@ void Direction_Axe::Tourne(Bouton_Schema bouton) {
 }
 
 std::optional<Resultat_Geometrie> Direction_Axe::Termine() {
-    const Vecteur v = Nettoye(cadre.vecteur, reglages.tolerance);
+    // Coordinates typed within 1 % of a unit vector are made unit: the
+    // unknown is then the force's modulus, and the description shows the
+    // unit vector.
+    Vecteur u = cadre.vecteur;
+    const double norme = Norme(u);
+    if (norme > 0 && std::fabs(norme - 1) > 1e-9) u = Unitaire(u);
+    const Vecteur v = Nettoye(u, reglages.tolerance);
     const std::string P = point, F = lettre_resultante + P, C = lettre_moment + P;
     const std::string texte = Cadre_Vecteur::Texte_Vecteur(v);
     auto nul = [this](int champ) { return cadre.Valeur_Ou_Zero(champ) == 0; };

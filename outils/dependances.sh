@@ -10,7 +10,7 @@ set -euo pipefail
 paquets=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
-  libgl-dev libgtest-dev libbenchmark-dev libeigen3-dev
+  libgl-dev libgtest-dev libbenchmark-dev libeigen3-dev libgmp-dev
   fonts-dejavu-core poppler-utils desktop-file-utils shared-mime-info
   appstream file lintian
 )

@@ -72,13 +72,165 @@ double Inclinaison(const Etude& etude, double rx, double ry, double rz, int cas,
     return a[0];
 }
 
+namespace {
+
+// What the two-action solver works with: the components as the study
+// stores them (an unknown is its name), the plane's axes, and what it has
+// found so far.
+struct Deux_Actions {
+    const Etude& etude;
+    const Recensement& rec;
+    Resultat_Deux_Actions& r;
+    // Components 1 to 6 = X, Y, Z, L, M, N: the plane's first and second
+    // axes and the moment normal to it.
+    int premier = 0, second = 0, normal = 0;
+    std::string etiquette[2][7];
+    bool connu[2][7] = {};
+    double valeur[2][7] = {};
+    std::string pt[2];
+    bool resultante_indeterminee = false, moment_indetermine = false;
+    double theta = 0;
+
+    static constexpr const char* lettres = " XYZLMN";
+
+    // The unknown of component k of action a := v, and its line.
+    void Pose(int a, int k, double v) {
+        const int j = rec.Index(etiquette[a][k], 6);
+        if (j >= 0) r.Solution[j] = v;
+        r.texte += lettres[k] + pt[a] + " = " + FormatRsts(v, etude.Precis_Affichage) + CRLF;
+    }
+    // "XA = -XB".
+    void Opposees_Inconnues(int k) { r.texte += lettres[k] + pt[0] + " = -" + lettres[k] + pt[1] + CRLF; }
+};
+
+bool Axes_Du_Plan(int Type_Plan, Deux_Actions& d) {
+    switch (Type_Plan) {
+        case 0: d.premier = 1, d.second = 2, d.normal = 6; return true;
+        case 1: d.premier = 2, d.second = 3, d.normal = 4; return true;
+        case 2: d.premier = 3, d.second = 1, d.normal = 5; return true;
+        default: return false;
+    }
+}
+
+void Lit_Composantes(Deux_Actions& d) {
+    for (int a = 0; a < 2; ++a) {
+        const AM_Rec& am = d.etude.Tab_AM[a + 1];
+        const Torseur t = Torseur_De(am);
+        d.pt[a] = Extrait_Champ(am.pt, ';', 1);
+        for (int k = 1; k <= 6; ++k) {
+            d.etiquette[a][k] = t[k];
+            const auto v = Lire_Nombre(t[k]);
+            d.connu[a][k] = v.has_value();
+            d.valeur[a][k] = v.value_or(0);
+        }
+    }
+}
+
+// A component known on one side at least: the other is its opposite.
+enum class Issue { Faite, Refus, Inconnues };
+Issue Opposees(Deux_Actions& d, int k) {
+    if (d.connu[0][k] && d.connu[1][k]) return d.valeur[0][k] == -d.valeur[1][k] ? Issue::Faite : Issue::Refus;
+    if (d.connu[0][k]) {
+        d.Pose(1, k, -d.valeur[0][k]);
+        return Issue::Faite;
+    }
+    if (d.connu[1][k]) {
+        d.Pose(0, k, -d.valeur[1][k]);
+        return Issue::Faite;
+    }
+    return Issue::Inconnues;
+}
+
+// The force component c of both actions; false when they cannot be in
+// equilibrium.
+bool Composante_De_Force(Deux_Actions& d, int c) {
+    const Issue issue = Opposees(d, c);
+    if (issue == Issue::Refus) return false;
+    if (issue == Issue::Faite) return true;
+    const int o = c == d.premier ? d.second : d.premier;
+    if (!d.connu[0][o] && !d.connu[1][o]) {
+        d.Opposees_Inconnues(c);
+        d.resultante_indeterminee = true;
+        return true;
+    }
+    d.theta = Inclinaison(d.etude, 0, 0, 0, 0, d.r.Meme_Support);
+    // Along the support, (second) = (first) x tan(theta).
+    if (c == d.premier ? d.theta == 0 : d.theta == 90) {
+        // The support lies along c: the known perpendicular components
+        // must be zero, and c is not determined.
+        if ((d.connu[0][o] && d.valeur[0][o] != 0) || (d.connu[1][o] && d.valeur[1][o] != 0)) return false;
+        d.Opposees_Inconnues(c);
+        d.resultante_indeterminee = true;
+        return true;
+    }
+    // Along the support, (second) = (first) x dv / du: the ratio of the
+    // coordinates themselves, so that a support along an axis gives exact
+    // zeros; tan(theta) only when the points coincide.
+    const AM_Rec& am1 = d.etude.Tab_AM[1];
+    const AM_Rec& am2 = d.etude.Tab_AM[2];
+    const int axe_u = d.premier + 1, axe_v = d.second + 1;  // fields of `pt`
+    const double du = Coordonnee(am2, axe_u) - Coordonnee(am1, axe_u);
+    const double dv = Coordonnee(am2, axe_v) - Coordonnee(am1, axe_v);
+    const double tangente = std::tan(Degres_Vers_Radians(d.theta));
+    auto f = [&](double autre) {
+        const double v = c == d.second ? (du != 0 ? autre * dv / du : autre * tangente)
+                                       : (dv != 0 ? autre * du / dv : autre / tangente);
+        return v + 0.0;  // no -0
+    };
+    if (d.connu[0][o]) {
+        const double v = f(d.valeur[0][o]);
+        d.Pose(0, c, v);
+        d.Pose(1, c, -v);
+    }
+    if (d.connu[1][o]) {
+        const double v = f(d.valeur[1][o]);
+        d.Pose(1, c, v);
+        d.Pose(0, c, -v);
+    }
+    return true;
+}
+
+// One block per action: its solved components and moduli. Sets theta and
+// Meme_Support as the blocks are written.
+std::string Blocs_Des_Actions(Deux_Actions& d) {
+    Resultat_Deux_Actions& r = d.r;
+    std::string blocs;
+    std::array<std::array<double, 6>, 2> c{};
+    for (int a = 0; a < 2; ++a) {
+        c[a] = resultats::Composantes_Resolues(d.etude.Tab_AM[a + 1], d.rec, r.Solution, 6, r.etape_sautee);
+        const double R = resultats::Module(c[a][0], c[a][1], c[a][2]);
+        const double M = resultats::Module(c[a][3], c[a][4], c[a][5]);
+        resultats::Arrondit_Composantes(d.etude, c[a], r.Res_Resultante[a], r.Res_Moment[a], r.etape_sautee);
+        blocs += resultats::En_Tete(d.etude, a + 1) + CRLF;
+        if (d.resultante_indeterminee && d.moment_indetermine) {
+            d.theta = Inclinaison(d.etude, 0, 0, 0, 0, r.Meme_Support);
+            blocs += std::string("Composantes et modules indéterminées.") + CRLF;
+        } else {
+            if (R != 0 && !d.resultante_indeterminee) {
+                blocs += resultats::Lignes_Resultante(d.etude, c[a], R);
+                d.theta = Inclinaison(d.etude, c[a][0], c[a][1], c[a][2], 1, r.Meme_Support);
+            }
+            if (M != 0 && !d.moment_indetermine) blocs += resultats::Lignes_Moment(d.etude, c[a], M);
+            if (d.resultante_indeterminee) {
+                blocs += std::string("Module de la résultante indéterminée.") + CRLF;
+                d.theta = Inclinaison(d.etude, 0, 0, 0, 0, r.Meme_Support);
+            }
+            if (d.moment_indetermine) blocs += std::string("Module du moment indéterminé.") + CRLF;
+        }
+        blocs += CRLF;
+    }
+    for (int i = 3; i < 6; ++i)
+        if (!(c[0][i] == -c[1][i])) r.Meme_Support = false;
+    return blocs;
+}
+
+}  // namespace
+
 Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec, const std::string& texte,
                                       bool Meme_Support) {
-    using namespace resultats;
     Resultat_Deux_Actions r;
     r.Meme_Support = Meme_Support;
-    const int n = rec.Nb_Inconnues;
-    r.Solution.assign(n, 0.0);
+    r.Solution.assign(rec.Nb_Inconnues, 0.0);
     r.Res_Resultante.assign(2, {0, 0, 0});
     r.Res_Moment.assign(2, {0, 0, 0});
     auto refuse = [&r](const std::string& message) {
@@ -86,165 +238,32 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
         r.texte.clear();
         return r;
     };
-    // Components 1 to 6 = X, Y, Z, L, M, N: the plane's first and second
-    // axes and the moment normal to it.
-    int premier = 0, second = 0, normal = 0;
-    switch (etude.Type_Plan) {
-        case 0: premier = 1, second = 2, normal = 6; break;
-        case 1: premier = 2, second = 3, normal = 4; break;
-        case 2: premier = 3, second = 1, normal = 5; break;
-        default: return refuse(MSG_CAS_NON_TRAITE);
-    }
-    static const char* const lettres = " XYZLMN";
-
-    // The components as the study stores them (full precision); an unknown
-    // is its name.
-    std::string etiquette[2][7];
-    bool connu[2][7] = {};
-    double valeur[2][7] = {};
-    std::string pt[2];
-    for (int a = 0; a < 2; ++a) {
-        const AM_Rec& am = etude.Tab_AM[a + 1];
-        const Torseur t = Torseur_De(am);
-        pt[a] = Extrait_Champ(am.pt, ';', 1);
-        for (int k = 1; k <= 6; ++k) {
-            etiquette[a][k] = t[k];
-            const auto v = Lire_Nombre(t[k]);
-            connu[a][k] = v.has_value();
-            valeur[a][k] = v.value_or(0);
-        }
-    }
-    auto fixe = [&](int a, int k, double v) {
-        const int j = rec.Index(etiquette[a][k], 6);
-        if (j >= 0) r.Solution[j] = v;
-    };
-    std::string& t = r.texte;
-    t = texte + "Composantes inconnues des actions mécaniques :" + CRLF;
-    auto ligne = [&](int k, int a, double v) {
-        t += lettres[k] + pt[a] + " = " + FormatRsts(v, etude.Precis_Affichage) + CRLF;
-    };
-    auto ligne_opposee = [&](int k) {
-        t += lettres[k] + pt[0] + " = -" + lettres[k] + pt[1] + CRLF;
-    };
-    // Sets the unknown of component k of action a and writes its line.
-    auto pose = [&](int a, int k, double v) {
-        fixe(a, k, v);
-        ligne(k, a, v);
-    };
-    // A component known on one side at least: the other is its opposite.
-    enum class Issue { Faite, Refus, Inconnues };
-    auto opposees = [&](int k) {
-        if (connu[0][k] && connu[1][k]) return valeur[0][k] == -valeur[1][k] ? Issue::Faite : Issue::Refus;
-        if (connu[0][k]) {
-            pose(1, k, -valeur[0][k]);
-            return Issue::Faite;
-        }
-        if (connu[1][k]) {
-            pose(0, k, -valeur[1][k]);
-            return Issue::Faite;
-        }
-        return Issue::Inconnues;
-    };
-    bool resultante_indeterminee = false, moment_indetermine = false;
-    double theta = 0;
-    // The support's direction in the plane, from the points' coordinates:
-    // du along the first axis, dv along the second.
-    const AM_Rec& am1 = etude.Tab_AM[1];
-    const AM_Rec& am2 = etude.Tab_AM[2];
-    const int axe_u = premier + 1, axe_v = second + 1;  // fields of `pt`
-    const double du = Coordonnee(am2, axe_u) - Coordonnee(am1, axe_u);
-    const double dv = Coordonnee(am2, axe_v) - Coordonnee(am1, axe_v);
-
-    for (int c = 1; c <= 3; ++c) {
-        if (c != premier && c != second) continue;
-        const Issue issue = opposees(c);
-        if (issue == Issue::Refus) return refuse(MSG_PAS_EN_EQUILIBRE);
-        if (issue == Issue::Faite) continue;
-        const int o = c == premier ? second : premier;
-        if (!connu[0][o] && !connu[1][o]) {
-            ligne_opposee(c);
-            resultante_indeterminee = true;
-            continue;
-        }
-        theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
-        // Along the support, (second) = (first) x tan(theta).
-        if (c == premier ? theta == 0 : theta == 90) {
-            // The support lies along c: the known perpendicular components
-            // must be zero, and c is not determined.
-            if ((connu[0][o] && valeur[0][o] != 0) || (connu[1][o] && valeur[1][o] != 0))
-                return refuse(MSG_PAS_EN_EQUILIBRE);
-            ligne_opposee(c);
-            resultante_indeterminee = true;
-            continue;
-        }
-        // Along the support, (second) = (first) x dv / du: the ratio of the
-        // coordinates themselves, so that a support along an axis gives exact
-        // zeros; tan(theta) only when the points coincide.
-        const double tangente = std::tan(Degres_Vers_Radians(theta));
-        auto f = [&](double autre) {
-            const double v = c == second ? (du != 0 ? autre * dv / du : autre * tangente)
-                                         : (dv != 0 ? autre * du / dv : autre / tangente);
-            return v + 0.0;  // no -0
-        };
-        if (connu[0][o]) {
-            const double v = f(valeur[0][o]);
-            pose(0, c, v);
-            pose(1, c, -v);
-        }
-        if (connu[1][o]) {
-            const double v = f(valeur[1][o]);
-            pose(1, c, v);
-            pose(0, c, -v);
-        }
-    }
+    Deux_Actions d{etude, rec, r};
+    if (!Axes_Du_Plan(etude.Type_Plan, d)) return refuse(MSG_CAS_NON_TRAITE);
+    Lit_Composantes(d);
+    r.texte = texte + "Composantes inconnues des actions mécaniques :" + CRLF;
+    for (int c = 1; c <= 3; ++c)
+        if ((c == d.premier || c == d.second) && !Composante_De_Force(d, c)) return refuse(MSG_PAS_EN_EQUILIBRE);
 
     // The moment normal to the plane.
-    const Issue issue = opposees(normal);
+    const Issue issue = Opposees(d, d.normal);
     if (issue == Issue::Refus) return refuse(MSG_PAS_EN_EQUILIBRE);
     if (issue == Issue::Inconnues) {
-        ligne_opposee(normal);
-        moment_indetermine = true;
+        d.Opposees_Inconnues(d.normal);
+        d.moment_indetermine = true;
     }
-    t += CRLF;
+    r.texte += CRLF;
     for (double v : r.Solution)
         if (!std::isfinite(v)) return refuse(MSG_PAS_EN_EQUILIBRE);
 
-    // One block per action.
-    std::string blocs;
-    std::array<std::array<double, 6>, 2> c{};
-    for (int a = 0; a < 2; ++a) {
-        c[a] = Composantes_Resolues(etude.Tab_AM[a + 1], rec, r.Solution, 6, r.etape_sautee);
-        const double R = Module(c[a][0], c[a][1], c[a][2]);
-        const double M = Module(c[a][3], c[a][4], c[a][5]);
-        Arrondit_Composantes(etude, c[a], r.Res_Resultante[a], r.Res_Moment[a], r.etape_sautee);
-        blocs += En_Tete(etude, a + 1) + CRLF;
-        if (resultante_indeterminee && moment_indetermine) {
-            theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
-            blocs += std::string("Composantes et modules indéterminées.") + CRLF;
-        } else {
-            if (R != 0 && !resultante_indeterminee) {
-                blocs += Lignes_Resultante(etude, c[a], R);
-                theta = Inclinaison(etude, c[a][0], c[a][1], c[a][2], 1, r.Meme_Support);
-            }
-            if (M != 0 && !moment_indetermine) blocs += Lignes_Moment(etude, c[a], M);
-            if (resultante_indeterminee) {
-                blocs += std::string("Module de la résultante indéterminée.") + CRLF;
-                theta = Inclinaison(etude, 0, 0, 0, 0, r.Meme_Support);
-            }
-            if (moment_indetermine) blocs += std::string("Module du moment indéterminé.") + CRLF;
-        }
-        blocs += CRLF;
-    }
-    for (int i = 3; i < 6; ++i)
-        if (!(c[0][i] == -c[1][i])) r.Meme_Support = false;
-
-    if (theta != HORS_SUPPORT && r.Meme_Support) {
-        t += resultats::Note_Meme_Support(etude, theta) + CRLF;
+    const std::string blocs = Blocs_Des_Actions(d);
+    if (d.theta != HORS_SUPPORT && r.Meme_Support) {
+        r.texte += resultats::Note_Meme_Support(etude, d.theta) + CRLF;
         r.Visualiser = true;
-    } else if (theta == HORS_SUPPORT && moment_indetermine) {
+    } else if (d.theta == HORS_SUPPORT && d.moment_indetermine) {
         return refuse(MSG_CAS_INDETERMINE);
     }
-    t += blocs + CRLF;
+    r.texte += blocs + CRLF;
     return r;
 }
 

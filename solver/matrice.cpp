@@ -7,6 +7,7 @@
 #include "core/texte.h"
 #include "core/trace.h"
 #include "solver/nombres.h"
+#include "solver/politique_numerique.h"
 
 namespace solidor {
 
@@ -25,12 +26,6 @@ double Lit_Coordonnee(const std::string& pt, int champ, bool& lisible) {
     if (!v) lisible = false;
     return v.value_or(0);
 }
-
-// Relative size below which a sum is taken as the rounding noise of the
-// terms that made it: a few hundred units of the last place of a double,
-// far above the noise of the at most 72 terms of a row, far below any
-// difference that 15-digit data can express.
-constexpr double BRUIT_RELATIF = 1e-13;
 
 }  // namespace
 
@@ -182,6 +177,66 @@ Lignes_PFS Somme_Apports(const std::vector<Apport_PFS>& apports, const Recenseme
     return l;
 }
 
+namespace {
+
+// The sizes the numerical policy scales by (the longest lever arm, the
+// largest known force and couple), and which unknowns stand only in moment
+// components.
+void Note_Grandeurs(const Apports_PFS& a, const Recensement& rec, Systeme& s) {
+    for (const Point3& d : a.bras) s.distance_max = std::max(s.distance_max, std::hypot(d.x, d.y, d.z));
+    std::vector<int> resultante_ou_moment(s.n, 0);
+    for (const Apport_PFS& p : a.apports) {
+        const Terme& t = p.terme;
+        const int j = t.inconnue ? rec.Index(t.nom) : -1;
+        if (j >= 0 && j < s.n) {
+            resultante_ou_moment[j] |= p.composante >= 4 ? 2 : 1;
+        } else if (!t.inconnue && std::isfinite(t.valeur)) {
+            double& plus_grand = p.composante <= 3 ? s.force_connue_max : s.moment_connu_max;
+            plus_grand = std::max(plus_grand, std::abs(t.valeur));
+        }
+    }
+    s.moment.resize(s.n);
+    for (int j = 0; j < s.n; ++j) s.moment[j] = resultante_ou_moment[j] == 2;
+}
+
+// Der_Ligne: the six rows, then all the supplementary equations, or as
+// many as the principle leaves unknowns open.
+int Der_Ligne_Du_Systeme(const Etude& etude, int n) {
+    if (etude.Toutes_EqSup == 1) return etude.Nb_EqSup + 5;
+    if (etude.Type_Pb == "Plan") return n > 3 ? n + 2 : 5;
+    return n > 6 ? n - 1 : 5;
+}
+
+// Row k from the stored equation `t` ("+0,12.XA-1.YA+5=0;comment;"). False
+// when anything of the equation is not a term of an unknown of the study in
+// the stored form, or its "=" is missing.
+bool Lit_Equation_Supplementaire(const std::string& t, const Recensement& rec, int k, Systeme& s) {
+    // Only the equation is read: a comment that names an unknown must not
+    // be taken for a term.
+    std::string reste = Extrait_Champ(t, ';', 1);
+    if (t.find(';') == std::string::npos) reste = t;
+    for (int j = 0; j < rec.Nb_Inconnues; ++j) {
+        const std::string& nom = rec.Inconnues[j];
+        const std::size_t p = Position_Terme(reste, nom);
+        if (p == std::string::npos) continue;  // coefficient 0
+        // The coefficient: what precedes the "." in front of the name.
+        const auto c = p >= 2 ? Lire_Nombre(reste.substr(0, p - 1)) : std::nullopt;
+        if (!c) return false;
+        s.Matrice[k][j] = *c;
+        reste = reste.substr(p + nom.size());
+    }
+    const std::size_t egal = reste.find('=');
+    if (egal == std::string::npos) return false;
+    if (egal >= 1) {
+        const auto c = Lire_Nombre(reste.substr(0, egal));
+        if (!c) return false;
+        s.Second_Membre[k] = -*c + 0.0;
+    }
+    return true;
+}
+
+}  // namespace
+
 Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const Point3& P) {
     Trace_Debug("FrmSolidor, Cre_matrice");
     Creation_Matrice res;
@@ -199,6 +254,7 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
         res.systeme = Systeme{};
         return res;
     }
+    Note_Grandeurs(apports, rec, s);
     const Lignes_PFS six = Somme_Apports(apports.apports, rec, s.colonnes);
     for (int r = 0; r < 6; ++r) {
         s.Matrice[r] = six.coef[r];
@@ -214,63 +270,20 @@ Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const P
         }
     }
 
-    // Der_Ligne: the six rows, then all the supplementary equations, or as
-    // many as the principle leaves unknowns open.
-    const bool plan = etude.Type_Pb == "Plan";
-    if (etude.Toutes_EqSup == 1) {
-        s.Der_Ligne = etude.Nb_EqSup + 5;
-    } else if (plan) {
-        s.Der_Ligne = n > 3 ? n + 2 : 5;
-    } else {
-        s.Der_Ligne = n > 6 ? n - 1 : 5;
-    }
+    s.Der_Ligne = Der_Ligne_Du_Systeme(etude, n);
     if (s.Der_Ligne > 5 && s.Der_Ligne + 1 > dim) {
         dim = s.Der_Ligne + 1;
         s.Matrice.resize(dim, std::vector<double>(s.colonnes, 0.0));
         s.Second_Membre.resize(dim, 0.0);
     }
-
-    // Supplementary rows, from their stored form.
     for (int i = 1; i <= etude.Nb_EqSup && 5 + i <= s.Der_Ligne; ++i) {
-        const int k = 5 + i;
         const std::string t =
             i - 1 < static_cast<int>(etude.Tab_EqSup.size()) ? etude.Tab_EqSup[i - 1] : std::string();
-        // Only the equation is read: a comment that names an unknown must
-        // not be taken for a term.
-        std::string reste = Extrait_Champ(t, ';', 1);
-        if (t.find(';') == std::string::npos) reste = t;
-        // Anything of the equation that is not a term of an unknown of the
-        // study in the stored form, or a missing "=", makes it unusable.
-        auto incompatible = [&]() {
+        if (!Lit_Equation_Supplementaire(t, rec, 5 + i, s)) {
             res.CreMat = 0;
             res.message = Message_Equation_Incompatible(Extrait_Champ(t, ';', 1));
             res.systeme = Systeme{};
-        };
-        for (int j = 0; j < n; ++j) {
-            const std::string& nom = rec.Inconnues[j];
-            const std::size_t p = Position_Terme(reste, nom);
-            if (p == std::string::npos) continue;  // coefficient 0
-            // The coefficient: what precedes the "." in front of the name.
-            const auto c = p >= 2 ? Lire_Nombre(reste.substr(0, p - 1)) : std::nullopt;
-            if (!c) {
-                incompatible();
-                return res;
-            }
-            s.Matrice[k][j] = *c;
-            reste = reste.substr(p + nom.size());
-        }
-        const std::size_t egal = reste.find('=');
-        if (egal == std::string::npos) {
-            incompatible();
             return res;
-        }
-        if (egal >= 1) {
-            const auto c = Lire_Nombre(reste.substr(0, egal));
-            if (!c) {
-                incompatible();
-                return res;
-            }
-            s.Second_Membre[k] = -*c + 0.0;
         }
     }
     Trace_Systeme(etude, rec, s);

@@ -41,6 +41,16 @@ struct Systeme {
     std::vector<std::vector<double>> Matrice;  // Dimension() rows of `colonnes`
     std::vector<double> Second_Membre;         // Dimension() entries
 
+    // What the numerical policy sizes the system by
+    // (solver/politique_numerique.h): the largest distance between an
+    // action's point and the point where the moments are written, the
+    // largest known force and known moment components, and per unknown
+    // whether it stands for moment components only.
+    double distance_max = 0;
+    double force_connue_max = 0;
+    double moment_connu_max = 0;
+    std::vector<bool> moment;
+
     int Dimension() const { return static_cast<int>(Matrice.size()); }
     double Coef(int r, int c) const { return c < colonnes ? Matrice[r][c] : 0.0; }
 };

@@ -22,22 +22,25 @@ void Trace_Lignes(const Lignes& a, const std::vector<double>& b, int lignes, int
 
 }  // namespace
 
-Lignes_Utiles Selectionne_Lignes_Utiles(const Systeme& sys) {
+Lignes_Utiles Selectionne_Lignes_Utiles(const Systeme& sys, const Echelles& echelles, double tolerance) {
     Lignes_Utiles r;
     const int der = sys.Der_Ligne;
     // Coefficients are examined over columns 0 to Der_Ligne.
     const int colonnes = std::min(sys.colonnes, der + 1);
-    // Rows with a zero constant and exactly one coefficient: its column.
-    std::vector<int> seule(der + 1, -1);
+    std::vector<double> taille(der + 1);
+    std::vector<bool> constante(der + 1);  // a constant that is not zero
+    // The coefficients that are not zero, and for a row with exactly one of
+    // them and no constant its column.
+    std::vector<int> compte(der + 1, 0), seule(der + 1, -1);
     for (int i = 0; i <= der; ++i) {
-        if (sys.Second_Membre[i] != 0) continue;
-        int compte = 0;
+        taille[i] = echelles.Ligne(sys, i);
+        constante[i] = !Negligeable(sys.Second_Membre[i], 1, taille[i], tolerance);
         for (int j = 0; j < colonnes; ++j)
-            if (sys.Matrice[i][j] != 0) {
-                ++compte;
+            if (sys.Matrice[i][j] != 0 && !Negligeable(sys.Matrice[i][j], echelles.Colonne(j), taille[i], tolerance)) {
+                ++compte[i];
                 seule[i] = j;
             }
-        if (compte != 1) seule[i] = -1;
+        if (compte[i] != 1 || constante[i]) seule[i] = -1;
     }
     // Such a row is doubled when an earlier one is on the same column.
     std::vector<bool> vue(sys.colonnes, false);
@@ -48,10 +51,8 @@ Lignes_Utiles Selectionne_Lignes_Utiles(const Systeme& sys) {
         vue[seule[i]] = true;
     }
     for (int i = 0; i <= der; ++i) {
-        double m = 0;
-        for (int j = 0; j < colonnes; ++j) m = std::max(m, std::abs(sys.Matrice[i][j]));
-        if (m == 0 || double_[i]) {
-            if (sys.Second_Membre[i] != 0) {
+        if (compte[i] == 0 || double_[i]) {
+            if (constante[i]) {
                 r.equation_non_verifiee = i + 1;
                 return r;
             }
@@ -59,6 +60,7 @@ Lignes_Utiles Selectionne_Lignes_Utiles(const Systeme& sys) {
         }
         r.Matrice_Utile.push_back(sys.Matrice[i]);
         r.Second_Membre_Utile.push_back(sys.Second_Membre[i]);
+        r.lignes.push_back(i);
         ++r.u;
         if (r.u > sys.n) ++r.surplus;
     }
@@ -67,47 +69,20 @@ Lignes_Utiles Selectionne_Lignes_Utiles(const Systeme& sys) {
 
 namespace {
 
-// The power of two that brings a largest coefficient m into [1, 2).
-double Echelle(double m) { return (m > 0 && std::isfinite(m)) ? std::ldexp(1.0, -std::ilogb(m)) : 1.0; }
-
 struct Elimination {
     int rang = 0;
     double pivot = 0;           // the pivot that was too small, when rang < n
-    std::vector<int> lignes;    // rows of `a` that gave the pivots
     std::vector<double> x;      // the solution when rang = n
 };
 
 // Gauss-Jordan elimination with complete pivoting on rows 0 to lignes - 1
-// and columns 0 to n - 1 of `a`, after scaling its rows and columns.
-Elimination Elimine(const Lignes& a, const std::vector<double>& b, int lignes, int n, double tolerance) {
+// and columns 0 to n - 1 of the equilibrated system `s`.
+Elimination Elimine(const Systeme_Equilibre& s, int lignes, int n, double tolerance) {
     Elimination r;
-    Lignes w(lignes, std::vector<double>(n, 0.0));
-    std::vector<double> c(b.begin(), b.begin() + lignes);
-    std::vector<int> origine(lignes);
-    for (int i = 0; i < lignes; ++i) {
-        origine[i] = i;
-        for (int j = 0; j < n && j < static_cast<int>(a[i].size()); ++j) w[i][j] = a[i][j];
-    }
-    for (int i = 0; i < lignes; ++i) {
-        double m = 0;
-        for (double v : w[i]) m = std::max(m, std::abs(v));
-        const double f = Echelle(m);
-        for (double& v : w[i]) v *= f;
-        c[i] *= f;
-    }
-    std::vector<double> g(n, 1.0);
-    double plus_grand = 0;
-    for (int j = 0; j < n; ++j) {
-        double m = 0;
-        for (int i = 0; i < lignes; ++i) m = std::max(m, std::abs(w[i][j]));
-        g[j] = Echelle(m);
-        for (int i = 0; i < lignes; ++i) {
-            w[i][j] *= g[j];
-            plus_grand = std::max(plus_grand, std::abs(w[i][j]));
-        }
-    }
-    const double seuil = tolerance * plus_grand;
-    std::vector<int> colonne(n);  // the column of `a` standing at each place
+    Eigen::MatrixXd w = s.A.topLeftCorner(lignes, n);
+    Eigen::VectorXd c = s.b.head(lignes);
+    const double seuil = tolerance * (w.size() > 0 ? w.cwiseAbs().maxCoeff() : 0.0);
+    std::vector<int> colonne(n);  // the column of `s` standing at each place
     for (int j = 0; j < n; ++j) colonne[j] = j;
 
     for (int i = 0; i < n; ++i) {
@@ -116,11 +91,11 @@ Elimination Elimine(const Lignes& a, const std::vector<double>& b, int lignes, i
             return r;
         }
         int p = i, q = i;
-        double pivot = w[i][i];
+        double pivot = w(i, i);
         for (int j = i; j < lignes; ++j)
             for (int k = i; k < n; ++k)
-                if (std::abs(w[j][k]) > std::abs(pivot)) {
-                    pivot = w[j][k];
+                if (std::abs(w(j, k)) > std::abs(pivot)) {
+                    pivot = w(j, k);
                     p = j;
                     q = k;
                 }
@@ -130,28 +105,26 @@ Elimination Elimine(const Lignes& a, const std::vector<double>& b, int lignes, i
             return r;
         }
         if (p != i) {
-            std::swap(w[i], w[p]);
-            std::swap(c[i], c[p]);
-            std::swap(origine[i], origine[p]);
+            w.row(i).swap(w.row(p));
+            std::swap(c(i), c(p));
         }
         if (q != i) {
-            for (auto& ligne : w) std::swap(ligne[i], ligne[q]);
+            w.col(i).swap(w.col(q));
             std::swap(colonne[i], colonne[q]);
         }
-        for (double& v : w[i]) v /= pivot;
-        c[i] /= pivot;
+        w.row(i) /= pivot;
+        c(i) /= pivot;
         for (int j = 0; j < lignes; ++j) {
             if (j == i) continue;
-            const double f = w[j][i];
+            const double f = w(j, i);
             if (f == 0) continue;
-            for (int k = 0; k < n; ++k) w[j][k] -= f * w[i][k];
-            c[j] -= f * c[i];
+            w.row(j) -= f * w.row(i);
+            c(j) -= f * c(i);
         }
     }
     r.rang = n;
     r.x.assign(n, 0.0);
-    for (int i = 0; i < n; ++i) r.x[colonne[i]] = c[i] * g[colonne[i]];
-    r.lignes.assign(origine.begin(), origine.begin() + n);
+    for (int i = 0; i < n; ++i) r.x[colonne[i]] = c(i) * s.colonnes(colonne[i]);
     return r;
 }
 
@@ -165,82 +138,96 @@ void Trace_Pivot(double pivot) {
 bool Pivot_Gauss(const Lignes& a, const std::vector<double>& b, int n, double tolerance,
                  std::vector<double>& Solution) {
     Trace_Lignes(a, b, n, n);
-    Elimination e = Elimine(a, b, n, n, tolerance);
+    Eigen::MatrixXd m = Eigen::MatrixXd::Zero(n, n);
+    Eigen::VectorXd v(n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n && j < static_cast<int>(a[i].size()); ++j) m(i, j) = a[i][j];
+        v(i) = b[i];
+    }
+    const Elimination e =
+        Elimine(Equilibre(std::move(m), std::move(v), Eigen::VectorXd::Ones(n), Eigen::VectorXd::Ones(n), 0), n, n,
+                tolerance);
     if (e.rang < n) {
         Trace_Pivot(e.pivot);
         return false;
     }
-    Solution = std::move(e.x);
+    Solution = e.x;
     return true;
 }
 
-Rang_Lignes Elimine_Lignes(const Lignes& a, const std::vector<double>& b, int lignes, int n, double tolerance) {
-    Elimination e = Elimine(a, b, lignes, n, tolerance);
-    if (e.rang < n) Trace_Pivot(e.pivot);
-    Rang_Lignes r;
-    r.rang = e.rang;
-    r.lignes_pivots = std::move(e.lignes);
-    r.Solution = std::move(e.x);
-    return r;
-}
-
-Issue_Elimination Resout_Lignes_Utiles(const Lignes_Utiles& utiles, int n, double tolerance) {
+Issue_Elimination Resout_Lignes_Utiles(const Systeme& sys, const Lignes_Utiles& utiles, const Echelles& echelles,
+                                       int n, double tolerance) {
     Issue_Elimination r;
     Trace_Debug("Btc_Resoudre Tente resolution");
-    if (Pivot_Gauss(utiles.Matrice_Utile, utiles.Second_Membre_Utile, n, tolerance, r.Solution)) {
+    Trace_Lignes(utiles.Matrice_Utile, utiles.Second_Membre_Utile, n, n);
+    const std::vector<int> premieres(utiles.lignes.begin(), utiles.lignes.begin() + std::min(n, utiles.u));
+    Elimination e = Elimine(Equilibre(sys, premieres, n, echelles, tolerance), static_cast<int>(premieres.size()), n, tolerance);
+    if (e.rang == n) {
         r.resolu = true;
         r.rang = n;
+        r.Solution = std::move(e.x);
         return r;
     }
-    r.Solution.clear();
+    Trace_Pivot(e.pivot);
     // With as many useful rows as unknowns there is no other choice of rows.
     const int u = utiles.u;
     if (u <= n) return r;
     // All the useful rows, the last one moved to the top as a first retry
     // by rotation would put it: the elimination searches its pivots among
     // them all, and rows that tie keep that order.
-    Lignes a;
-    a.reserve(u);
-    std::vector<double> b;
-    b.reserve(u);
-    a.push_back(utiles.Matrice_Utile[u - 1]);
-    b.push_back(utiles.Second_Membre_Utile[u - 1]);
-    for (int i = 0; i < u - 1; ++i) {
-        a.push_back(utiles.Matrice_Utile[i]);
-        b.push_back(utiles.Second_Membre_Utile[i]);
-    }
+    std::vector<int> toutes;
+    toutes.reserve(u);
+    toutes.push_back(utiles.lignes[u - 1]);
+    toutes.insert(toutes.end(), utiles.lignes.begin(), utiles.lignes.begin() + (u - 1));
     if (Trace_Programme().Ecrit_Encore()) {
+        Lignes a;
+        std::vector<double> b;
+        for (int k : toutes) {
+            a.push_back(sys.Matrice[k]);
+            b.push_back(sys.Second_Membre[k]);
+        }
         Trace_Debug("Btc_Resoudre Permutation : 1");
         Trace_Lignes(a, b, u, u);
     }
     Trace_Debug("Btc_Resoudre Tente resolution");
-    Rang_Lignes e = Elimine_Lignes(a, b, u, n, tolerance);
+    e = Elimine(Equilibre(sys, toutes, n, echelles, tolerance), u, n, tolerance);
     r.rang = e.rang;
-    if (e.rang < n) return r;
+    if (e.rang < n) {
+        Trace_Pivot(e.pivot);
+        return r;
+    }
     r.resolu = true;
     r.rotation = 1;
-    r.Solution = std::move(e.Solution);
+    r.Solution = std::move(e.x);
     return r;
 }
 
-int Verifie_Solution(const Systeme& sys, const std::vector<double>& Solution, double tolerance) {
+int Ligne_Contradictoire(const Systeme& sys, const Lignes_Utiles& utiles, const Echelles& echelles, int n,
+                         double tolerance) {
+    const Systeme_Equilibre s = Equilibre(sys, utiles.lignes, n, echelles, tolerance);
+    const Base_Lignes base = Decompose_Lignes(s, tolerance);
+    for (const auto& red : base.redondantes) {
+        std::vector<std::pair<int, double>> w{{red.ligne, 1.0}};
+        for (Eigen::Index q = 0; q < red.c.size(); ++q) w.emplace_back(base.pivots[q], -red.c(q));
+        if (!Combinaison_Verifiee(s, w, tolerance)) return utiles.lignes[red.ligne] + 1;
+    }
+    return 0;
+}
+
+int Verifie_Solution(const Systeme& sys, const std::vector<double>& Solution, double tolerance,
+                     const Echelles& echelles) {
     Trace_Debug("Btc_Resoudre Verifie resultats (à " + Texte_Nombre(tolerance) + " près)");
     const int n = std::min<int>(sys.n, static_cast<int>(Solution.size()));
-    double plus_grande_valeur = 0;
-    for (int j = 0; j < n; ++j) plus_grande_valeur = std::max(plus_grande_valeur, std::abs(Solution[j]));
     for (int i = 0; i <= sys.Der_Ligne && i < sys.Dimension(); ++i) {
         const double b = sys.Second_Membre[i];
-        double s = 0, taille = std::abs(b), coefficient = 0;
+        double s = 0, termes = std::abs(b);
         for (int j = 0; j < n; ++j) {
             const double a = sys.Matrice[i][j];
             if (a == 0) continue;
             s += a * Solution[j];
-            taille = std::max(taille, std::abs(a * Solution[j]));
-            coefficient = std::max(coefficient, std::abs(a));
+            termes += std::abs(a * Solution[j]);
         }
-        taille = std::max(taille, coefficient * plus_grande_valeur);
-        const double residu = std::abs(s - b);
-        if (residu != 0 && !(residu < tolerance * taille)) return i + 1;
+        if (!Residu_Acceptable(s - b, termes, echelles.Ligne(sys, i), tolerance)) return i + 1;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "solver/deux_actions.h"
 #include "solver/nombres.h"
 #include "solver/pivot.h"
+#include "solver/politique_numerique.h"
 
 namespace solidor {
 
@@ -30,6 +31,19 @@ int Composantes_Inconnues(const AM_Rec& am) {
     return c;
 }
 
+// Two actions whose moments are known and opposite: the theorem of two
+// forces applies, and a plane study with more unknowns than its three
+// equations can be solved along their common support.
+bool Deux_Forces(const Etude& etude) {
+    if (etude.Nbre_AM != 2) return false;
+    const Torseur t1 = Torseur_De(etude.Tab_AM[1]), t2 = Torseur_De(etude.Tab_AM[2]);
+    for (int k = 4; k <= 6; ++k) {
+        const auto m1 = Lire_Nombre(t1[k]), m2 = Lire_Nombre(t2[k]);
+        if (!m1 || !m2 || *m1 != -*m2) return false;
+    }
+    return true;
+}
+
 void Construit(const Etude& etude, const Recensement& rec, const Point3& point, Systeme& sys,
                Resultat_Resolution& R, bool& arret) {
     Creation_Matrice cm = Cre_Matrice(etude, rec, point);
@@ -41,6 +55,24 @@ void Construit(const Etude& etude, const Recensement& rec, const Point3& point, 
         return;
     }
     sys = std::move(cm.systeme);
+}
+
+// The plane two-action solver, its results or its refusal into R.
+void Resout_Deux_Actions(const Etude& etude, const Recensement& rec, const std::string& Texte_Equations,
+                         Resultat_Resolution& R) {
+    Resultat_Deux_Actions r2 = Pb_2AM_Inc_Plan(etude, rec, Texte_Equations, R.Meme_Support);
+    R.deux_actions = true;
+    R.Meme_Support = r2.Meme_Support;
+    if (r2.refus) {
+        R.refus = r2.refus;
+        return;
+    }
+    R.texte_resultats = std::move(r2.texte);
+    R.Solution = std::move(r2.Solution);
+    R.Res_Resultante = std::move(r2.Res_Resultante);
+    R.Res_Moment = std::move(r2.Res_Moment);
+    R.visualiser = r2.Visualiser;
+    if (r2.etape_sautee && Trace_Programme().Actif()) R.messages.push_back(Message_Erreur_Execution(13));
 }
 
 void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, Resultat_Resolution& R) {
@@ -87,11 +119,14 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
         if (d.incleq == 1) R.equations_avant_refus = Texte_Equations;
     };
 
+    // The theorem of two forces holds only when both moments are known and
+    // opposite: only then does the plane two-action solver apply.
+    const bool plan_deux_actions = etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
     if (etude.Nbre_AM == 2) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (pt)");
         const int c1 = Composantes_Inconnues(etude.Tab_AM[1]);
         const int c2 = Composantes_Inconnues(etude.Tab_AM[2]);
-        if (n < c1 + c2) return refuse(Message_Inconnue_Partagee());
+        if (n < c1 + c2 && plan_deux_actions) return refuse(Message_Inconnue_Partagee());
         // The moment theorem at the point of the action with more unknowns.
         const Point_De_Calcul p = Choisit_Point(etude, c1 < c2 ? 2 : 1);
         if (!p.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
@@ -104,31 +139,25 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
         return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 6));
     if (etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (Resol)");
-        if (etude.Nbre_AM != 2) return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 3));
-        Resultat_Deux_Actions r2 = Pb_2AM_Inc_Plan(etude, rec, Texte_Equations, R.Meme_Support);
-        R.deux_actions = true;
-        R.Meme_Support = r2.Meme_Support;
-        if (r2.refus) {
-            R.refus = r2.refus;
-            return;
-        }
-        R.texte_resultats = std::move(r2.texte);
-        R.Solution = std::move(r2.Solution);
-        R.Res_Resultante = std::move(r2.Res_Resultante);
-        R.Res_Moment = std::move(r2.Res_Moment);
-        R.visualiser = r2.Visualiser;
-        if (r2.etape_sautee && Trace_Programme().Actif()) R.messages.push_back(Message_Erreur_Execution(13));
-        return;
+        if (!plan_deux_actions) return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 3));
+        return Resout_Deux_Actions(etude, rec, Texte_Equations, R);
     }
 
     Trace_Debug("Btc_Resoudre zappe equations inutiles");
-    Lignes_Utiles utiles = Selectionne_Lignes_Utiles(*sys);
+    const Echelles echelles = Echelles_Systeme(*sys);
+    Lignes_Utiles utiles = Selectionne_Lignes_Utiles(*sys, echelles, tolerance);
     if (utiles.equation_non_verifiee) return refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
-    if (utiles.u < n) return refuse(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
+    // A system with no single solution: refused as contradictory when its
+    // useful rows contradict each other, whatever the point and the units.
+    auto sans_solution_unique = [&](Message_Solveur m) {
+        const int k = Ligne_Contradictoire(*sys, utiles, echelles, n, tolerance);
+        refuse(k ? Message_Equation_Non_Verifiee(k) : std::move(m));
+    };
+    if (utiles.u < n) return sans_solution_unique(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
     R.lignes_utiles = utiles.u;
 
-    const Issue_Elimination el = Resout_Lignes_Utiles(utiles, n, tolerance);
-    if (!el.resolu) return refuse(Message_Systeme_Impossible());
+    const Issue_Elimination el = Resout_Lignes_Utiles(*sys, utiles, echelles, n, tolerance);
+    if (!el.resolu) return sans_solution_unique(Message_Systeme_Impossible());
     for (double v : el.Solution)
         if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
     if (Trace_Programme().Ecrit_Encore()) {
@@ -139,7 +168,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     R.rotation = el.rotation;
 
     if (utiles.surplus > 0) {
-        if (const int e = Verifie_Solution(*sys, el.Solution, tolerance)) return refuse(Message_Equation_Non_Verifiee(e));
+        if (const int e = Verifie_Solution(*sys, el.Solution, tolerance, echelles)) return refuse(Message_Equation_Non_Verifiee(e));
     }
 
     Trace_Debug("Btc_Resoudre fenetre resultats");
@@ -187,8 +216,8 @@ Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& deman
     const int nb = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
     R.Res_Resultante.assign(nb, {0, 0, 0});
     R.Res_Moment.assign(nb, {0, 0, 0});
-    const double tolerance =
-        (std::isfinite(demande.Tolerance_Verif) && demande.Tolerance_Verif > 0) ? demande.Tolerance_Verif : 1e-6;
+    const double tolerance = Tolerance_Effective(demande.Tolerance_Verif);
+    R.tolerance = tolerance;
     auto echec = [&R](int numero, const std::string& description) {
         Trace_Debug("Erreur n° " + std::to_string(numero) + " de Solidor" + CRLF + description);
         R.refus = Message_Erreur_Execution(numero);

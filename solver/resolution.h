@@ -67,6 +67,10 @@ struct Resultat_Resolution {
     // written at an action's point.
     std::optional<Systeme> systeme;
 
+    // The tolerance of the solve (the setting "verif", or its default):
+    // the diagnosis decides with it.
+    double tolerance = 1e-6;
+
     // The census that the solve used.
     std::vector<std::string> Inconnues;
     int Nb_Inconnues = 0;

@@ -78,40 +78,55 @@ std::string Genre_Combinaison(const Combinaison_Determinee& c) {
     return "combinaison";
 }
 
-std::string Texte_Mouvement(const Diagnostic& d, const Mouvement& mv) {
+// "n°7", "n°7 et n°8", "n°7, n°8 et n°9".
+std::string Numeros(const std::vector<int>& equations) {
+    std::vector<std::string> numeros;
+    for (int k : equations) numeros.push_back("n°" + std::to_string(k));
+    if (numeros.size() <= 1) return numeros.empty() ? "" : numeros[0];
+    return Liste(std::vector<std::string>(numeros.begin(), numeros.end() - 1), ", ") + " et " + numeros.back();
+}
+
+std::string Texte_Equations_Liees(const Diagnostic& d, const Mouvement& mv) {
     std::string t;
+    if (mv.equations.size() == 1) {
+        t = "l'équation " + Numeros(mv.equations) + " ne porte sur aucune inconnue";
+    } else {
+        t = "les équations " + Numeros(mv.equations) + " sont liées : l'une se déduit des autres";
+    }
+    if (mv.actions_travaillent && mv.equations.size() == 1)
+        t += " et n'est pas vérifiée.";
+    else if (mv.actions_travaillent)
+        t += ", et elles se contredisent (" + Designation_Equation(mv.equation, d.Nom_Ptcalcul) + " n'est pas vérifiée).";
+    else
+        t += ".";
+    return Majuscule_Initiale(t);
+}
+
+// "translation suivant X", "rotation d'axe Z passant par A", ...
+std::string Nom_Mouvement(const Diagnostic& d, const Mouvement& mv) {
     auto passant = [&] {
         return " passant par " + (mv.nom_point.empty() ? "le point " + Vecteur(mv.point, 6) : mv.nom_point);
     };
     switch (mv.genre) {
-        case Genre_Mouvement::Translation:
-            t = "translation suivant " + Nom_Direction(mv.direction, false);
-            break;
-        case Genre_Mouvement::Rotation:
-            t = "rotation d'axe " + Nom_Direction(mv.direction, true) + passant();
-            break;
+        case Genre_Mouvement::Translation: return "translation suivant " + Nom_Direction(mv.direction, false);
+        case Genre_Mouvement::Rotation: return "rotation d'axe " + Nom_Direction(mv.direction, true) + passant();
         case Genre_Mouvement::Helicoidal:
-            t = "mouvement hélicoïdal d'axe " + Nom_Direction(mv.direction, true) + passant() + ", de pas " +
-                Arrondi(mv.pas, 6) + " " + d.Unit_Longueur + " par radian";
-            break;
-        case Genre_Mouvement::Equations_Liees: {
-            std::vector<std::string> numeros;
-            for (int k : mv.equations) numeros.push_back("n°" + std::to_string(k));
-            if (numeros.size() == 1) {
-                t = "l'équation " + numeros[0] + " ne porte sur aucune inconnue";
-            } else {
-                t = "les équations " + Liste(std::vector<std::string>(numeros.begin(), numeros.end() - 1), ", ") +
-                    " et " + numeros.back() + " sont liées : l'une se déduit des autres";
-            }
-            if (mv.actions_travaillent && numeros.size() == 1)
-                t += " et n'est pas vérifiée.";
-            else if (mv.actions_travaillent)
-                t += ", et elles se contredisent (" + Designation_Equation(mv.equation, d.Nom_Ptcalcul) +
-                     " n'est pas vérifiée).";
-            else
-                t += ".";
-            return Majuscule_Initiale(t);
-        }
+            return "mouvement hélicoïdal d'axe " + Nom_Direction(mv.direction, true) + passant() + ", de pas " +
+                   Arrondi(mv.pas, 6) + " " + d.Unit_Longueur + " par radian";
+        case Genre_Mouvement::Equations_Liees: break;
+    }
+    return "";
+}
+
+std::string Texte_Mouvement(const Diagnostic& d, const Mouvement& mv) {
+    if (mv.genre == Genre_Mouvement::Equations_Liees) return Texte_Equations_Liees(d, mv);
+    std::string t = Nom_Mouvement(d, mv);
+    if (!mv.equations.empty()) {
+        // A motion that the supplementary equations leave free.
+        const bool feminin = mv.genre != Genre_Mouvement::Helicoidal;
+        t += std::string(feminin ? ", permise" : ", permis") + " seulement par " +
+             (mv.equations.size() == 1 ? "l'équation supplémentaire " : "les équations supplémentaires ") +
+             Numeros(mv.equations);
     }
     if (mv.actions_travaillent)
         t += " : les actions connues y travaillent, l'équilibre est donc impossible (" +
@@ -119,6 +134,17 @@ std::string Texte_Mouvement(const Diagnostic& d, const Mouvement& mv) {
     else
         t += " : les actions connues n'y travaillent pas.";
     return Majuscule_Initiale(t);
+}
+
+// The redundant supplementary equations, the first ones in detail.
+void Lignes_Redondances(const Diagnostic& d, std::vector<std::string>& l) {
+    const std::size_t k = d.redondances.size();
+    if (k == 0) return;
+    l.push_back(k == 1 ? "1 équation supplémentaire redondante (elle se déduit des autres) :"
+                       : std::to_string(k) + " équations supplémentaires redondantes (chacune se déduit des autres) :");
+    constexpr std::size_t DETAILLEES = 10;
+    for (std::size_t i = 0; i < k && i < DETAILLEES; ++i) l.push_back("  - " + Texte_Mouvement(d, d.redondances[i]));
+    if (k > DETAILLEES) l.push_back("  - et " + Pluriel(static_cast<int>(k - DETAILLEES), "autre") + ".");
 }
 
 }  // namespace
@@ -134,6 +160,7 @@ std::string Designation_Equation(int numero, const std::string& Nom_Ptcalcul) {
 
 std::vector<std::string> Lignes_Diagnostic(const Diagnostic& d, const std::string& precision) {
     std::vector<std::string> l;
+    if (d.echec) return {TITRE_DIAGNOSTIC, MSG_DIAGNOSTIC_IMPOSSIBLE};
     if (!d.etabli) return l;
     l.push_back(TITRE_DIAGNOSTIC);
     l.push_back(Pluriel(d.n, "inconnue") + ", " + Pluriel(d.e, "équation") + ", rang " + std::to_string(d.r) + ".");
@@ -167,9 +194,12 @@ std::vector<std::string> Lignes_Diagnostic(const Diagnostic& d, const std::strin
     } else {
         l.push_back("Aucune inconnue en trop (h = 0), mais l'équilibre est impossible.");
     }
+    Lignes_Redondances(d, l);
     if (d.m > 0) {
+        const std::string redondantes = d.redondances.empty() ? "" : " - " + std::to_string(d.redondances.size());
         l.push_back("Mobilité " + std::to_string(d.m) + " (m = " + std::to_string(d.e) + " - " + std::to_string(d.r) +
-                    ") : " + (d.m >= 2 ? "mouvements qu'aucune inconnue n'empêche :" : "mouvement qu'aucune inconnue n'empêche :"));
+                    redondantes + ") : " +
+                    (d.m >= 2 ? "mouvements qu'aucune inconnue n'empêche :" : "mouvement qu'aucune inconnue n'empêche :"));
         for (const auto& mv : d.mouvements) l.push_back("  - " + Texte_Mouvement(d, mv));
     }
     return l;
@@ -182,6 +212,7 @@ std::string Texte_Diagnostic(const Diagnostic& d, const std::string& precision) 
 }
 
 std::string Bilan_Diagnostic(const Diagnostic& d) {
+    if (d.echec) return "Diagnostic : il n'a pas pu être établi (calcul interrompu).";
     if (!d.etabli) return "";
     if (d.n == 0) return "Diagnostic : aucune inconnue.";
     if (d.Isostatique() && d.m == 0) return "Diagnostic : système isostatique (h = 0, m = 0).";

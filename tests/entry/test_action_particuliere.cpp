@@ -169,13 +169,14 @@ TEST_F(ActionParticuliere, ModifierRelitLesComposantes) {
     ed.Ind_Type = 3;
     ed.BtcModifClick = -1;
     Action_Particuliere a(ed, 1e-6);
-    EXPECT_EQ(a.Choix_Compo[1], (Choix_Composante{0, "0,50"}));  // F is no component letter
+    // FB is none of B's six components: kept as written, no option chosen.
+    EXPECT_EQ(a.Choix_Compo[1], (Choix_Composante{OPTION_CONSERVEE, "0,50.FB"}));
     EXPECT_EQ(a.Choix_Compo[2], (Choix_Composante{0, "YB"}));
     EXPECT_EQ(a.Choix_Compo[3], (Choix_Composante{1, "12,50"}));
     EXPECT_EQ(a.Choix_Compo[4], (Choix_Composante{1, "0"}));
     EXPECT_EQ(a.Choix_Compo[5], (Choix_Composante{3, "0,300"}));
-    EXPECT_EQ(a.Option_Cochee, 0);  // the first component's option
-    EXPECT_EQ(a.lbltorseur[1], "XB");
+    EXPECT_EQ(a.Option_Cochee, -1);
+    EXPECT_EQ(a.lbltorseur[1], "0,5.FB");
     EXPECT_EQ(a.lbltorseur[3], "12,5");
     // Going to Y and Z and back shows what was stored.
     a.Deplace(true);
@@ -188,6 +189,35 @@ TEST_F(ActionParticuliere, ModifierRelitLesComposantes) {
     EXPECT_EQ(a.Text1[3], "0,300");
     EXPECT_EQ(a.lbltorseur[5], "0,3.YB");
     EXPECT_EQ(ed.Torseur_Saisi[5], "0,300.YB");
+}
+
+// "Modifier" then "Terminé", with or without going through the
+// components: every component comes back as it was stored, a coefficient
+// times an unknown that is none of the point's components included.
+TEST_F(ActionParticuliere, ModifierPuisTermineGardeLesComposantes) {
+    struct Cas {
+        std::array<std::string, 7> affichees, exactes;
+    };
+    const Cas cas[] = {
+        {{"", "0,5.FB", "YB", "12,5", "0", "0,3.YB", "0"}, {"", "0,50.FB", "YB", "12,50", "0", "0,300.YB", "0"}},
+        {{"", "XB", "0,2.XB", "0", "-1,5.FC", "0", "NB"}, {"", "XB", "0,2.XB", "0", "-1,5.FC", "0", "NB"}},
+        {{"", "0,866.F", "0,5.F", "0", "0", "0", "2.YC"}, {"", "0,866025403784.F", "0,5.F", "0", "0", "0", "2.YC"}},
+    };
+    for (int deplacements : {0, 6, 12}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.exactes[1] + " " + std::to_string(deplacements));
+            Editeur_AM& ed = Editeur("Spatial", 3, "B");
+            ed.txttorseur = c.affichees;
+            ed.Torseur_Saisi = c.exactes;
+            ed.Ind_Type = 3;
+            ed.BtcModifClick = -1;
+            Action_Particuliere a(ed, 1e-6);
+            for (int k = 0; k < deplacements; ++k) a.Deplace(k % 2 == 0 || deplacements == 6);
+            a.Termine();
+            EXPECT_EQ(ed.Torseur_Saisi, c.exactes);
+            EXPECT_EQ(ed.Ind_Type, 3);
+        }
+    }
 }
 
 TEST_F(ActionParticuliere, LegendeDuTorseur) {

@@ -317,3 +317,68 @@ TEST_F(DirectionAxe, TournerLeSchemaSaufDansLePlanXY) {
     g.Tourne(Bouton_Schema::Gauche);
     EXPECT_EQ(g.Alpha_Vue, 0);
 }
+
+// An action made from angles and re-opened by "Modifier" shows the angles
+// as they were typed, and "Terminé" writes the same components again.
+TEST_F(DirectionAxe, ModifierRelitLesAnglesTapes) {
+    struct Cas {
+        const char* entree;
+        const char* type_pb;
+        int plan;
+        std::string theta, psi;
+    };
+    std::vector<Cas> cas;
+    for (int t = 0; t < 360; t += 15) cas.push_back({"mnuartconnu", "Plan", 0, std::to_string(t), ""});
+    for (const char* t : {"22,5", "37,25", "59,9", "60", "112,125", "359,99"})
+        cas.push_back({"mnuartconnu", "Plan", 0, t, ""});
+    for (const char* p : {"0", "30", "-45", "60", "12,5"})
+        for (const char* t : {"0", "60", "150", "300"}) cas.push_back({"mnuponautresp", "Spatial", 3, t, p});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.theta + " " + c.psi);
+        Direction_Axe& f = Ouvre(c.entree, c.type_pb, c.plan);
+        Angles(c.theta.c_str(), c.psi.c_str());
+        const auto r = f.Termine();
+        ASSERT_TRUE(r);
+        Direction_Axe& g = Ouvre(c.entree, c.type_pb, c.plan, {"A", 1, *r->ind_menu, true, r->exactes});
+        // An angle of 0 or 180 with a zero coordinate reads back as such.
+        EXPECT_EQ(Lire_Nombre(g.cadre.champ[THETA]).value_or(-1), Lire_Nombre(c.theta).value_or(-2));
+        if (!c.psi.empty()) EXPECT_EQ(g.cadre.champ[PSI], c.psi);
+        const auto r2 = g.Termine();
+        ASSERT_TRUE(r2);
+        EXPECT_EQ(r2->exactes, r->exactes);
+        d_.messages.clear();
+    }
+}
+
+// Coordinates typed within 1 % of a unit vector are made unit: the
+// coefficients are those of the unit vector, which the description shows.
+TEST_F(DirectionAxe, CoordonneesRenduesUnitaires) {
+    struct Cas {
+        const char* entree;
+        const char* type_pb;
+        int plan;
+        std::array<const char*, 3> v;
+        const char* description;
+    };
+    const Cas cas[] = {
+        {"mnuponautresp", "Spatial", 3, {"0,6", "0,795", "0"}, "Sphère-plan de normale ( 0,6024 ; 0,7982 ; 0 )"},
+        {"mnuponautresp", "Spatial", 3, {"0,6", "0,8", "0"}, "Sphère-plan de normale ( 0,6 ; 0,8 ; 0 )"},
+        {"mnuponautre", "Plan", 0, {"0,995", "0", "0"}, "Sphère-plan de normale ( 1 ; 0 ; 0 )"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.description);
+        Direction_Axe& f = Ouvre(c.entree, c.type_pb, c.plan);
+        Coordonnees(c.v[0], c.v[1], c.v[2]);
+        ASSERT_TRUE(f.Termine_Actif);
+        const auto r = f.Termine();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->description, c.description);
+        double somme = 0;
+        for (int i = 1; i <= 3; ++i) {
+            if (!r->ecrit[i] || r->exactes[i] == "0") continue;
+            const double k = Lire_Nombre(Extrait_Champ(r->exactes[i], '.', 1)).value_or(0);
+            somme += k * k;
+        }
+        EXPECT_NEAR(somme, 1, 1e-12);
+    }
+}

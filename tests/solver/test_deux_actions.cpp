@@ -9,6 +9,8 @@
 #include "tests/solver/etudes_fichiers.h"
 #include "tests/solver/resout.h"
 #include "solver/deux_actions.h"
+#include "solver/diagnostic.h"
+#include "solver/texte_diagnostic.h"
 #include "solver/resolution.h"
 #include "solver/nombres.h"
 #include "core/fichier_sdr.h"
@@ -20,6 +22,25 @@ namespace {
 
 Etude Deux_Points(const std::string& type, int plan, const std::string& p1, const std::string& p2) {
     return Cree_Etude(type, plan, {{"S1", p1, "0;0;0;"}, {"S2", p2, "0;0;0;"}});
+}
+
+// The plane two-action solver run on its own, on studies that the solve
+// now hands to the general path (their moments are not both known and
+// opposite): its own rules, read from the components.
+Resultat_Resolution Par_Le_Support(const Etude& e) {
+    const Recensement rec = NbreInconnus(e.Tab_AM, e.Nbre_AM);
+    Resultat_Deux_Actions r2 = Pb_2AM_Inc_Plan(e, rec, "", false);
+    Resultat_Resolution r;
+    r.complet = true;
+    r.deux_actions = true;
+    r.refus = r2.refus;
+    r.texte_resultats = r2.texte;
+    r.Solution = r2.Solution;
+    r.Res_Resultante = r2.Res_Resultante;
+    r.Res_Moment = r2.Res_Moment;
+    r.Meme_Support = r2.Meme_Support;
+    r.visualiser = r2.Visualiser;
+    return r;
 }
 
 }  // namespace
@@ -71,45 +92,66 @@ TEST(Inclinaison, PointsConfondus) {
     EXPECT_TRUE(meme);
 }
 
+// The moments are unknown: the theorem of two forces does not apply. Five
+// unknowns for three equations: refused, and the diagnosis says what the
+// equations do determine, YB = -100 and XA + XB = 0, at every point.
 TEST(DeuxActions, Exemple1PlanXY) {
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;100;0;", "0;0;NA;"},
                                            {"S2", "B;100;50;0;", "XB;YB;0;", "0;0;NB;"}});
-    const Resultat_Resolution r = Resout(e);
-    ASSERT_TRUE(r.Resolu()) << r.refus->texte;
-    EXPECT_TRUE(r.deux_actions);
-    EXPECT_TRUE(r.visualiser);
-    EXPECT_TRUE(r.Meme_Support);
-    EXPECT_EQ(Lignes(r.texte_resultats),
-              (std::vector<std::string>{
-                  "Composantes inconnues des actions mécaniques :",
-                  "XA = 200",
-                  "XB = -200",
-                  "YB = -100",
-                  "NA = -NB",
-                  "",
-                  "Le solide S est sollicité par 2 actions mécaniques,",
-                  "les résultantes de ces 2 actions sont portées par le même support (A B).",
-                  "Inclinaison du support par rapport à l'axe X : 26,57°",
-                  "",
-                  "ACTION DE S1 / S EN A : ",
-                  "Composantes de la résultante ( 200 ; 100 ; 0 )",
-                  "Module de la résultante 223,61 N",
-                  "Module du moment indéterminé.",
-                  "",
-                  "ACTION DE S2 / S EN B : ",
-                  "Composantes de la résultante ( -200 ; -100 ; 0 )",
-                  "Module de la résultante 223,61 N",
-                  "Module du moment indéterminé.",
-                  "",
-                  "",
-              }));
-    // Inconnues = XA, NA, XB, YB, NB.
-    ASSERT_EQ(r.Solution.size(), 5u);
-    EXPECT_NEAR(r.Solution[0], 200, 1e-9);
-    EXPECT_EQ(r.Solution[1], 0);
-    EXPECT_NEAR(r.Solution[2], -200, 1e-9);
-    EXPECT_EQ(r.Solution[3], -100);
-    EXPECT_EQ(r.Res_Resultante[0], (std::array<double, 3>{200, 100, 0}));
+    for (int point = 0; point <= 2; ++point) {
+        const Resultat_Resolution r = Resout(e, point);
+        ASSERT_TRUE(r.refus);
+        EXPECT_EQ(r.refus->texte, Message_Trop_D_Inconnues(5, 3).texte);
+        EXPECT_FALSE(r.deux_actions);
+        const auto l = Lignes_Diagnostic(Diagnostique(e, r), "2");
+        ASSERT_GE(l.size(), 6u);
+        EXPECT_EQ(l[2], "Système hyperstatique d'ordre 2 (h = 5 - 3) : la statique ne peut pas séparer toutes les inconnues.");
+        EXPECT_EQ(l[3], "Inconnue déterminée : YB = -100.");
+        EXPECT_EQ(l[5], "La somme XA + XB est déterminée : XA + XB = 0.");
+    }
+    // The solver of the common support, run on its own, would give values
+    // that the equations do not determine.
+    EXPECT_TRUE(Par_Le_Support(e).Resolu());
+}
+
+// Only two actions whose moments are known and opposite go to the solver of
+// the common support; the others take the general path, which solves the
+// uniquely solvable ones, shared unknowns included.
+TEST(DeuxActions, RegleDesDeuxForces) {
+    struct Cas {
+        std::vector<Action> actions;
+        bool deux_actions;
+        bool resolu;
+    };
+    const Cas cas[] = {
+        // Two pivots: a two-force member.
+        {{{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;100;0;", "XB;YB;0;"}}, true, true},
+        {{{"S1", "A;0;0;0;", "XA;YA;0;", "0;0;5;"}, {"S2", "B;100;100;0;", "XB;YB;0;", "0;0;-5;"}}, true, true},
+        // Known moments that are not opposite: not a two-force member.
+        {{{"S1", "A;0;0;0;", "XA;YA;0;", "0;0;5;"}, {"S2", "B;100;100;0;", "XB;YB;0;", "0;0;5;"}}, false, false},
+        // One unknown moment.
+        {{{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;0;0;", "XB;YB;0;", "0;0;NB;"}}, false, false},
+        // An unknown shared by both actions (an inclined contact at B whose
+        // force follows YA), uniquely solvable.
+        {{{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;0;0;", "0,5.YA;YB;0;", "0;0;1000;"}}, false, true},
+    };
+    for (const Cas& c : cas) {
+        const Etude e = Cree_Etude("Plan", 0, c.actions);
+        SCOPED_TRACE(e.Tab_AM[2].resultante + " " + e.Tab_AM[2].moment);
+        const Resultat_Resolution r = Resout(e);
+        EXPECT_EQ(r.Resolu(), c.resolu) << (r.refus ? r.refus->texte : "");
+        EXPECT_EQ(r.deux_actions, c.deux_actions);
+        if (r.refus) {
+            EXPECT_NE(r.refus->texte, MSG_CAS_NON_TRAITE);
+        }
+    }
+    // The shared unknown: YB = -10, YA = 10, XA = -5.
+    const Resultat_Resolution r =
+        Resout(Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;0;0;", "0,5.YA;YB;0;", "0;0;1000;"}}));
+    ASSERT_EQ(r.Solution.size(), 3u);
+    EXPECT_NEAR(r.Solution[0], -5, 1e-12);
+    EXPECT_NEAR(r.Solution[1], 10, 1e-12);
+    EXPECT_NEAR(r.Solution[2], -10, 1e-12);
 }
 
 TEST(DeuxActions, Exemple2DeuxPivots) {
@@ -155,7 +197,7 @@ class DeuxActionsPlans : public ::testing::TestWithParam<CasPlan> {};
 
 TEST_P(DeuxActionsPlans, SupportCommunEtInclinaison) {
     const CasPlan& c = GetParam();
-    const Resultat_Resolution r = Resout(Cree_Etude("Plan", c.plan, c.actions));
+    const Resultat_Resolution r = Par_Le_Support(Cree_Etude("Plan", c.plan, c.actions));
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     const auto l = Lignes(r.texte_resultats);
     EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 10), c.debut);
@@ -186,24 +228,25 @@ TEST(DeuxActions, ComposantesConnuesOpposees) {
         return Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", x1 + ";YA;0;", "0;0;NA;"},
                                       {"S2", "B;100;100;0;", x2 + ";YB;0;", "0;0;NB;"}});
     };
-    EXPECT_TRUE(Resout(etude("10", "-10")).Resolu());
-    EXPECT_TRUE(Resout(etude("0", "0")).Resolu());
-    const Resultat_Resolution r = Resout(etude("10", "10"));
+    EXPECT_TRUE(Par_Le_Support(etude("10", "-10")).Resolu());
+    EXPECT_TRUE(Par_Le_Support(etude("0", "0")).Resolu());
+    const Resultat_Resolution r = Par_Le_Support(etude("10", "10"));
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte,
               "Impossible à résoudre : le solide n'est pas en équilibre.\r\n\r\n"
               "Revoir la modélisation des actions mécaniques inconnues.");
     EXPECT_EQ(r.refus->icone, 101);
     EXPECT_TRUE(r.texte_resultats.empty());
-    // Unlike the refusals of the matrix solve, no equations first.
+    // The moments are unknown: the solve takes the general path, whose
+    // refusal shows the equations first.
     Demande_Resolution d;
-    EXPECT_FALSE(Resoudre(etude("10", "10"), d).equations_avant_refus);
+    EXPECT_TRUE(Resoudre(etude("10", "10"), d).equations_avant_refus);
 }
 
 TEST(DeuxActions, MomentsConnusNonOpposes) {
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;", "0;0;5;"},
                                            {"S2", "B;100;100;0;", "XB;YB;0;", "0;0;5;"}});
-    const Resultat_Resolution r = Resout(e);
+    const Resultat_Resolution r = Par_Le_Support(e);
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte, MSG_PAS_EN_EQUILIBRE);
 }
@@ -212,7 +255,7 @@ TEST(DeuxActions, CasIndetermine) {
     // The known force at A is off the line AB and the moments are unknown.
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "10;0;0;", "0;0;NA;"},
                                            {"S2", "B;100;100;0;", "XB;YB;0;", "0;0;NB;"}});
-    const Resultat_Resolution r = Resout(e);
+    const Resultat_Resolution r = Par_Le_Support(e);
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte, "Impossible à résoudre : cas indéterminé.");
     EXPECT_TRUE(r.texte_resultats.empty());
@@ -227,7 +270,7 @@ TEST(DeuxActions, SupportLeLongDuPremierAxe) {
         return Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;" + y + ";0;", "0;0;0;"},
                                       {"S2", "B;100;0;0;", "XB;YB;0;", "0;0;NB;"}});
     };
-    const Resultat_Resolution r = Resout(etude("0"));
+    const Resultat_Resolution r = Par_Le_Support(etude("0"));
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     const auto l = Lignes(r.texte_resultats);
     EXPECT_EQ(l[1], "XA = -XB");
@@ -235,7 +278,7 @@ TEST(DeuxActions, SupportLeLongDuPremierAxe) {
     EXPECT_EQ(l[3], "NB = 0");
     EXPECT_NE(r.texte_resultats.find("Module de la résultante indéterminée."), std::string::npos);
     EXPECT_NE(r.texte_resultats.find("Inclinaison du support par rapport à l'axe X : 0,00°"), std::string::npos);
-    const Resultat_Resolution s = Resout(etude("100"));
+    const Resultat_Resolution s = Par_Le_Support(etude("100"));
     ASSERT_TRUE(s.refus);
     EXPECT_EQ(s.refus->texte, MSG_PAS_EN_EQUILIBRE);
     for (const auto& t : {r.texte_resultats, s.refus->texte}) {
@@ -250,11 +293,11 @@ TEST(DeuxActions, SupportLeLongDuSecondAxe) {
         return Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", x + ";YA;0;", "0;0;0;"},
                                       {"S2", "B;0;100;0;", "XB;YB;0;", "0;0;NB;"}});
     };
-    const Resultat_Resolution r = Resout(etude("0"));
+    const Resultat_Resolution r = Par_Le_Support(etude("0"));
     ASSERT_TRUE(r.Resolu()) << r.refus->texte;
     EXPECT_EQ(Lignes(r.texte_resultats)[2], "YA = -YB");
     EXPECT_NE(r.texte_resultats.find("l'axe X : 90,00°"), std::string::npos);
-    EXPECT_EQ(Resout(etude("7")).refus->texte, MSG_PAS_EN_EQUILIBRE);
+    EXPECT_EQ(Par_Le_Support(etude("7")).refus->texte, MSG_PAS_EN_EQUILIBRE);
 }
 
 // A (0;0) with XA and a known 1000 on Y, B (0,12345;0,06251) in metres:
@@ -269,7 +312,7 @@ TEST(DeuxActions, CoordonneesPleinePrecisionDansToutesLesUnites) {
     const double XA = 1000 * 0.12345 / 0.06251;
     const double angle = std::atan(0.06251 / 0.12345) * 180 / 3.14159265358979;
     for (const Etude* e : {&metres, static_cast<const Etude*>(&millimetres)}) {
-        const Resultat_Resolution r = Resout(*e);
+        const Resultat_Resolution r = Par_Le_Support(*e);
         ASSERT_TRUE(r.Resolu()) << r.refus->texte;
         ASSERT_TRUE(r.deux_actions);
         EXPECT_NEAR(r.Solution[0], XA, 1e-9);
@@ -287,7 +330,7 @@ TEST(DeuxActions, CoordonneesPleinePrecisionDansToutesLesUnites) {
 TEST(DeuxActions, ComposantesQuiDifferentALaCinquiemeDecimaleNeSontPasOpposees) {
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "10,00001;YA;0;", "0;0;NA;"},
                                            {"S2", "B;100;50;0;", "-10,00002;YB;0;", "0;0;NB;"}});
-    const Resultat_Resolution r = Resout(e);
+    const Resultat_Resolution r = Par_Le_Support(e);
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte, MSG_PAS_EN_EQUILIBRE);
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <sstream>
 
 #include "tests/outils/etudes_test.h"
@@ -180,7 +183,7 @@ TEST(Diagnostic, UneEquationSupplementaireRendLaPoutreIsostatique) {
 
 // Supplementary equations that say the same thing twice: no motion, but
 // two equations bound together, which contradict each other when their
-// constants differ.
+// constants differ: the second one is redundant, not a mobility.
 TEST(Diagnostic, EquationsSupplementairesLiees) {
     struct Cas {
         std::string seconde;
@@ -191,12 +194,16 @@ TEST(Diagnostic, EquationsSupplementairesLiees) {
         ASSERT_TRUE(d.etabli);
         EXPECT_EQ(d.e, 5);
         EXPECT_EQ(d.h, 0) << c.seconde;
-        EXPECT_EQ(d.m, 1);
-        ASSERT_EQ(d.mouvements.size(), 1u);
-        EXPECT_EQ(d.mouvements[0].genre, Genre_Mouvement::Equations_Liees);
-        EXPECT_EQ(d.mouvements[0].equations, (std::vector<int>{7, 8}));
+        EXPECT_EQ(d.m, 0);
+        EXPECT_TRUE(d.mouvements.empty());
+        ASSERT_EQ(d.redondances.size(), 1u);
+        EXPECT_EQ(d.redondances[0].genre, Genre_Mouvement::Equations_Liees);
+        EXPECT_EQ(d.redondances[0].equations, (std::vector<int>{7, 8}));
+        EXPECT_EQ(d.redondances[0].equation, 8);
         EXPECT_EQ(d.equilibre_possible, !c.contradiction);
-        const std::string ligne = Lignes_Diagnostic(d, "2").back();
+        const auto lignes = Lignes_Diagnostic(d, "2");
+        EXPECT_EQ(lignes[lignes.size() - 2], "1 équation supplémentaire redondante (elle se déduit des autres) :");
+        const std::string ligne = lignes.back();
         EXPECT_EQ(ligne.rfind("  - Les équations n°7 et n°8 sont liées : l'une se déduit des autres", 0), 0u) << ligne;
         EXPECT_EQ(ligne.find("se contredisent") != std::string::npos, c.contradiction) << ligne;
     }
@@ -336,4 +343,96 @@ TEST(Diagnostic, PageDAide) {
     for (const char* mot : {"hyperstatique", "Mobilité", "indéterminées", "Isostatique", "XA + XB"})
         EXPECT_NE(page.find(mot), std::string::npos) << mot;
     EXPECT_NE(lit("index.htm").find("href=\"Html/Diagnostic.htm\""), std::string::npos);
+}
+
+// Whatever fails inside the diagnosis, memory included, gives a diagnosis
+// that says it could not be made; the solve's results stand.
+TEST(Diagnostic, EchecDuCalcul) {
+    const std::function<Diagnostic()> echecs[] = {
+        []() -> Diagnostic { throw std::bad_alloc(); },
+        []() -> Diagnostic { throw std::length_error("trop grand"); },
+    };
+    for (const auto& calcul : echecs) {
+        const Diagnostic d = Sans_Echec(calcul, "mm");
+        EXPECT_TRUE(d.echec);
+        EXPECT_FALSE(d.etabli);
+        EXPECT_EQ(Lignes_Diagnostic(d, "2"),
+                  (std::vector<std::string>{"Diagnostic du système d'équations :",
+                                            "Le diagnostic n'a pas pu être établi (calcul interrompu)."}));
+        EXPECT_EQ(Bilan_Diagnostic(d), "Diagnostic : il n'a pas pu être établi (calcul interrompu).");
+    }
+    const Diagnostic d = Sans_Echec([] { return Diagnostique(Arbre_Isostatique(), 0); }, "mm");
+    EXPECT_FALSE(d.echec);
+    EXPECT_TRUE(d.Isostatique());
+}
+
+// A point is named only when its name stands for one place: an action's
+// point called "O" away from the origin, or two places with one name, are
+// given by their coordinates.
+TEST(Diagnostic, NomDePointSansAmbiguite) {
+    struct Cas {
+        std::string nom_a, nom_b, ligne;
+    };
+    const Cas cas[] = {
+        {"A", "B", "  - Rotation d'axe Z passant par A : les actions connues y travaillent, l'équilibre est donc "
+                   "impossible (l'équation n°6 (moment en O sur Z) n'est pas vérifiée)."},
+        {"O", "B", "  - Rotation d'axe Z passant par le point (20 ; 10 ; 0) : les actions connues y travaillent, "
+                   "l'équilibre est donc impossible (l'équation n°6 (moment en O sur Z) n'est pas vérifiée)."},
+        {"A", "A", "  - Rotation d'axe Z passant par le point (20 ; 10 ; 0) : les actions connues y travaillent, "
+                   "l'équilibre est donc impossible (l'équation n°6 (moment en O sur Z) n'est pas vérifiée)."},
+    };
+    for (const Cas& c : cas) {
+        const Etude e = Cree_Etude(
+            "Plan", 0, {{"S1", c.nom_a + ";20;10;0;", "XA;YA;0;"}, {"S2", c.nom_b + ";100;0;0;", "0;-500;0;"}});
+        const Diagnostic d = Diagnostique(e, 0);
+        ASSERT_TRUE(d.etabli);
+        EXPECT_EQ(Lignes_Diagnostic(d, "2").back(), c.ligne) << c.nom_a << c.nom_b;
+    }
+}
+
+// Two friction laws that contradict each other at B (the ladder of
+// echelle_contradictoire.sdr): no mobility of the ladder itself, but the
+// second law is redundant, and with it the rotation about A is free.
+TEST(Diagnostic, MouvementPermisSeulementParLesEquationsSupplementaires) {
+    const Etude e = Cree_Etude("Plan", 0,
+                               {{"Sol", "A;3000;0;0;", "XA;YA;0;"},
+                                {"Mur", "B;0;4000;0;", "XB;YB;0;"},
+                                {"Pesanteur", "G;1500;2000;0;", "0;-920;0;"}},
+                               {"+0,2.XB-1.YB=0;;", "+0,5.XB-1.YB=0;;"}, 1);
+    for (int point = 0; point <= 3; ++point) {
+        const Diagnostic d = Diagnostique(e, point);
+        ASSERT_TRUE(d.etabli);
+        EXPECT_EQ(d.m, 0);
+        EXPECT_FALSE(d.equilibre_possible);
+        ASSERT_EQ(d.redondances.size(), 1u);
+        EXPECT_EQ(d.redondances[0].genre, Genre_Mouvement::Rotation);
+        EXPECT_EQ(d.redondances[0].equations, (std::vector<int>{7, 8}));
+        const auto l = Lignes_Diagnostic(d, "2");
+        EXPECT_EQ(l[l.size() - 2], "1 équation supplémentaire redondante (elle se déduit des autres) :");
+        EXPECT_EQ(l.back(), "  - Rotation d'axe Z passant par A, permise seulement par les équations supplémentaires "
+                            "n°7 et n°8 : les actions connues y travaillent, l'équilibre est donc impossible "
+                            "(l'équation supplémentaire n°8 n'est pas vérifiée).");
+    }
+}
+
+// Redundant supplementary equations are counted apart from the mobility,
+// and only the first ten are detailed.
+TEST(Diagnostic, EquationsRedondantesNombreuses) {
+    for (int nombre : {1, 10, 11, 300}) {
+        const Diagnostic d =
+            Diagnostique(Poutre_Deux_Pivots(1, std::vector<std::string>(nombre, "+1.XA+1.XB=0;;"), 1), 1);
+        ASSERT_TRUE(d.etabli);
+        EXPECT_EQ(d.e, 3 + nombre);
+        EXPECT_EQ(d.r, 3);
+        EXPECT_EQ(d.h, 1);
+        EXPECT_EQ(d.m, 0);
+        EXPECT_EQ(static_cast<int>(d.redondances.size()), nombre);
+        EXPECT_TRUE(d.equilibre_possible);
+        const auto l = Lignes_Diagnostic(d, "2");
+        EXPECT_EQ(l.size(), 6u + 1u + std::min(nombre, 10) + (nombre > 10 ? 1u : 0u));
+        for (const auto& ligne : l) EXPECT_EQ(ligne.find("Mobilité"), std::string::npos);
+        if (nombre > 10) {
+            EXPECT_EQ(l.back(), "  - et " + std::to_string(nombre - 10) + (nombre - 10 >= 2 ? " autres." : " autre."));
+        }
+    }
 }

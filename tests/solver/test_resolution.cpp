@@ -82,11 +82,13 @@ TEST(Refus, DeuxActionsPlanesVontAuSolveurADeuxActions) {
     EXPECT_TRUE(r.Resolu());
 }
 
+// An unknown shared by the two actions is no reason to refuse: the
+// general path finds that XA is left free (the X row carries nothing).
 TEST(Refus, InconnuePartageeDansLeCasADeuxActions) {
     const Etude e = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;0;0;", "-1.XA;YB;0;"}});
     const Resultat_Resolution r = Resoudre(e, {});
     ASSERT_TRUE(r.refus);
-    EXPECT_EQ(r.refus->texte, "Ne sait pas résoudre : cas non traité.");
+    EXPECT_EQ(r.refus->texte, Message_Trop_Peu_D_Equations_Utiles(3, 2).texte);
     EXPECT_TRUE(r.equations_avant_refus);
 }
 
@@ -223,7 +225,7 @@ TEST(LignesUtiles, EquationsDoubleesEcartees) {
                                {"+1.XA=0;;", "+1.XA=0;;"}, 1);
     const Recensement rec = NbreInconnus(e.Tab_AM, e.Nbre_AM);
     const Creation_Matrice cm = Cre_Matrice(e, rec, {});
-    const Lignes_Utiles u = Selectionne_Lignes_Utiles(cm.systeme);
+    const Lignes_Utiles u = Selectionne_Lignes_Utiles(cm.systeme, Echelles_Systeme(cm.systeme), 1e-6);
     EXPECT_EQ(cm.systeme.Der_Ligne, 7);
     EXPECT_EQ(u.u, 4);  // X, Y, moment and the first XA = 0
     EXPECT_EQ(u.surplus, 0);
@@ -270,30 +272,55 @@ TEST(PivotGauss, PivotageCompletEtOrdreDesInconnues) {
 }
 
 TEST(Verification, ResiduRelatifALaTailleDesTermes) {
-    // Row 1: x = b. The residual is compared with 1E-6 of the largest of
-    // the constant, the terms and the coefficient times the largest value.
+    // Row 1: x = b; row 4 (a moment row): y = c. A residual is compared
+    // with 1E-6 of the sum of the sizes of the row's terms and of the row's
+    // own size (the characteristic force on a resultant row, force x length
+    // on a moment row), never with the largest value of the solution.
+    struct Cas {
+        double b, c, force, x, y;
+        int attendu;
+    };
+    const Cas cas[] = {
+        {1, 0, 1, 1 + 4e-6, 0, 1},
+        {1, 0, 1, 1 + 2e-6, 0, 0},
+        {1e9, 0, 1, 1e9 + 100, 0, 0},
+        {1e9, 0, 1, 1e9 + 3000, 0, 1},
+        // A row that says x = 0 in a study whose known forces are large:
+        // the noise of x passes.
+        {0, 0, 2097152, 1e-9, 0, 0},
+        {0, 0, 2097152, 10, 0, 1},
+        // Next to a large couple, a force row keeps its own tolerance.
+        {0, 2.4e6, 1, 1, 2.4e6, 1},
+        {0, 2.4e6, 1, 1e-7, 2.4e6, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.x);
+        Systeme s;
+        s.n = 2;
+        s.Der_Ligne = 5;
+        s.Matrice.assign(6, std::vector<double>(6, 0.0));
+        s.Second_Membre.assign(6, 0.0);
+        s.Matrice[0][0] = 1;
+        s.Second_Membre[0] = c.b;
+        s.Matrice[3][1] = 1;
+        s.Second_Membre[3] = c.c;
+        Echelles e = Echelles_Neutres(2);
+        e.force = c.force;
+        e.longueur = 1024;
+        e.colonnes = {c.force, c.force * 1024};
+        EXPECT_EQ(Verifie_Solution(s, {c.x, c.y}, 1e-6, e), c.attendu);
+    }
+    // The supplementary rows are verified too (row 7).
     Systeme s;
     s.n = 2;
     s.Der_Ligne = 6;
     s.Matrice.assign(7, std::vector<double>(6, 0.0));
     s.Second_Membre.assign(7, 0.0);
-    s.Matrice[0][0] = 1;
-    s.Second_Membre[0] = 1;
-    EXPECT_EQ(Verifie_Solution(s, {1 + 2e-6, 0}, 1e-6), 1);
-    EXPECT_EQ(Verifie_Solution(s, {1 + 0.5e-6, 0}, 1e-6), 0);
-    s.Second_Membre[0] = 1e9;
-    EXPECT_EQ(Verifie_Solution(s, {1e9 + 100, 0}, 1e-6), 0);
-    EXPECT_EQ(Verifie_Solution(s, {1e9 + 2000, 0}, 1e-6), 1);
-    // A row that says x = 0, next to a large value: the noise of x passes.
-    s.Second_Membre[0] = 0;
     s.Matrice[1][1] = 1;
     s.Second_Membre[1] = 2.4e6;
-    EXPECT_EQ(Verifie_Solution(s, {1e-9, 2.4e6}, 1e-6), 0);
-    EXPECT_EQ(Verifie_Solution(s, {10, 2.4e6}, 1e-6), 1);
-    // The supplementary rows are verified too (row 7).
     s.Matrice[6][0] = 1;
     s.Matrice[6][1] = -1;
-    EXPECT_EQ(Verifie_Solution(s, {0, 2.4e6}, 1e-6), 7);
+    EXPECT_EQ(Verifie_Solution(s, {0, 2.4e6}, 1e-6, Echelles_Neutres(2)), 7);
 }
 
 TEST(PointDeCalcul, PointDisparuRemplaceParLOrigine) {

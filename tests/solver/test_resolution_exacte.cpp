@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/fichier_sdr.h"
+#include "solver/diagnostic.h"
 #include "solver/nombres.h"
 #include "solver/resolution.h"
 #include "tests/outils/etudes_test.h"
@@ -160,4 +161,80 @@ TEST(Rang, SystemeDeRangInsuffisantRefuseMemeAvecDesLignesEnSurplus) {
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte, "Système impossible à résoudre.");
     EXPECT_EQ(r.lignes_utiles, 3);
+}
+
+namespace {
+
+// "résolu", or the refusal's first line without its equation number.
+std::string Verdict(const Resultat_Resolution& r) {
+    if (!r.refus) return "résolu";
+    const std::string t = r.refus->texte.substr(0, r.refus->texte.find('\r'));
+    return t.substr(0, t.find("(n°"));
+}
+
+}  // namespace
+
+// One verdict per study, at every calculation point and in lengths from
+// micrometres to metres: a contradiction is refused everywhere, a solvable
+// study solved everywhere, and the diagnosis agrees.
+TEST(Tolerances, UnVerdictEnChaquePointEtEnChaqueUnite) {
+    struct Cas {
+        const char* nom;
+        Etude etude;
+        bool resolu;
+    };
+    // A 10 m beam fixed at A, loaded at B: with XA = YA, the equation
+    // contradicts the Y row by the whole load, next to a moment NA a
+    // hundred thousand times larger than that load.
+    const Etude levier = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;", "0;0;NA;"},
+                                                {"S2", "B;10000;0;0;", "0;-100;0;"}},
+                                    {"+1.XA-1.YA=0;;"}, 1);
+    // A pivot at A and a load at B whose line misses A by 1 mm: the
+    // moment about A is not balanced, whichever point the moments are at.
+    const Etude manque = Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;1;0;", "-300;0;0;"}});
+    // The same load on the line through A.
+    const Etude sur_la_ligne =
+        Cree_Etude("Plan", 0, {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;100;0;0;", "-300;0;0;"}});
+    // Three supports whose lines meet at one point (50;66,7): the rotation
+    // about it is free, the load works in it.
+    const Etude concourantes = Cree_Etude(
+        "Plan", 0,
+        {{"S1", "A;0;0;0;", "0,6.FA;0,8.FA;0;"}, {"S2", "B;100;0;0;", "-0,6.FB;0,8.FB;0;"},
+         {"S3", "C;50;-10;0;", "0;FC;0;"}, {"S4", "D;20;0;0;", "0;-100;0;"}});
+    // A lever on a pivot pulled by a rod: solved.
+    const Etude solvable = Cree_Etude(
+        "Plan", 0,
+        {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;400;300;0;", "0;FB;0;"}, {"S3", "C;600;0;0;", "0;-250;0;"}});
+    // Three supports whose lines meet within 0,02 mm, or 0,00002 mm, of one
+    // point: solved, or refused as a contradiction, at every point.
+    auto presque = [](const std::string& ecart) {
+        return Cree_Etude("Plan", 0,
+                          {{"S1", "A;0;0;0;", "0;FA;0;"}, {"S2", "B;50;" + ecart + ";0;", "FB;0;0;"},
+                           {"S3", "C;60;80;0;", "0,6.FC;0,8.FC;0;"}, {"S4", "D;30;10;0;", "0;-100;0;"}});
+    };
+    const Cas cas[] = {
+        {"levier", levier, false},
+        {"presque concourantes", presque("0,02"), true},
+        {"concourantes à 0,00002 près", presque("0,00002"), false},
+        {"manque", manque, false},
+        {"sur la ligne", sur_la_ligne, true},
+        {"concourantes", concourantes, false},
+        {"solvable", solvable, true},
+    };
+    for (const Cas& c : cas) {
+        std::string premier;
+        for (double longueur : {1e-3, 1.0, 1e3}) {
+            const Etude e = Convertit(c.etude, 1, longueur, "N;mm");
+            for (int point = 0; point <= e.Nbre_AM; ++point) {
+                SCOPED_TRACE(std::string(c.nom) + ", longueurs / " + std::to_string(longueur) + ", point " +
+                             std::to_string(point));
+                const Resultat_Resolution r = Resout(e, point);
+                EXPECT_EQ(r.Resolu(), c.resolu) << (r.refus ? r.refus->texte : r.texte_resultats);
+                if (premier.empty()) premier = Verdict(r);
+                EXPECT_EQ(Verdict(r), premier);
+                const Diagnostic d = Diagnostique(e, r);
+                EXPECT_EQ(d.h == 0 && d.equilibre_possible, c.resolu);
+            }
+        }
+    }
 }

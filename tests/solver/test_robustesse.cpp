@@ -105,7 +105,7 @@ TEST(Robustesse, DiagnosticDesEtudesAlterees) {
         if (!d.etabli) continue;
         ++etablis;
         EXPECT_EQ(d.h, d.n - d.r);
-        EXPECT_EQ(d.m, d.e - d.r);
+        EXPECT_EQ(d.m + static_cast<int>(d.redondances.size()), d.e - d.r);
         EXPECT_EQ(static_cast<int>(d.mouvements.size()), d.m) << t;
         EXPECT_EQ(static_cast<int>(d.determinees.size() + d.indeterminees.size()), d.n);
         for (const std::string& ligne : Lignes_Diagnostic(d, e.Precis_Affichage))
