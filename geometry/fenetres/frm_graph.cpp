@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -300,6 +301,15 @@ frmgraph::~frmgraph() { aff_visual_ = 0; }
 void frmgraph::closeEvent(QCloseEvent* e) {
     aff_visual_ = 0;
     e->accept();
+}
+
+void frmgraph::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 Options_Dessin frmgraph::Options() const {

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -238,6 +240,7 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
     f.mnuprint->trigger();
     ASSERT_EQ(banc.dialogues.demandes_fichier.size(), 1u);
     EXPECT_EQ(banc.dialogues.demandes_fichier[0].nom, "poutre_plane.pdf");
+    EXPECT_EQ(banc.dialogues.demandes_fichier[0].dossier, banc.Documents());
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString fenetre = Texte_Pdf(pdf);
 
@@ -260,6 +263,42 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
     }
     EXPECT_TRUE(fenetre.contains("Jean, TS2"));
     EXPECT_GE(Pages_Pdf(sortie), 1);
+}
+
+TEST_F(Resultats, EchapFermeLeDessinCommeLaCaseDeFermeture) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    const std::string avant = f.etude().Fichier_Courant;
+    const auto modifiee = f.etude().Compteur_Modif;
+    frmgraph* g = Ouvre_Dessin(f);
+    ASSERT_TRUE(g);
+    // Pressed on one of its buttons, Escape goes up to the window.
+    QTest::keyClick(g->opt_vu_sp[0], Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(Dessin_Resultats() && Dessin_Resultats()->isVisible());
+    EXPECT_EQ(f.etude().Aff_Visual, 0);
+    EXPECT_EQ(f.etude().Fichier_Courant, avant);
+    EXPECT_EQ(f.etude().Compteur_Modif, modifiee);
+}
+
+TEST_F(Resultats, PdfDansLeFichierChoisiAuDialogueDImpression) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    const QString choisi = banc.Documents() + "choisi.pdf";
+    QString propose;
+    sur_impression = [&](frmchoixprint& c) {
+        propose = c.Imprimante().outputFileName();
+        // What the print dialog does with the file the user picks.
+        banc.dialogues.imprimantes = {true};
+        c.Imprimante().setOutputFileName(choisi);
+        c.Command1->click();
+        c.btcoksup->click();
+    };
+    f.mnuprint->trigger();
+    // The dialog proposed the study's name beside the study; no other
+    // dialog asked for a file.
+    EXPECT_EQ(propose, banc.Documents() + "poutre_plane.pdf");
+    EXPECT_TRUE(banc.dialogues.demandes_fichier.empty());
+    EXPECT_TRUE(QFileInfo(choisi).isFile());
+    EXPECT_FALSE(QFileInfo::exists(propose));
 }
 
 TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {

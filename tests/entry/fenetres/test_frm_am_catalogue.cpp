@@ -329,3 +329,35 @@ TEST_F(Catalogue_AM, ChaqueImageExisteEtPorteSesLettres) {
     EXPECT_GT(differents, 5);
     EXPECT_EQ(ailleurs, 0);
 }
+
+TEST_F(Catalogue_AM, LePremierAltLettreOuvreLeMenuAffiche) {
+    struct Cas {
+        const char* type_pb;
+        int plan;
+        const char* liaisons;
+        const char* dentures;
+    };
+    const Cas cas[] = {{"Plan", 0, "mnuamlplan", "mnucedpl"},
+                       {"Plan", 1, "mnuamlplan", "mnucedpl"},
+                       {"Plan", 2, "mnuamlplan", "mnucedpl"},
+                       {"Spatial", 3, "mnuamlspatial", "mnuced"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.type_pb) + " " + std::to_string(c.plan));
+        Prepare_Etude(etude_, 2, c.type_pb, c.plan);
+        frmAM& f = Ouvre("ok");
+        f.Text1[1]->setFocus(Qt::TabFocusReason);
+        for (const auto& [touche, menu] : {std::pair{Qt::Key_L, c.liaisons}, std::pair{Qt::Key_D, c.dentures}}) {
+            for (int fois = 0; fois < 2; ++fois) {
+                QTest::keyClick(QApplication::focusWidget(), touche, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+                QWidget* ouvert = QApplication::activePopupWidget();
+                ASSERT_NE(ouvert, nullptr);
+                EXPECT_EQ(ouvert->objectName(), menu);
+                ouvert->close();
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
+                f.Text1[1]->setFocus(Qt::TabFocusReason);
+            }
+        }
+        f_.reset();
+    }
+}
