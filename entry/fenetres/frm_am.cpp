@@ -323,6 +323,7 @@ void frmAM::Choisit(const std::string& nom) {
     if (a->dialogue == Dialogue_Catalogue::Aucun) {
         ed_->Applique_Entree(*a);
         Rafraichit();
+        Vers_Case_Vide();
         return;
     }
     const Ouvre_Dialogue& ouvre = Dialogue(a->dialogue);
@@ -331,6 +332,15 @@ void frmAM::Choisit(const std::string& nom) {
     Gest_Focus(this, Text1[ed_->AM_Courante]);
     ouvre(*this, *a);
     Rafraichit();
+    Vers_Case_Vide();
+}
+
+void frmAM::Vers_Case_Vide() {
+    for (Boite_Saisie* w : txtcoord)
+        if (w && w->isVisible() && w->isEnabled() && w->text().isEmpty()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void frmAM::Ecrit_Retour(const Retour_Dialogue& r) {

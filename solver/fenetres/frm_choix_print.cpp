@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/fenetres/interlocuteur.h"
 #include "core/trace.h"
@@ -74,7 +75,8 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     boutons->addWidget(btcoksup);
     boutons->addWidget(btcanulsup);
     l->addLayout(boutons);
-    setFixedWidth(Px(3090));
+    // Wider than designed when the font needs it: no caption is cut.
+    setFixedWidth(std::max(Px(3090), l->sizeHint().width()));
 
     connect(Command1, &QPushButton::clicked, this, &frmchoixprint::Command1_Click);
     connect(btcoksup, &QPushButton::clicked, this, &frmchoixprint::btcoksup_Click);

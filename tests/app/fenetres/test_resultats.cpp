@@ -26,6 +26,7 @@
 #include "solver/fenetres/frm_choix_print.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/legendes.h"
 #include "tests/outils/lance_solidor.h"
 
 using namespace solidor;
@@ -105,6 +106,7 @@ TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), "Visualisation des actions exercées");
+    EXPECT_TRUE(test::Legendes_Coupees(*g).isEmpty()) << test::Legendes_Coupees(*g).join(" | ").toStdString();
     EXPECT_EQ(f.etude().Aff_Visual, 1);
     // The plane study: the view of its plane only, and its message.
     EXPECT_EQ(g->barre()->Texte(0), "Le problème est plan dans (X,Y)\t");
@@ -286,6 +288,7 @@ TEST_F(Resultats, PdfDansLeFichierChoisiAuDialogueDImpression) {
     QString propose;
     sur_impression = [&](frmchoixprint& c) {
         propose = c.Imprimante().outputFileName();
+        EXPECT_TRUE(test::Legendes_Coupees(c).isEmpty()) << test::Legendes_Coupees(c).join(" | ").toStdString();
         // What the print dialog does with the file the user picks.
         banc.dialogues.imprimantes = {true};
         c.Imprimante().setOutputFileName(choisi);

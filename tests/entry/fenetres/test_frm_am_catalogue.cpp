@@ -361,3 +361,32 @@ TEST_F(Catalogue_AM, LePremierAltLettreOuvreLeMenuAffiche) {
         f_.reset();
     }
 }
+
+TEST_F(Catalogue_AM, ApresUneEntreeLeFocusVaALaPremiereCaseVideDuPoint) {
+    Prepare_Etude(etude_, 2, "Spatial", 3);
+    frmAM& f = Ouvre("ok");
+    // The point named first: the focus goes on to x, and tabbing from
+    // there loses nothing.
+    f.Text1[1]->setFocus(Qt::TabFocusReason);
+    Tape("Bati");
+    Tab();
+    Tape("B");
+    Choisit(f, "mnupivz");
+    EXPECT_TRUE(f.txtcoord[1]->hasFocus());
+    Tab();
+    EXPECT_TRUE(f.txtcoord[2]->hasFocus());
+    EXPECT_EQ(f.txtcoord[0]->text(), "B");
+    EXPECT_EQ(Torseur(f), "XB;YB;ZB;LB;MB;0");
+    EXPECT_EQ(f.lblinfo->text(), "Pivot d'axe Z");
+
+    // No point yet: the focus goes to its name, and the unknowns take it.
+    f_.reset();
+    Prepare_Etude(etude_, 2, "Spatial", 3);
+    frmAM& g = Ouvre("ok");
+    g.Text1[1]->setFocus(Qt::TabFocusReason);
+    Tape("Bati");
+    Choisit(g, "mnupivz");
+    EXPECT_TRUE(g.txtcoord[0]->hasFocus());
+    Tape("C");
+    EXPECT_EQ(Torseur(g), "XC;YC;ZC;LC;MC;0");
+}

@@ -12,6 +12,7 @@
 #include "core/fenetres/modal.h"
 #include "geometry/fenetres/calculette_geometrie.h"
 #include "tests/geometry/fenetres/fenetre_geometrie.h"
+#include "tests/outils/legendes.h"
 #include "tests/outils/interlocuteur_scripte.h"
 
 #include <QApplication>
@@ -365,4 +366,17 @@ TEST_F(FenetreDenture, TabulerGardeChaqueValeur) {
     EXPECT_TRUE(scripte_.messages.empty());
     ASSERT_TRUE(f_->Resultat().has_value());
     EXPECT_EQ(f_->Resultat()->Text_Cde, attendu);
+}
+
+TEST_F(FenetreDenture, AucuneLegendeCoupeeQuelQueSoitLeCas) {
+    // Each kind of teeth, each case: the frames grow with their options.
+    for (const char* typ : {"pigdrtext", "pigconichel", "cremailhel"}) {
+        Ouvre(typ);
+        for (int cas = 0; cas < 2; ++cas) {
+            Clic(f_->optchoix[cas]);
+            QApplication::processEvents();
+            const QStringList coupees = Legendes_Coupees(*f_);
+            EXPECT_TRUE(coupees.isEmpty()) << typ << " " << cas << ": " << coupees.join(" | ").toStdString();
+        }
+    }
 }
