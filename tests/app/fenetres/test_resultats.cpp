@@ -107,6 +107,15 @@ TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), "Visualisation des actions exercées");
     EXPECT_TRUE(test::Legendes_Coupees(*g).isEmpty()) << test::Legendes_Coupees(*g).join(" | ").toStdString();
+    // The letters of the view buttons are whole: nothing drawn on the
+    // edges of their pictures.
+    for (QToolButton* b : g->opt_vu_sp) {
+        const QImage image = b->icon().pixmap(b->iconSize()).toImage();
+        for (int x = 0; x < image.width(); ++x)
+            for (int y : {0, image.height() - 1}) EXPECT_LT(qAlpha(image.pixel(x, y)), 128) << x << "," << y;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x : {0, image.width() - 1}) EXPECT_LT(qAlpha(image.pixel(x, y)), 128) << x << "," << y;
+    }
     EXPECT_EQ(f.etude().Aff_Visual, 1);
     // The plane study: the view of its plane only, and its message.
     EXPECT_EQ(g->barre()->Texte(0), "Le problème est plan dans (X,Y)\t");
