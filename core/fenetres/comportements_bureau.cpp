@@ -52,8 +52,8 @@ private:
     }
 };
 
-// The French texts Qt's translation lacks: the type of a folder in the
-// file dialogs, and the file dialog's other file kinds.
+// The French texts Qt's translation lacks: the kinds of entries the file
+// dialogs' "Type" column names (folder, drive, link).
 class Complement_Traduction : public QTranslator {
 public:
     using QTranslator::QTranslator;
