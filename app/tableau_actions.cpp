@@ -9,13 +9,17 @@ namespace solidor {
 bool Description_Tableau(const std::string& info, std::string& description) {
     const long type = Valeur_Entiere(Extrait_Champ(info, '|', 1));
     const std::string d = Extrait_Champ(info, ';', 2);
-    auto jusqu_a = [&d](int n) {
+    // A direction's description holds its coordinates, separated by ";":
+    // the parentheses are looked for in the whole text after the first ";".
+    const std::size_t premier = info.find(';');
+    const std::string suite = premier == std::string::npos ? std::string() : info.substr(premier + 1);
+    auto jusqu_a = [&d, &suite](int n) {
         std::size_t p = std::string::npos;
         for (int k = 0; k < n; ++k) {
-            p = d.find(')', p == std::string::npos ? 0 : p + 1);
+            p = suite.find(')', p == std::string::npos ? 0 : p + 1);
             if (p == std::string::npos) return d;
         }
-        return d.substr(0, p + 1);
+        return suite.substr(0, p + 1);
     };
     switch (type) {
         case 0:

@@ -224,6 +224,9 @@ public:
     const std::string& Texte(Boite b) const;
     // Writes the box's text as the user changed it.
     void Saisit(Boite b, const std::string& texte);
+    // The user erased in the box (Backspace, Delete): left empty, it stays
+    // empty, even when it was already empty.
+    void Efface(Boite b);
 
 private:
     void Vide_Torseur();

@@ -74,6 +74,10 @@ void Editeur_AM::Saisit(Boite b, const std::string& texte) {
     t = texte;
 }
 
+void Editeur_AM::Efface(Boite b) {
+    if (Entree_En_Cours.active && Entree_En_Cours.boite == b) Entree_En_Cours.frappe = true;
+}
+
 Decision_Touche Editeur_AM::Touche(Boite b, char32_t t) const {
     switch (b.genre) {
         case Genre_Boite::Nom_Solide:
@@ -148,7 +152,11 @@ bool Editeur_AM::Sortie_Boite(Boite b, bool premier_plan) {
         }
         t = entree.texte;
         Point_Saisi[b.genre == Genre_Boite::Point ? 0 : b.index] = entree.exacte;
-        if (b.genre == Genre_Boite::Point) Legende_Point();
+        if (b.genre == Genre_Boite::Point) {
+            Legende_Point();
+            // The unknowns lost their suffix while the name was empty.
+            AntiBlairo();
+        }
         return true;
     }
     if (!Syntaxe_Correcte(t)) return false;

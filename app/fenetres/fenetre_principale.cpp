@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include "core/aide.h"
 #include "core/chemins.h"
@@ -55,8 +53,7 @@ int Lance_Programme(QApplication& app, const QString& ligne) {
     QGuiApplication::setDesktopFileName(ID_APPLICATION);
     Initialise_Ressources();
     Installe_Comportements_Bureau();
-    QTranslator qt_fr;
-    if (qt_fr.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qt_fr);
+    Installe_Traduction_Qt();
 
     frmSolidor::Ouvre_frmPreference = [](frmSolidor& f) { Ouvre_frmPreference(f); };
     Installe_F1_Partout();

@@ -39,8 +39,9 @@ namespace {
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 std::string S(const QString& t) { return t.toStdString(); }
 
-// The pictures of the joints of the list, entries 0 to 9.
-constexpr int IMAGES_LIAISONS[10] = {211, 232, 233, 234, 205, 235, 207, 236, 237, 210};
+// The pictures of the joints of the list, entries 0 to 9: the catalogue's
+// drawings of the spatial joints, without their axis letters.
+constexpr int IMAGES_LIAISONS[10] = {211, 232, 203, 204, 205, 206, 207, 208, 209, 210};
 
 // How a torsor is written in each notation, drawn small beside its option.
 QWidget* Apercu_Notation(int notation, QWidget* parent) {

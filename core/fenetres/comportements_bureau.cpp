@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace solidor {
 
@@ -50,7 +52,31 @@ private:
     }
 };
 
+// The French texts Qt's translation lacks: the kinds of entries the file
+// dialogs' "Type" column names (folder, drive, link).
+class Complement_Traduction : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexte, const char* source, const char*, int) const override {
+        if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0) return {};
+        if (qstrcmp(source, "Folder") == 0) return QStringLiteral("Dossier");
+        if (qstrcmp(source, "Drive") == 0) return QStringLiteral("Lecteur");
+        if (qstrcmp(source, "Shortcut") == 0) return QStringLiteral("Raccourci");
+        return {};
+    }
+};
+
 }  // namespace
+
+void Installe_Traduction_Qt() {
+    static bool installee = false;
+    if (installee || !qApp) return;
+    installee = true;
+    auto* qt_fr = new QTranslator(qApp);
+    if (qt_fr->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) qApp->installTranslator(qt_fr);
+    qApp->installTranslator(new Complement_Traduction(qApp));
+}
 
 void Installe_Comportements_Bureau() {
     static QObject* filtre = nullptr;

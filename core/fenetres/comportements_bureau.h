@@ -11,4 +11,9 @@ namespace solidor {
 // nothing). Needs the application object.
 void Installe_Comportements_Bureau();
 
+// The standard dialogs in French: Qt's own translation, completed by the
+// texts it lacks (the file dialogs' "Dossier"). Once; needs the
+// application object.
+void Installe_Traduction_Qt();
+
 }  // namespace solidor

@@ -13,6 +13,7 @@
 
 #include "core/aide.h"
 #include "core/fenetres/frm_dialog.h"
+#include "core/fenetres/centrage.h"
 #include "core/fenetres/interlocuteur.h"
 
 namespace solidor {
@@ -108,9 +109,12 @@ public:
         QUrl url = QUrl::fromLocalFile(dossier + QString::fromStdString(p.page));
         if (!p.ancre.empty()) url.setFragment(QString::fromStdString(p.ancre));
         if (!fenetre_) fenetre_ = new Fenetre_Aide;
+        const bool ouverte = fenetre_->isVisible();
         fenetre_->Rattache(QApplication::activeModalWidget());
         fenetre_->navigateur->setSource(url);
         fenetre_->show();
+        // Opened over a small dialog near the top, its title bar would be off the screen.
+        if (!ouverte) Garde_Sur_L_Ecran(*fenetre_);
         fenetre_->raise();
         fenetre_->activateWindow();
     }

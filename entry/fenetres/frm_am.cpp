@@ -260,10 +260,14 @@ void frmAM::Cree_Catalogue() {
     const int type_plan = ed_->Plan() ? std::clamp<int>(etude_.Type_Plan, 0, 2) : 3;
     for (const auto* arbre : {&Catalogue_Plan(), &Catalogue_Spatial()})
         for (const Article_Catalogue& a : *arbre) {
-            QMenu* m = Menus->addMenu(Q(Legende_Affichee(a, options_.liaisons_noms)));
+            // The other problem type's menus stay out of the bar: their
+            // letters would take the Alt+letter of the menus shown.
+            const bool visible = Article_Visible(a, type_plan);
+            QMenu* m = new QMenu(Q(Legende_Affichee(a, options_.liaisons_noms)), this);
+            if (visible) Menus->addMenu(m);
             m->setObjectName(Q(a.nom));
             m->menuAction()->setObjectName(Q(a.nom));
-            m->menuAction()->setVisible(Article_Visible(a, type_plan));
+            m->menuAction()->setVisible(visible);
             articles_[a.nom] = m->menuAction();
             menus_[a.nom] = m;
             Remplit(m, a.articles, type_plan);
@@ -319,6 +323,7 @@ void frmAM::Choisit(const std::string& nom) {
     if (a->dialogue == Dialogue_Catalogue::Aucun) {
         ed_->Applique_Entree(*a);
         Rafraichit();
+        Vers_Case_Vide();
         return;
     }
     const Ouvre_Dialogue& ouvre = Dialogue(a->dialogue);
@@ -327,6 +332,15 @@ void frmAM::Choisit(const std::string& nom) {
     Gest_Focus(this, Text1[ed_->AM_Courante]);
     ouvre(*this, *a);
     Rafraichit();
+    Vers_Case_Vide();
+}
+
+void frmAM::Vers_Case_Vide() {
+    for (Boite_Saisie* w : txtcoord)
+        if (w && w->isVisible() && w->isEnabled() && w->text().isEmpty()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void frmAM::Ecrit_Retour(const Retour_Dialogue& r) {
@@ -559,6 +573,7 @@ void frmAM::Rafraichit() {
 }
 
 bool frmAM::Touche(Boite b, Boite_Saisie* w, QKeyEvent* ev) {
+    if (ev->key() == Qt::Key_Backspace || ev->key() == Qt::Key_Delete) ed_->Efface(b);
     const char32_t code = Boite_Saisie::Code_Touche(ev);
     if (code == 0) return false;
     ed_->Saisit(b, w->text().toStdString());

@@ -108,6 +108,9 @@ public:
     // recognition and "Modifier"); an unknown or hidden-for-ever name, or a
     // dialog entry without its hook, does nothing.
     void Choisit(const std::string& nom);
+    // After a catalogue entry: the focus to the first empty box of the
+    // point (its name, then x, y, z), where the student goes on typing.
+    void Vers_Case_Vide();
     // The menu item of the catalogue with that name (a sub-menu's action
     // for a menu), or nullptr; and a menu by its name.
     QAction* Article(const std::string& nom) const;

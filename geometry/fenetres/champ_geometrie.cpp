@@ -31,7 +31,11 @@ bool Champ_Geometrie::Touche(QKeyEvent* e) {
     const char32_t code = Code_Touche(e);
     // Moves, Delete, Tab: the field's own handling; Enter goes to the dialog.
     if (code == 0 || code == 13) return false;
-    const Touche_Champ d = Filtre_Touche_Champ(text().toStdString(), code);
+    // A typed character replaces the selection: the rules read the text
+    // without it.
+    QString reste = text();
+    if (hasSelectedText()) reste.remove(selectionStart(), selectedText().size());
+    const Touche_Champ d = Filtre_Touche_Champ(reste.toStdString(), code);
     switch (d.effet) {
         case Effet_Champ::Ignoree: break;
         case Effet_Champ::Acceptee:
@@ -46,7 +50,7 @@ bool Champ_Geometrie::Touche(QKeyEvent* e) {
             if (!ouvre) break;
             QWidget* dlg = etat_.dialogue ? etat_.dialogue : window();
             ++etat_.muet;
-            const bool ecrit = ouvre(this, text() + QString::fromUcs4(&d.caractere, 1), dlg,
+            const bool ecrit = ouvre(this, reste + QString::fromUcs4(&d.caractere, 1), dlg,
                                      Coin_Calculette(dlg, etat_.decalage_calculette));
             --etat_.muet;
             if (ecrit) etat_.rempli_par_calculette = this;
@@ -68,8 +72,9 @@ void Champ_Geometrie::focusInEvent(QFocusEvent* e) {
         return;
     }
     etat_.rempli_par_calculette = nullptr;
+    // Its value stays, selected: typing replaces it, Tab leaves it as it was.
     etat_.Texte_Avant = text().toStdString();
-    if (!text().isEmpty()) clear();
+    selectAll();
 }
 
 void Champ_Geometrie::focusOutEvent(QFocusEvent* e) {

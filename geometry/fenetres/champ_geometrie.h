@@ -1,6 +1,7 @@
-// An entry field of the geometry dialogs. Entering it empties it (its text
-// is kept so that Escape brings it back), unless the calculator has just
-// filled it; its keys follow Filtre_Touche_Champ (geometry/regles_champs.h),
+// An entry field of the geometry dialogs. Entering it selects its text, so
+// that typing replaces it and passing through it keeps it (Escape brings
+// back what it held on entering); emptied and left, it stays empty; its
+// keys follow Filtre_Touche_Champ (geometry/regles_champs.h),
 // an operator after a number opening the calculator; leaving it with a text
 // such as "1,2,3" or "5-" shows "Erreur de syntaxe" and puts the user back
 // into it with the text selected. As every entry line, the right mouse

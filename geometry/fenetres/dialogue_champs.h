@@ -1,7 +1,8 @@
 // What the geometry dialogs share around their entry fields: a modal
 // dialog with a title bar and its close button only; its fields share one
 // Etat_Champs, the dialog owning their messages and the calculator; Escape
-// belongs to the fields (their former text) and never closes it; its help
+// belongs to the fields (their former text) and does not close it unless
+// the dialog says so; its help
 // opens a topic of the help file, or says the file is missing.
 #pragma once
 

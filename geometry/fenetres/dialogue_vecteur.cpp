@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,15 @@ namespace solidor {
 
 Dialogue_Vecteur::Dialogue_Vecteur(QWidget* principale, const QString& nom, const QString& fichier_aide)
     : Dialogue_Champs(principale, nom, fichier_aide), principale_(principale) {}
+
+void Dialogue_Vecteur::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    Dialogue_Champs::keyPressEvent(e);
+}
 
 void Dialogue_Vecteur::Cree_Schema(QWidget* parent) {
     Pict = new Vue_Schema_Widget(parent);

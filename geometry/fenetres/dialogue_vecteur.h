@@ -51,6 +51,9 @@ public:
 protected:
     Dialogue_Vecteur(QWidget* principale, const QString& nom, const QString& fichier_aide);
 
+    // Escape, once no field takes it, closes the dialog as its close box does.
+    void keyPressEvent(QKeyEvent* e) override;
+
     // The fields of the frames read into the logic.
     virtual void Lit() = 0;
     // The frame `k` (0 the first one).

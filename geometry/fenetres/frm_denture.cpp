@@ -300,6 +300,12 @@ void frmdenture::Rafraichit() {
         const QString t = Q(d.Texte(c));
         if (w->text() != t) w->setText(t);
     }
+    // Once placed, the window grows with longer captions, never shrinks.
+    if (place_ && layout()) {
+        layout()->activate();
+        const QSize besoin = sizeHint().expandedTo(size());
+        if (besoin != size()) setFixedSize(besoin);
+    }
 }
 
 void frmdenture::Lit_Champs() {

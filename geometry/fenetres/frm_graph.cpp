@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -50,10 +51,11 @@ QIcon Icone_Vue(int bouton) {
     static const char* const noms[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i) {
         if (!montres[a.Mode_Vue][i]) continue;
-        const QPointF bout = o + QPointF(axes[i][0] * 10, -axes[i][1] * 10);
+        const QPointF bout = o + QPointF(axes[i][0] * 8, -axes[i][1] * 8);
         g.setPen(QPen(Qt::black, 1.4));
         g.drawLine(o, bout);
-        g.drawText(QRectF(o.x() + axes[i][0] * 15 - 5, o.y() - axes[i][1] * 15 - 6, 10, 12), Qt::AlignCenter, noms[i]);
+        // The letter's box stays inside the picture, whatever the axis.
+        g.drawText(QRectF(o.x() + axes[i][0] * 12 - 5, o.y() - axes[i][1] * 12 - 5, 10, 10), Qt::AlignCenter, noms[i]);
     }
     return QIcon(p);
 }
@@ -300,6 +302,15 @@ frmgraph::~frmgraph() { aff_visual_ = 0; }
 void frmgraph::closeEvent(QCloseEvent* e) {
     aff_visual_ = 0;
     e->accept();
+}
+
+void frmgraph::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 Options_Dessin frmgraph::Options() const {

@@ -90,6 +90,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Escape closes the window as its close box does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Trace_ec();

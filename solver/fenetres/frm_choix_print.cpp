@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,7 +79,7 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     boutons->addWidget(btcoksup);
     boutons->addWidget(btcanulsup);
     l->addLayout(boutons);
-    // As wide as its texts need, never narrower than its designed width.
+    // Wider than designed when the font needs it: no caption is cut.
     setFixedWidth(std::max(Px(3090), l->sizeHint().width()));
 
     connect(Command1, &QPushButton::clicked, this, &frmchoixprint::Command1_Click);
@@ -98,6 +99,9 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     }
     if (imprimante_->outputFormat() == QPrinter::NativeFormat && imprimante_->printerName().isEmpty())
         imprimante_->setOutputFormat(QPrinter::PdfFormat);
+    imprimante_->setDocName(QFileInfo(Pdf_Par_Defaut()).completeBaseName());
+    // The print dialog proposes the default file for a PDF.
+    if (imprimante_->outputFormat() == QPrinter::PdfFormat) imprimante_->setOutputFileName(Pdf_Par_Defaut());
     Affiche_Imprimante();
 
     const Cases_Impression cases =
@@ -130,7 +134,11 @@ void frmchoixprint::Affiche_Imprimante() {
 
 void frmchoixprint::Command1_Click() {
     Trace_Debug("Mod_Imp, ShowPrinter, entrée");
-    if (Interlocuteur_Courant().Imprimante(*imprimante_, this)) Affiche_Imprimante();
+    if (Interlocuteur_Courant().Imprimante(*imprimante_, this)) {
+        // A PDF chosen there is written to the file chosen there.
+        pdf_choisi_ = imprimante_->outputFormat() == QPrinter::PdfFormat ? imprimante_->outputFileName() : QString();
+        Affiche_Imprimante();
+    }
     Trace_Debug("Mod_Imp, ShowPrinter, sortie");
 }
 
@@ -153,15 +161,24 @@ Demande_Rapport frmchoixprint::Demande() const {
     return d;
 }
 
-bool frmchoixprint::Vers_Pdf() {
-    Demande_Fichier f;
-    f.titre = QStringLiteral("Enregistrer le rapport");
-    f.filtre = QStringLiteral("Fichier PDF (*.pdf)|*.pdf");
+QString frmchoixprint::Pdf_Par_Defaut() const {
     const QFileInfo etude(QString::fromStdString(etude_.Fichier_Courant));
-    f.dossier = etude.absolutePath();
-    f.nom = etude.completeBaseName() + ".pdf";
-    f.proprietaire = this;
-    QString chemin = Interlocuteur_Courant().Fichier_Enregistrer(f);
+    return QDir(etude.absolutePath()).filePath(etude.completeBaseName() + ".pdf");
+}
+
+bool frmchoixprint::Vers_Pdf() {
+    QString chemin = pdf_choisi_;
+    if (chemin.isEmpty()) {
+        // The print dialog was not used: the file is asked here.
+        const QFileInfo defaut(Pdf_Par_Defaut());
+        Demande_Fichier f;
+        f.titre = QStringLiteral("Enregistrer le rapport");
+        f.filtre = QStringLiteral("Fichier PDF (*.pdf)|*.pdf");
+        f.dossier = defaut.absolutePath() + "/";
+        f.nom = defaut.fileName();
+        f.proprietaire = this;
+        chemin = Interlocuteur_Courant().Fichier_Enregistrer(f);
+    }
     if (chemin.isEmpty()) return false;
     if (!chemin.endsWith(".pdf", Qt::CaseInsensitive)) chemin += ".pdf";
     QString erreur;

@@ -69,10 +69,13 @@ private:
     void Affiche_Imprimante();
     Demande_Rapport Demande() const;
     bool Vers_Pdf();
+    // The report's default file: the study's name, beside the study.
+    QString Pdf_Par_Defaut() const;
 
     const Etude& etude_;
     Contexte_Impression contexte_;
     std::unique_ptr<QPrinter> imprimante_;
+    QString pdf_choisi_;  // the PDF file chosen in the print dialog
 };
 
 }  // namespace solidor

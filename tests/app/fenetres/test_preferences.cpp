@@ -42,6 +42,16 @@ TEST(Preferences, RenommerUneLiaison) {
     EXPECT_EQ(p.Onglets->tabText(1), "Système");
     ASSERT_EQ(p.List1->count(), 10);
     EXPECT_EQ(p.Frame3->title(), "Noms des liaisons normalisées");
+    // Every joint of the list shows its picture, each a different one.
+    std::vector<QImage> images;
+    for (int i = 0; i < p.List1->count(); ++i) {
+        p.List1->setCurrentRow(i);
+        const QImage image = p.Img_Liaison->pixmap().toImage();
+        const std::string nom = p.List1->item(i)->text().toStdString();
+        EXPECT_FALSE(image.isNull()) << nom;
+        for (const QImage& autre : images) EXPECT_NE(image, autre) << nom;
+        images.push_back(image);
+    }
     p.List1->setCurrentRow(8);  // "Pivot"
     struct Cas { const char* saisie; const char* message; const char* nom; long nlimodif; };
     const Cas cas[] = {

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocumentFragment>
@@ -29,6 +31,7 @@
 #include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/legendes.h"
 #include "tests/outils/lance_solidor.h"
 
 using namespace solidor;
@@ -109,6 +112,16 @@ TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), "Visualisation des actions exercées");
+    EXPECT_TRUE(test::Legendes_Coupees(*g).isEmpty()) << test::Legendes_Coupees(*g).join(" | ").toStdString();
+    // The letters of the view buttons are whole: nothing drawn on the
+    // edges of their pictures.
+    for (QToolButton* b : g->opt_vu_sp) {
+        const QImage image = b->icon().pixmap(b->iconSize()).toImage();
+        for (int x = 0; x < image.width(); ++x)
+            for (int y : {0, image.height() - 1}) EXPECT_LT(qAlpha(image.pixel(x, y)), 128) << x << "," << y;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x : {0, image.width() - 1}) EXPECT_LT(qAlpha(image.pixel(x, y)), 128) << x << "," << y;
+    }
     EXPECT_EQ(f.etude().Aff_Visual, 1);
     // The plane study: the view of its plane only, and its message.
     EXPECT_EQ(g->barre()->Texte(0), "Le problème est plan dans (X,Y)\t");
@@ -247,6 +260,7 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
     f.mnuprint->trigger();
     ASSERT_EQ(banc.dialogues.demandes_fichier.size(), 1u);
     EXPECT_EQ(banc.dialogues.demandes_fichier[0].nom, "poutre_plane.pdf");
+    EXPECT_EQ(banc.dialogues.demandes_fichier[0].dossier, banc.Documents());
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString fenetre = Texte_Pdf(pdf);
 
@@ -355,6 +369,43 @@ TEST_F(Resultats, DetailDuCalculSuitLesResultats) {
     ASSERT_TRUE(Detail_Calcul_Ouvert());
     EXPECT_EQ(Detail_Calcul_Ouvert()->windowTitle(), "Détail du calcul au point O");
     Ferme_Detail_Calcul();
+}
+
+TEST_F(Resultats, EchapFermeLeDessinCommeLaCaseDeFermeture) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    const std::string avant = f.etude().Fichier_Courant;
+    const auto modifiee = f.etude().Compteur_Modif;
+    frmgraph* g = Ouvre_Dessin(f);
+    ASSERT_TRUE(g);
+    // Pressed on one of its buttons, Escape goes up to the window.
+    QTest::keyClick(g->opt_vu_sp[0], Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(Dessin_Resultats() && Dessin_Resultats()->isVisible());
+    EXPECT_EQ(f.etude().Aff_Visual, 0);
+    EXPECT_EQ(f.etude().Fichier_Courant, avant);
+    EXPECT_EQ(f.etude().Compteur_Modif, modifiee);
+}
+
+TEST_F(Resultats, PdfDansLeFichierChoisiAuDialogueDImpression) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    const QString choisi = banc.Documents() + "choisi.pdf";
+    QString propose;
+    sur_impression = [&](frmchoixprint& c) {
+        propose = c.Imprimante().outputFileName();
+        EXPECT_TRUE(test::Legendes_Coupees(c).isEmpty()) << test::Legendes_Coupees(c).join(" | ").toStdString();
+        // What the print dialog does with the file the user picks.
+        banc.dialogues.imprimantes = {true};
+        c.Imprimante().setOutputFileName(choisi);
+        c.Command1->click();
+        c.btcoksup->click();
+    };
+    f.mnuprint->trigger();
+    // The dialog proposed the study's name beside the study; no other
+    // dialog asked for a file.
+    EXPECT_EQ(propose, banc.Documents() + "poutre_plane.pdf");
+    EXPECT_TRUE(banc.dialogues.demandes_fichier.empty());
+    EXPECT_TRUE(QFileInfo(choisi).isFile());
+    EXPECT_FALSE(QFileInfo::exists(propose));
 }
 
 TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {

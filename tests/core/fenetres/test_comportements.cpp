@@ -2,11 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
+
+#include "core/fenetres/centrage.h"
+#include "core/fenetres/comportements_bureau.h"
 
 TEST(Comportements, EntreePresseLeBoutonQuiALeFocus) {
     QDialog d;
@@ -55,4 +63,35 @@ TEST(Comportements, UneFenetreModaleNEstJamaisReduite) {
     libre.setWindowState(Qt::WindowMinimized);
     QTest::qWait(50);
     EXPECT_TRUE(libre.isMinimized());
+}
+
+TEST(Placement, UneFenetreGardeSonCadreEntierSurLEcran) {
+    QWidget fenetre;
+    fenetre.resize(300, 200);
+    fenetre.show();
+    const QRect zone = fenetre.screen()->availableGeometry();
+    struct Cas {
+        QPoint place;
+        bool deplacee;
+    };
+    const Cas cas[] = {{{zone.left() - 150, zone.top() - 120}, true},
+                       {{zone.right() - 50, zone.bottom() - 20}, true},
+                       {{zone.left() + 40, zone.top() + 60}, false}};
+    for (const Cas& c : cas) {
+        fenetre.move(c.place);
+        const QPoint avant = fenetre.pos();
+        solidor::Garde_Sur_L_Ecran(fenetre);
+        QRect cadre = fenetre.frameGeometry();
+        if (cadre == fenetre.geometry()) cadre.setTop(cadre.top() - fenetre.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        EXPECT_TRUE(zone.contains(cadre)) << c.place.x() << "," << c.place.y();
+        EXPECT_EQ(fenetre.pos() != avant, c.deplacee) << c.place.x() << "," << c.place.y();
+    }
+}
+
+TEST(Traduction, LesDialoguesDeFichiersDisentDossier) {
+    solidor::Installe_Traduction_Qt();
+    QFileIconProvider icones;
+    EXPECT_EQ(icones.type(QFileInfo(QDir::tempPath())), "Dossier");
+    // Qt's own French texts are there too.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "New Folder"), "Nouveau dossier");
 }

@@ -610,6 +610,46 @@ TEST_F(FenetreAM, TraverserUneBoiteAuClavierNePerdRien) {
     EXPECT_EQ(g.Editeur().Torseur_Saisi[2], "YB");
 }
 
+TEST_F(FenetreAM, UneBoiteVideeAuClavierResteVide) {
+    // Entered, the box shows nothing; Backspace or Delete there says it is
+    // to stay empty: a component becomes its unknown, a coordinate stays empty.
+    struct Cas {
+        Qt::Key touche;
+        bool composante;
+        const char* attendu;
+    };
+    const Cas cas[] = {{Qt::Key_Backspace, true, "YB"}, {Qt::Key_Delete, true, "YB"},
+                       {Qt::Key_Backspace, false, ""}, {Qt::Key_Delete, false, ""}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.touche) + (c.composante ? " composante" : " coordonnée"));
+        Etude_Plane();
+        frmAM& g = Ouvre("mod", 2);
+        Boite_Saisie* boite = c.composante ? g.txttorseur[2] : g.txtcoord[1];
+        boite->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(boite->text(), "");
+        Touche(c.touche);
+        Tab();
+        EXPECT_EQ(boite->text(), c.attendu);
+        if (c.composante) EXPECT_EQ(g.Editeur().Torseur_Saisi[2], "YB");
+    }
+}
+
+TEST_F(FenetreAM, TraverserLeNomDuPointGardeLesInconnuesAvecLeurPoint) {
+    Etude_Plane();
+    frmAM& f = Ouvre("mod", 1);
+    f.Text1[1]->setFocus(Qt::TabFocusReason);
+    // As on the desktop, Tab is released in the box it went to.
+    for (int i = 0; i < 2; ++i) {
+        Tab();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(f.txttorseur[1]->hasFocus());
+    EXPECT_EQ(f.txtcoord[0]->text(), "A");
+    EXPECT_EQ(f.txttorseur[2]->text(), "YA");
+    EXPECT_EQ(f.Editeur().Torseur_Saisi[2], "YA");
+    EXPECT_EQ(f.Editeur().Point_Saisi[0], "A");
+}
+
 TEST_F(FenetreAM, EntreePresseLeBoutonActif) {
     Etude_Plane();
     frmAM& f = Ouvre("ok");

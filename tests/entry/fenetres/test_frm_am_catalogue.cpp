@@ -329,3 +329,64 @@ TEST_F(Catalogue_AM, ChaqueImageExisteEtPorteSesLettres) {
     EXPECT_GT(differents, 5);
     EXPECT_EQ(ailleurs, 0);
 }
+
+TEST_F(Catalogue_AM, LePremierAltLettreOuvreLeMenuAffiche) {
+    struct Cas {
+        const char* type_pb;
+        int plan;
+        const char* liaisons;
+        const char* dentures;
+    };
+    const Cas cas[] = {{"Plan", 0, "mnuamlplan", "mnucedpl"},
+                       {"Plan", 1, "mnuamlplan", "mnucedpl"},
+                       {"Plan", 2, "mnuamlplan", "mnucedpl"},
+                       {"Spatial", 3, "mnuamlspatial", "mnuced"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.type_pb) + " " + std::to_string(c.plan));
+        Prepare_Etude(etude_, 2, c.type_pb, c.plan);
+        frmAM& f = Ouvre("ok");
+        f.Text1[1]->setFocus(Qt::TabFocusReason);
+        for (const auto& [touche, menu] : {std::pair{Qt::Key_L, c.liaisons}, std::pair{Qt::Key_D, c.dentures}}) {
+            for (int fois = 0; fois < 2; ++fois) {
+                QTest::keyClick(QApplication::focusWidget(), touche, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+                QWidget* ouvert = QApplication::activePopupWidget();
+                ASSERT_NE(ouvert, nullptr);
+                EXPECT_EQ(ouvert->objectName(), menu);
+                ouvert->close();
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
+                f.Text1[1]->setFocus(Qt::TabFocusReason);
+            }
+        }
+        f_.reset();
+    }
+}
+
+TEST_F(Catalogue_AM, ApresUneEntreeLeFocusVaALaPremiereCaseVideDuPoint) {
+    Prepare_Etude(etude_, 2, "Spatial", 3);
+    frmAM& f = Ouvre("ok");
+    // The point named first: the focus goes on to x, and tabbing from
+    // there loses nothing.
+    f.Text1[1]->setFocus(Qt::TabFocusReason);
+    Tape("Bati");
+    Tab();
+    Tape("B");
+    Choisit(f, "mnupivz");
+    EXPECT_TRUE(f.txtcoord[1]->hasFocus());
+    Tab();
+    EXPECT_TRUE(f.txtcoord[2]->hasFocus());
+    EXPECT_EQ(f.txtcoord[0]->text(), "B");
+    EXPECT_EQ(Torseur(f), "XB;YB;ZB;LB;MB;0");
+    EXPECT_EQ(f.lblinfo->text(), "Pivot d'axe Z");
+
+    // No point yet: the focus goes to its name, and the unknowns take it.
+    f_.reset();
+    Prepare_Etude(etude_, 2, "Spatial", 3);
+    frmAM& g = Ouvre("ok");
+    g.Text1[1]->setFocus(Qt::TabFocusReason);
+    Tape("Bati");
+    Choisit(g, "mnupivz");
+    EXPECT_TRUE(g.txtcoord[0]->hasFocus());
+    Tape("C");
+    EXPECT_EQ(Torseur(g), "XC;YC;ZC;LC;MC;0");
+}

@@ -155,6 +155,22 @@ TEST_F(FenetreAxe, FermerSansTerminer) {
     EXPECT_FALSE(f.Resultat());
 }
 
+TEST_F(FenetreAxe, EchapFermeCommeLaCaseDeFermeture) {
+    frmautreaxe& f = Ouvre("mnucouautre", "Spatial", 3);
+    Coordonnees("0", "0,6", "0,8");
+    // In a field, Escape brings its former text back and leaves the dialog open.
+    Tape(f.cadre.champ[VEC_Y], "0,7");
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(f.cadre.champ[VEC_Y]->text(), "0,6");
+    EXPECT_TRUE(f.isVisible());
+    // Elsewhere it closes the dialog, writing nothing.
+    f.Command2->setFocus(Qt::TabFocusReason);
+    Touche(Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Resultat());
+    EXPECT_TRUE(scripte_.messages.empty());
+}
+
 TEST_F(FenetreAxe, AideSelonLeCas) {
     frmautreaxe& f = Ouvre("mnuponfrotpl", "Plan", 0);
     Clic(f.CmdHlp);

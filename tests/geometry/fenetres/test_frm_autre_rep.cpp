@@ -149,21 +149,29 @@ TEST_F(FenetreRepere, ReglesDesChamps) {
     Champ_Geometrie* x = f.normale.champ[VEC_X];
     Tape(x, "0.5a ");
     EXPECT_EQ(x->text(), "0,5");
-    // Entering the field again empties it; Escape brings the text back.
+    // Entering the field again keeps its text, selected: typing replaces
+    // it; emptied, it stays empty; Escape brings the text back.
     Tape(f.normale.champ[VEC_Y], "");
     x->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(x->text(), "0,5");
+    EXPECT_EQ(x->selectedText(), "0,5");
+    Touche(Qt::Key_Backspace);
     EXPECT_EQ(x->text(), "");
     Touche(Qt::Key_Escape);
     EXPECT_EQ(x->text(), "0,5");
+    // Entered again, a minus sign starts a new number in its place.
+    Tape(f.normale.champ[VEC_Y], "");
+    Tape(x, "-2");
+    EXPECT_EQ(x->text(), "-2");
     EXPECT_TRUE(f.isVisible());
     // Two commas: refused on leaving, and the user is back in the field.
     Tape(f.normale.champ[VEC_Y], "1,2,3");
     f.normale.champ[VEC_Z]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(scripte_.Textes(), QStringList{"Erreur de syntaxe"});
     EXPECT_TRUE(f.normale.champ[VEC_Y]->hasFocus());
-    EXPECT_EQ(f.normale.champ[VEC_Y]->text(), "");
-    Touche(Qt::Key_Escape);
-    EXPECT_EQ(f.normale.champ[VEC_Y]->text(), "1,2,3");
+    EXPECT_EQ(f.normale.champ[VEC_Y]->selectedText(), "1,2,3");
+    Tape("0");
+    EXPECT_EQ(f.normale.champ[VEC_Y]->text(), "0");
     // An operator after a number opens the calculator on the field.
     QString depart;
     Calculette_Geometrie() = [&](QLineEdit* cible, const QString& d, QWidget* dlg, const QPoint&) {
@@ -195,11 +203,20 @@ TEST_F(FenetreRepere, LettresEtSchema) {
 }
 
 TEST_F(FenetreRepere, FermerSansTerminerNeRendRien) {
-    frmautrerep& f = Ouvre();
-    Coordonnees(0, "0,6", "0", "0,8");
-    Coordonnees(1, "0", "1", "0");
-    f.close();
-    EXPECT_FALSE(f.Resultat());
+    // By the close box, or by Escape out of the fields.
+    for (const bool echap : {false, true}) {
+        frmautrerep& f = Ouvre();
+        Coordonnees(0, "0,6", "0", "0,8");
+        Coordonnees(1, "0", "1", "0");
+        if (echap) {
+            f.Command2->setFocus(Qt::TabFocusReason);
+            Touche(Qt::Key_Escape);
+        } else {
+            f.close();
+        }
+        EXPECT_FALSE(f.isVisible()) << echap;
+        EXPECT_FALSE(f.Resultat()) << echap;
+    }
 }
 
 TEST_F(FenetreRepere, ModifierRetrouveLeRepere) {

@@ -12,6 +12,7 @@
 #include "core/fenetres/modal.h"
 #include "geometry/fenetres/calculette_geometrie.h"
 #include "tests/geometry/fenetres/fenetre_geometrie.h"
+#include "tests/outils/legendes.h"
 #include "tests/outils/interlocuteur_scripte.h"
 
 #include <QApplication>
@@ -338,5 +339,44 @@ TEST(AideDenture, ChaqueSujetDesDenturesASaPage) {
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << p.page;
         if (!p.ancre.empty())
             EXPECT_TRUE(page.readAll().contains(("id=\"" + p.ancre + "\"").c_str())) << p.ancre;
+    }
+}
+
+TEST_F(FenetreDenture, TabulerGardeChaqueValeur) {
+    // Every field passed through with Tab then Shift+Tab keeps its text,
+    // the pressure angle's "20" included; "Terminé" writes the same action.
+    Pignon_De_Reference();
+    const std::string attendu = "0;2;1;1000;20;0;0;1;0;0;0;";
+    std::vector<std::pair<QLineEdit*, QString>> avant;
+    for (QLineEdit* c : f_->findChildren<QLineEdit*>())
+        if (c->isVisible() && c->isEnabled()) avant.emplace_back(c, c->text());
+    ASSERT_GE(avant.size(), 4u);
+    f_->txtnorme->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 30; ++i) Tab();
+    for (int i = 0; i < 30; ++i) Touche(Qt::Key_Backtab);
+    EXPECT_TRUE(scripte_.messages.empty());
+    for (const auto& [c, t] : avant) EXPECT_EQ(c->text(), t) << c->objectName().toStdString();
+    // A field emptied and left stays empty.
+    f_->txtcoord[2]->setFocus(Qt::TabFocusReason);
+    Touche(Qt::Key_Delete);
+    Tab();
+    EXPECT_EQ(f_->txtcoord[2]->text(), "");
+    Tape(f_->txtcoord[2], "50");
+    Clic(f_->btcterm);
+    EXPECT_TRUE(scripte_.messages.empty());
+    ASSERT_TRUE(f_->Resultat().has_value());
+    EXPECT_EQ(f_->Resultat()->Text_Cde, attendu);
+}
+
+TEST_F(FenetreDenture, AucuneLegendeCoupeeQuelQueSoitLeCas) {
+    // Each kind of teeth, each case: the frames grow with their options.
+    for (const char* typ : {"pigdrtext", "pigconichel", "cremailhel"}) {
+        Ouvre(typ);
+        for (int cas = 0; cas < 2; ++cas) {
+            Clic(f_->optchoix[cas]);
+            QApplication::processEvents();
+            const QStringList coupees = Legendes_Coupees(*f_);
+            EXPECT_TRUE(coupees.isEmpty()) << typ << " " << cas << ": " << coupees.join(" | ").toStdString();
+        }
     }
 }
