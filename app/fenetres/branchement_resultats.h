@@ -4,12 +4,6 @@
 
 namespace solidor {
 
-class frmgraph;
-
 void Branche_Resultats();
-// Closes the drawing window when it is open.
-void Ferme_Dessin_Resultats();
-// The drawing window when it is open.
-frmgraph* Dessin_Resultats();
 
 }  // namespace solidor

@@ -22,11 +22,7 @@ void Ouvre_Editeur(frmSolidor& f) {
     o.rectamtl = r.rectamtl;
     o.fichier_aide = QString::fromStdString(r.Fichier_Aide);
     o.liaisons_noms = r.Liaisons_Noms;
-    o.a_l_ouverture = [&f] {
-        f.txtresultats->hide();
-        if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);
-        f.mnuvisual->setEnabled(false);
-    };
+    o.a_l_ouverture = [&f] { f.resultats().Perimes(); };
     o.apres_termine = [&f] {
         f.MiseAjour();
         f.Montrer();
@@ -43,16 +39,7 @@ void Ouvre_Suppression(frmSolidor& f) {
     Etude& etude = f.etude();
     const int dernier = etude.Nbre_AM;
     Options_frmsupprimer o;
-    o.apres_suppression = [&f, dernier](int) {
-        f.txtnbeam->setText(QString::number(f.etude().Nbre_AM));
-        f.txtresultats->hide();
-        if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);
-        f.mnuvisual->setEnabled(false);
-        f.Supprime_Colonnes_Depuis(dernier);
-        f.MiseAjour();
-        f.Montrer();
-        f.mnueqsup->setEnabled(true);
-    };
+    o.apres_suppression = [&f, dernier](int) { f.Apres_Suppression(dernier); };
     Ouvre_frmsupprimer(etude, &f, o);
 }
 

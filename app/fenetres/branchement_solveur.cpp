@@ -16,40 +16,22 @@
 
 namespace solidor {
 
-Etat_Resolution& Etat_Resolution_Programme() {
-    static Etat_Resolution etat;
-    return etat;
-}
-
 namespace {
 
 void Resoudre_Fenetre(frmSolidor& f) {
     Fenetre_Resolution fen;
     fen.principale = &f;
-    fen.cache_resultats = [&f] { f.txtresultats->hide(); };
-    fen.ferme_dessin = Ferme_Dessin_Resultats;
-    fen.active_visualiser = [&f](bool actif) { f.Active_Visualiser(actif); };
-    fen.EqdsFenRes = [&f](const QString& texte) {
-        QString t = texte;
-        t.replace("\r\n", "\n");
-        f.txtresultats->setPlainText(t);
-        f.ReTaille();
-        f.txtresultats->show();
-    };
     fen.nom_systeme = [&f] { return f.txtisolement->text().trimmed().toStdString(); };
     const Reglages_Programme& r = f.reglages();
     Reglages_Lus reglages;
     reglages.incleq = r.incleq;
     reglages.Tolerance_Verif = r.Tolerance_Verif;
-    Resoudre_Depuis_Fenetre(f.etude(), Etat_Resolution_Programme(), reglages, f.magasin(), fen);
+    Resoudre_Depuis_Fenetre(f.etude(), f.resultats(), reglages, f.magasin(), fen);
 }
 
 void Ouvre_Equations_Supplementaires(frmSolidor& f) {
     Etude& etude = f.etude();
-    f.txtresultats->hide();
-    Ferme_Fenetre_Equations(Etat_Resolution_Programme());
-    Ferme_Dessin_Resultats();
-    f.mnuvisual->setEnabled(false);
+    f.resultats().Perimes();
     const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
     etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
     frmeqsup fenetre(etude, rec.Inconnues, rec.Nb_Inconnues, &f);
@@ -74,10 +56,6 @@ void Branche_Solveur() {
     };
     frmSolidor::Resoudre = Resoudre_Fenetre;
     frmSolidor::Ouvre_frmeqsup = Ouvre_Equations_Supplementaires;
-    frmSolidor::Ferme_Fenetres_Resultats = [](frmSolidor&) {
-        Ferme_Fenetre_Equations(Etat_Resolution_Programme());
-        Ferme_Dessin_Resultats();
-    };
     Branche_Resultats();
 }
 

@@ -4,11 +4,6 @@
 
 namespace solidor {
 
-struct Etat_Resolution;
-
 void Branche_Solveur();
-// The state of the solves of this run (the remembered calculation point,
-// the last results, the equations window).
-Etat_Resolution& Etat_Resolution_Programme();
 
 }  // namespace solidor

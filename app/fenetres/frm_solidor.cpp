@@ -111,6 +111,7 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
     Cree_Zone();
     Cree_Colonne();
     resize(std::max(P(tableau::LARGEUR_FENETRE_MIN), Droite_Zone_Chez_Elle() + P(120)), P(HAUTEUR_FENETRE_CENTREE));
+    connect(&resultats_, &Resultats_Etude::Change, this, &frmSolidor::Suit_Resultats);
 }
 
 frmSolidor::~frmSolidor() = default;
@@ -955,7 +956,17 @@ void frmSolidor::btcprec_Click() {
     btcsuiv->show();
 }
 
-void frmSolidor::Active_Visualiser(bool actif) { mnuvisual->setEnabled(actif && Ouvre_frmgraph); }
+void frmSolidor::Suit_Resultats() {
+    if (resultats_.Montres()) {
+        txtresultats->setPlainText(resultats_.Texte());
+        ReTaille();
+        txtresultats->show();
+    } else {
+        txtresultats->clear();
+        txtresultats->hide();
+    }
+    mnuvisual->setEnabled(resultats_.Visualisables() && Ouvre_frmgraph);
+}
 
 void frmSolidor::Active_Impression(bool actif) { mnuprint->setEnabled(actif && Ouvre_Impression); }
 
@@ -988,12 +999,9 @@ void frmSolidor::Nettoifrm() {
         Option4[0]->setText("Plan...");
         btcprec->hide();
         btcsuiv->hide();
-        txtresultats->clear();
-        txtresultats->hide();
-        if (Ferme_Fenetres_Resultats) Ferme_Fenetres_Resultats(*this);
+        resultats_.Perimes();
         mnuprint->setEnabled(false);
         mnueqsup->setEnabled(false);
-        mnuvisual->setEnabled(false);
         etude_.Action_AM = "om";
     }
 }
@@ -1026,13 +1034,17 @@ void frmSolidor::Supprime_Depuis_Tableau(int col) {
     if (Msg_Dialog(Q(question), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != 0) return;
     const int dernier = etude_.Nbre_AM;
     if (!Supprime_AM(etude_, col)) return;
+    Apres_Suppression(dernier);
+    ++etude_.Compteur_Modif;
+}
+
+void frmSolidor::Apres_Suppression(int dernier) {
     txtnbeam->setText(QString::number(etude_.Nbre_AM));
-    txtresultats->hide();
+    resultats_.Perimes();
     Supprime_Colonnes_Depuis(dernier);
     MiseAjour();
     Montrer();
     mnueqsup->setEnabled(true);
-    ++etude_.Compteur_Modif;
 }
 
 void frmSolidor::mnuModam_Click() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/mise_en_place.h"
+#include "solver/fenetres/resultats_etude.h"
 #include "core/reglages_programme.h"
 #include "app/tableau_actions.h"
 #include "core/fichiers_recents.h"
@@ -60,8 +61,6 @@ public:
     static inline std::function<void(frmSolidor&)> Ouvre_Impression;
     // Whether the user is an administrator (root); tests may stand in.
     static inline std::function<bool()> Administrateur;
-    // Closes the equations and drawing windows (when the board is cleared).
-    static inline std::function<void(frmSolidor&)> Ferme_Fenetres_Resultats;
 
     // ---- Operations of the board used by the other windows.
     void Valide();
@@ -73,12 +72,14 @@ public:
     void Dimensione(int n);
     void ReTaille();
     void Nettoifrm();
-    // "&Visualiser..." and "&Imprimer..." enabled as the study allows, and
-    // only when their window is plugged in: no entry is a dead click.
-    void Active_Visualiser(bool actif);
+    // "&Imprimer..." enabled as the study allows, and only when its window
+    // is plugged in: no entry is a dead click.
     void Active_Impression(bool actif);
     // Removes the board's columns from `premiere` on (never the first).
     void Supprime_Colonnes_Depuis(int premiere);
+    // The window after an action was deleted, by the menu or by the board's
+    // pop-up menu; `dernier` is the number of actions before the deletion.
+    void Apres_Suppression(int dernier);
     // Offers to save before the study is replaced.
     void Enreg_Modif();
     // The quit steps; false when the user cancelled.
@@ -107,6 +108,8 @@ public:
 
     // ---- State.
     Etude& etude() { return etude_; }
+    // The results of the last solve and the windows that show them.
+    Resultats_Etude& resultats() { return resultats_; }
     Reglages_Programme& reglages() { return reglages_; }
     Magasin_Reglages& magasin() { return magasin_; }
     Fichiers_Recents& recents() { return recents_; }
@@ -181,6 +184,8 @@ protected:
 private:
     void Cree_Zone();
     void Cree_Menus();
+    // The results box and "&Visualiser..." follow the results of the study.
+    void Suit_Resultats();
     void Cree_Colonne();
     void Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place& z);
     void Place_Colonnes();
@@ -217,6 +222,7 @@ private:
     Etude& etude_;
     Reglages_Programme& reglages_;
     Magasin_Reglages& magasin_;
+    Resultats_Etude resultats_;
     QString ligne_commande_;
     Fichiers_Recents recents_;
     Barre_Etat* barre_ = nullptr;

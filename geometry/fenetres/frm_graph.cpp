@@ -337,8 +337,7 @@ void frmgraph::Apres_Fenetre(bool dessinable) {
     Trace_ec();
     if (!dessinable) {
         barre_->SetText(0, CAPACITE);
-        if (joue_son) joue_son();
-        else QApplication::beep();
+        emit Capacite_Atteinte();
     }
 }
 
@@ -378,7 +377,7 @@ void frmgraph::Bascule_Dessus(bool dessus) {
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
     if (visible) show();
-    if (!dessus && sur_dessus_libere) sur_dessus_libere();
+    if (!dessus) emit Epingle_Liberee();
 }
 
 }  // namespace solidor

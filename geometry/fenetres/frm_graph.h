@@ -82,11 +82,12 @@ public:
     QToolButton* Check1 = nullptr;
     Barre_Etat* barre() const { return barre_; }
 
-    // Called when the pin is released, to put the equations window back
-    // on top when its own pin is set.
-    static inline std::function<void()> sur_dessus_libere;
-    // Plays the settings' sound (the beep of the platform by default).
-    static inline std::function<void()> joue_son;
+signals:
+    // The pin was released (the equations window goes back on top when its
+    // own pin is set).
+    void Epingle_Liberee();
+    // The drawing can no longer be zoomed or panned: the settings' sound.
+    void Capacite_Atteinte();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

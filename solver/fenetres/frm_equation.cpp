@@ -17,8 +17,6 @@
 
 namespace solidor {
 
-std::function<void()> frmequation::sur_dessus_libere;
-
 namespace {
 
 QLabel* Gras(const QString& t) {
@@ -109,7 +107,7 @@ void frmequation::Bascule_Dessus(bool dessus) {
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
     if (visible) show();
-    if (!dessus && sur_dessus_libere) sur_dessus_libere();
+    if (!dessus) emit Epingle_Liberee();
 }
 
 void frmequation::closeEvent(QCloseEvent* e) {

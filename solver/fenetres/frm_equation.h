@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "core/etude.h"
@@ -34,9 +33,10 @@ public:
     const std::vector<QLabel*>& Label5() const { return label5_; }
     QToolButton* Check1() const { return check1_; }
 
-    // Called when the box "stay on top" is unticked, to put the drawing
-    // window back on top when its own box is ticked.
-    static std::function<void()> sur_dessus_libere;
+signals:
+    // The box "stay on top" was unticked (the drawing window goes back on
+    // top when its own box is ticked).
+    void Epingle_Liberee();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -274,7 +274,7 @@ TEST(Demarrage, LesEntreesSansFenetreSontDesactivees) {
         Banc b(true);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
         ASSERT_TRUE(f.Tableau_Montre());
-        f.Active_Visualiser(true);
+        f.resultats().Publie(Resultat_Resolution{}, QString(), true);
         EXPECT_FALSE(f.mnuPreferences->isEnabled());
         EXPECT_FALSE(f.mnuvisual->isEnabled());
         EXPECT_FALSE(f.mnuprint->isEnabled());
@@ -286,7 +286,7 @@ TEST(Demarrage, LesEntreesSansFenetreSontDesactivees) {
         const Fenetres_Resultats_Factices fenetres;
         Banc b(true);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
-        f.Active_Visualiser(true);
+        f.resultats().Publie(Resultat_Resolution{}, QString(), true);
         EXPECT_TRUE(f.mnuPreferences->isEnabled());
         EXPECT_TRUE(f.mnuvisual->isEnabled());
         EXPECT_TRUE(f.mnuprint->isEnabled());

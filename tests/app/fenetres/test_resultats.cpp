@@ -16,13 +16,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "app/fenetres/branchement_resultats.h"
 #include "app/fenetres/branchement_solveur.h"
 #include "app/fenetres/rapport_ligne_commande.h"
 #include "core/fenetres/barre_etat.h"
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
-#include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
 #include "tests/outils/lance_solidor.h"
 
@@ -59,18 +57,10 @@ class Resultats : public ::testing::Test {
 protected:
     void SetUp() override {
         Branche_Solveur();
-        Etat_Resolution_Programme() = Etat_Resolution{};
         frmchoixprint::imprimantes = [] { return QStringList(); };
         frmchoixprint::PrintComent.clear();
-        frmgraph::joue_son = [this] { ++sons; };
     }
-    void TearDown() override {
-        Ferme_Dessin_Resultats();
-        Ferme_Fenetre_Equations(Etat_Resolution_Programme());
-        QApplication::processEvents();
-        frmchoixprint::imprimantes = nullptr;
-        frmgraph::joue_son = nullptr;
-    }
+    void TearDown() override { frmchoixprint::imprimantes = nullptr; }
 
     // Opens the example and solves it at the point of option `option`.
     frmSolidor& Resout(const char* exemple, int option = 1, bool equations = true) {
@@ -88,7 +78,9 @@ protected:
     }
     frmgraph* Ouvre_Dessin(frmSolidor& f) {
         f.mnuvisual->trigger();
-        return Dessin_Resultats();
+        auto* g = qobject_cast<frmgraph*>(f.resultats().Fenetre_Dessin());
+        if (g) QObject::connect(g, &frmgraph::Capacite_Atteinte, g, [this] { ++sons; });
+        return g;
     }
 
     Banc banc;
@@ -132,7 +124,7 @@ TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     Repond(1, false);
     f.btcresoudre->click();
     QApplication::processEvents();
-    EXPECT_FALSE(Dessin_Resultats());
+    EXPECT_FALSE(f.resultats().Fenetre_Dessin());
     EXPECT_EQ(f.etude().Aff_Visual, 0);
 }
 

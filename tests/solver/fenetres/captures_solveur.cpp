@@ -16,7 +16,7 @@
 #include "solver/fenetres/frm_eqsup.h"
 #include "solver/fenetres/frm_pt_de_calcul.h"
 #include "solver/inconnues.h"
-#include "solver/fenetres/pilote_resolution.h"
+#include "solver/fenetres/frm_equation.h"
 
 using namespace solidor;
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     r.incleq = 0;
     f.btcresoudre->click();
     app.processEvents();
-    if (auto& fen = Etat_Resolution_Programme().fenetre_equations) fen->grab().save(sortie + "/equations.png");
+    if (QWidget* fen = f.resultats().Fenetre_Equations()) fen->grab().save(sortie + "/equations.png");
 
     const Recensement rec = NbreInconnus(e.Tab_AM, e.Nbre_AM);
     frmeqsup q(e, rec.Inconnues, rec.Nb_Inconnues, &f);
@@ -62,6 +62,5 @@ int main(int argc, char** argv) {
     q.Texteqsup()->setText("0,5");
     app.processEvents();
     q.grab().save(sortie + "/equations_supplementaires.png");
-    Ferme_Fenetre_Equations(Etat_Resolution_Programme());
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "app/fenetres/branchement_solveur.h"
 #include "core/trace.h"
 #include "solver/fenetres/frm_eqsup.h"
+#include "solver/fenetres/frm_equation.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "solver/texte_diagnostic.h"
 
@@ -28,11 +29,7 @@ QString Resultats(frmSolidor& f) { return f.txtresultats->toPlainText(); }
 
 class Resolution : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Branche_Solveur();
-        Etat_Resolution_Programme() = Etat_Resolution{};
-    }
-    void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
+    void SetUp() override { Branche_Solveur(); }
     const test::Fenetres_Resultats_Factices visualiser;
     Banc banc;
 };
@@ -97,17 +94,17 @@ TEST_F(Resolution, SansIncleqLesEquationsOuvrentLeurFenetre) {
     frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("poutre_plane.sdr"));
     banc.Repond_Point(2, true);
     f.btcresoudre->click();
-    auto& etat = Etat_Resolution_Programme();
-    ASSERT_TRUE(etat.fenetre_equations);
-    EXPECT_TRUE(etat.fenetre_equations->isVisible());
-    EXPECT_EQ(etat.fenetre_equations->Label2()->text(), "Théorème du moment résultant en A :");
+    const Resultats_Etude& resultats = f.resultats();
+    ASSERT_TRUE(resultats.Fenetre_Equations());
+    EXPECT_TRUE(resultats.Fenetre_Equations()->isVisible());
+    EXPECT_EQ(resultats.Fenetre_Equations()->Label2()->text(), "Théorème du moment résultant en A :");
     EXPECT_EQ(f.etude().Aff_Eq, 1);
     EXPECT_FALSE(f.txtresultats->toPlainText().contains("Equations du PFS"));
     // Unticked: no equations anywhere, and the window is closed.
     banc.Repond_Point(2, false);
     f.btcresoudre->click();
     QApplication::processEvents();
-    EXPECT_FALSE(etat.fenetre_equations);
+    EXPECT_FALSE(resultats.Fenetre_Equations());
     EXPECT_EQ(f.etude().Aff_Eq, 0);
 }
 
