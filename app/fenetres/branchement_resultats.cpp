@@ -61,9 +61,9 @@ void Ouvre_Impression(frmSolidor& f) {
 
 }  // namespace
 
-void Branche_Resultats() {
-    frmSolidor::Ouvre_frmgraph = Ouvre_Dessin;
-    frmSolidor::Ouvre_Impression = Ouvre_Impression;
+void Branche_Resultats(Branchements_Principale& b) {
+    b.dessin = Ouvre_Dessin;
+    b.impression = Ouvre_Impression;
 }
 
 }  // namespace solidor

@@ -4,6 +4,8 @@
 
 namespace solidor {
 
-void Branche_Resultats();
+struct Branchements_Principale;
+
+void Branche_Resultats(Branchements_Principale& b);
 
 }  // namespace solidor

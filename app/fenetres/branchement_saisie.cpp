@@ -45,9 +45,9 @@ void Ouvre_Suppression(frmSolidor& f) {
 
 }  // namespace
 
-void Branche_Saisie() {
-    frmSolidor::Ouvre_frmAM = Ouvre_Editeur;
-    frmSolidor::Ouvre_frmsupprimer = Ouvre_Suppression;
+void Branche_Saisie(Branchements_Principale& b) {
+    b.editeur = Ouvre_Editeur;
+    b.suppression = Ouvre_Suppression;
 }
 
 }  // namespace solidor

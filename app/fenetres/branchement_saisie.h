@@ -4,6 +4,8 @@
 
 namespace solidor {
 
-void Branche_Saisie();
+struct Branchements_Principale;
+
+void Branche_Saisie(Branchements_Principale& b);
 
 }  // namespace solidor

@@ -29,17 +29,6 @@ void Resoudre_Fenetre(frmSolidor& f) {
     Resoudre_Depuis_Fenetre(f.etude(), f.resultats(), reglages, f.magasin(), fen);
 }
 
-void Ouvre_Equations_Supplementaires(frmSolidor& f) {
-    Etude& etude = f.etude();
-    f.resultats().Perimes();
-    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
-    etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
-    frmeqsup fenetre(etude, rec.Inconnues, rec.Nb_Inconnues, &f);
-    Montre_Modal(fenetre);
-}
-
-}  // namespace
-
 // The calculator opens over the bottom of the window, a little left of its
 // centre, and appends its result to the equation.
 void Calculette_Equation(frmeqsup& f) {
@@ -49,14 +38,24 @@ void Calculette_Equation(frmeqsup& f) {
     Ouvre_frmCalc(f.Texteqsup(), QString(), &f, coin, Retour_Calculette::Ajoute);
 }
 
-void Branche_Solveur() {
-    frmeqsup::ouvre_calculette = Calculette_Equation;
-    frmeqsup::aide = [](const QString& sujet, QWidget* proprietaire) {
-        Demande_Aide(sujet.toStdString(), proprietaire);
-    };
-    frmSolidor::Resoudre = Resoudre_Fenetre;
-    frmSolidor::Ouvre_frmeqsup = Ouvre_Equations_Supplementaires;
-    Branche_Resultats();
+void Ouvre_Equations_Supplementaires(frmSolidor& f) {
+    Etude& etude = f.etude();
+    f.resultats().Perimes();
+    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+    etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
+    frmeqsup fenetre(etude, rec.Inconnues, rec.Nb_Inconnues, &f);
+    QObject::connect(&fenetre, &frmeqsup::Calculette_Demandee, &fenetre, [&fenetre] { Calculette_Equation(fenetre); });
+    QObject::connect(&fenetre, &frmeqsup::Aide_Demandee, &fenetre,
+                     [&fenetre](const QString& sujet) { Demande_Aide(sujet.toStdString(), &fenetre); });
+    Montre_Modal(fenetre);
+}
+
+}  // namespace
+
+void Branche_Solveur(Branchements_Principale& b) {
+    b.resoudre = Resoudre_Fenetre;
+    b.equations_supplementaires = Ouvre_Equations_Supplementaires;
+    Branche_Resultats(b);
 }
 
 }  // namespace solidor

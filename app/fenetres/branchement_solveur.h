@@ -4,6 +4,10 @@
 
 namespace solidor {
 
-void Branche_Solveur();
+struct Branchements_Principale;
+
+// The solve and the supplementary equations, with the drawing and the print
+// dialog of the results.
+void Branche_Solveur(Branchements_Principale& b);
 
 }  // namespace solidor

@@ -94,9 +94,9 @@ std::vector<QWidget*> frmSolidor::Colonne::Tous() const {
 }
 
 frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Reglages& magasin,
-                       const QString& ligne_commande, QWidget* parent)
-    : QMainWindow(parent), etude_(etude), reglages_(reglages), magasin_(magasin), ligne_commande_(ligne_commande),
-      recents_(&Trace_Programme()) {
+                       const QString& ligne_commande, Branchements_Principale branchements, QWidget* parent)
+    : QMainWindow(parent), etude_(etude), reglages_(reglages), magasin_(magasin),
+      branchements_(std::move(branchements)), ligne_commande_(ligne_commande), recents_(&Trace_Programme()) {
     setObjectName("frmSolidor");
     setWindowTitle("Solidor -");
     setWindowIcon(QIcon(":/solidor/solidor.svg"));
@@ -140,7 +140,7 @@ void frmSolidor::Cree_Menus() {
     mnuprint->setShortcut(QKeySequence("Ctrl+P"));
     mnuprint->setEnabled(false);
     connect(mnuprint, &QAction::triggered, this, [this] {
-        if (Ouvre_Impression) Ouvre_Impression(*this);
+        if (branchements_.impression) branchements_.impression(*this);
     });
     mnuFichier->addSeparator();
     mnuRfic0 = mnuFichier->addAction("Fichier(s) récent(s)");
@@ -161,19 +161,19 @@ void frmSolidor::Cree_Menus() {
     mnueqsup = m->addAction("&Equations suppl...");
     mnueqsup->setEnabled(false);
     connect(mnueqsup, &QAction::triggered, this, [this] {
-        if (Ouvre_frmeqsup) Ouvre_frmeqsup(*this);
+        if (branchements_.equations_supplementaires) branchements_.equations_supplementaires(*this);
     });
     mnuUnits = m->addAction("&Unités...");
     connect(mnuUnits, &QAction::triggered, this, [this] { mnuUnits_Click(); });
     mnuvisual = m->addAction("&Visualiser...");
     mnuvisual->setEnabled(false);
     connect(mnuvisual, &QAction::triggered, this, [this] {
-        if (Ouvre_frmgraph) Ouvre_frmgraph(*this);
+        if (branchements_.dessin) branchements_.dessin(*this);
     });
     mnuPreferences = m->addAction("P&références...");
     mnuPreferences->setShortcut(QKeySequence(Qt::Key_F2));
     connect(mnuPreferences, &QAction::triggered, this, [this] {
-        if (Ouvre_frmPreference) Ouvre_frmPreference(*this);
+        if (branchements_.preferences) branchements_.preferences(*this);
     });
     // Actions placed directly on the menu bar keep their shortcut only as
     // actions of the window.
@@ -297,7 +297,7 @@ void frmSolidor::Cree_Zone() {
     btcresoudre->move(P(2760), P(HAUT_RESOUDRE));
     btcresoudre->hide();
     connect(btcresoudre, &QPushButton::clicked, this, [this] {
-        if (Resoudre) Resoudre(*this);
+        if (branchements_.resoudre) branchements_.resoudre(*this);
     });
     txtresultats = new QTextEdit(zone_);
     txtresultats->setObjectName("txtresultats");
@@ -382,11 +382,11 @@ bool frmSolidor::Charge() {
                                  S(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)));
     }
     Trace_Debug("WinNT = Vrai");
-    Charge_Reglages(magasin_, Administrateur ? Administrateur() : geteuid() == 0, reglages_);
+    Charge_Reglages(magasin_, branchements_.administrateur ? branchements_.administrateur() : geteuid() == 0, reglages_);
     Lit_Placement_Fenetre();
     mnuFileItem[4]->setVisible(reglages_.Dans_IDE);
     // Locked for this user, or no preferences window plugged in.
-    mnuPreferences->setEnabled(!reglages_.preferences_interdites && Ouvre_frmPreference);
+    mnuPreferences->setEnabled(!reglages_.preferences_interdites && branchements_.preferences);
     Applique_Notation();
     frmDialog::son_actif = !reglages_.son_coupe;
 
@@ -751,7 +751,7 @@ void frmSolidor::btcnomsys_Click() {
 void frmSolidor::CmdHelp_Click() { Demande_Aide(reglages_.Fichier_Aide, std::string(SUJET_ZONE_GENERALE), this); }
 
 void frmSolidor::Ouvre_Editeur() {
-    if (Ouvre_frmAM) Ouvre_frmAM(*this);
+    if (branchements_.editeur) branchements_.editeur(*this);
     activateWindow();
 }
 
@@ -965,10 +965,10 @@ void frmSolidor::Suit_Resultats() {
         txtresultats->clear();
         txtresultats->hide();
     }
-    mnuvisual->setEnabled(resultats_.Visualisables() && Ouvre_frmgraph);
+    mnuvisual->setEnabled(resultats_.Visualisables() && branchements_.dessin);
 }
 
-void frmSolidor::Active_Impression(bool actif) { mnuprint->setEnabled(actif && Ouvre_Impression); }
+void frmSolidor::Active_Impression(bool actif) { mnuprint->setEnabled(actif && branchements_.impression); }
 
 void frmSolidor::Change_Notation(long tsrtype) {
     reglages_.tsrtype = tsrtype;
@@ -1055,7 +1055,7 @@ void frmSolidor::mnuModam_Click() {
 
 void frmSolidor::mnuSupam_Click() {
     if (etude_.Nbre_AM >= 3) {
-        if (Ouvre_frmsupprimer) Ouvre_frmsupprimer(*this);
+        if (branchements_.suppression) branchements_.suppression(*this);
         return;
     }
     Msg_Dialog(Q(MSG_AUTRE_ETUDE), "", MSG_OK, 0, ICONE_ATTENTION, this);

@@ -31,36 +31,42 @@ namespace solidor {
 class Barre_Etat;
 class Delimiteur;
 
+class frmSolidor;
+
+// The windows of the other folders, plugged into the main window (by
+// app/fenetres/branchements.h for the program). Each is called with the main
+// window; an empty one does nothing, and its menu entry stays disabled.
+struct Branchements_Principale {
+    // The action editor (frmAM), opened modally for Etude::Action_AM and Numero_AM.
+    std::function<void(frmSolidor&)> editeur;
+    // The deletion dialog (frmsupprimer), opened modally.
+    std::function<void(frmSolidor&)> suppression;
+    // The preferences window (frmPreference), opened modally.
+    std::function<void(frmSolidor&)> preferences;
+    // The supplementary equations window (frmeqsup).
+    std::function<void(frmSolidor&)> equations_supplementaires;
+    // "Résoudre en appliquant le P.F.S.".
+    std::function<void(frmSolidor&)> resoudre;
+    // "&Visualiser..." and "&Imprimer...".
+    std::function<void(frmSolidor&)> dessin;
+    std::function<void(frmSolidor&)> impression;
+    // Whether the user is an administrator (root when empty).
+    std::function<bool()> administrateur;
+};
+
 class frmSolidor : public QMainWindow {
     Q_OBJECT
 public:
     // `ligne_commande`: the study named when the program was started ("" for none).
     frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Reglages& magasin,
-               const QString& ligne_commande = {}, QWidget* parent = nullptr);
+               const QString& ligne_commande = {}, Branchements_Principale branchements = {},
+               QWidget* parent = nullptr);
     ~frmSolidor() override;
 
     // The load step: settings, status bar, recent files, decimal separator,
     // joint names and the initial study. False when the program cannot go
     // on (the change of the decimal separator was refused).
     bool Charge();
-
-    // ---- Where the other windows plug in. Each is called with this window;
-    // ---- an empty one does nothing.
-    // The action editor (frmAM), opened modally for Etude::Action_AM and Numero_AM.
-    static inline std::function<void(frmSolidor&)> Ouvre_frmAM;
-    // The deletion dialog (frmsupprimer), opened modally.
-    static inline std::function<void(frmSolidor&)> Ouvre_frmsupprimer;
-    // The preferences window (frmPreference), opened modally.
-    static inline std::function<void(frmSolidor&)> Ouvre_frmPreference;
-    // The supplementary equations window (frmeqsup).
-    static inline std::function<void(frmSolidor&)> Ouvre_frmeqsup;
-    // "Résoudre en appliquant le P.F.S.".
-    static inline std::function<void(frmSolidor&)> Resoudre;
-    // "&Visualiser..." and "&Imprimer...".
-    static inline std::function<void(frmSolidor&)> Ouvre_frmgraph;
-    static inline std::function<void(frmSolidor&)> Ouvre_Impression;
-    // Whether the user is an administrator (root); tests may stand in.
-    static inline std::function<bool()> Administrateur;
 
     // ---- Operations of the board used by the other windows.
     void Valide();
@@ -222,6 +228,7 @@ private:
     Etude& etude_;
     Reglages_Programme& reglages_;
     Magasin_Reglages& magasin_;
+    Branchements_Principale branchements_;
     Resultats_Etude resultats_;
     QString ligne_commande_;
     Fichiers_Recents recents_;

@@ -269,7 +269,7 @@ void frmSolidor::mnuFileItem_Click(int index) {
             }
             if (mnuPreferences->isEnabled()) {
                 if (!editeur.empty()) magasin_.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "editeur", "");
-                if (Ouvre_frmPreference) Ouvre_frmPreference(*this);
+                if (branchements_.preferences) branchements_.preferences(*this);
             } else {
                 Msg_Dialog(Q(MSG_FONCTION_PREFERENCES), "", MSG_OK, 0, ICONE_ERREUR, this);
             }

@@ -31,8 +31,6 @@ int Montre(const Message_Solveur& m, QWidget* proprietaire) {
 
 }  // namespace
 
-std::function<void(frmeqsup&)> frmeqsup::ouvre_calculette;
-std::function<void(const QString&, QWidget*)> frmeqsup::aide;
 
 Etiquette_Inconnue::Etiquette_Inconnue(const QString& nom, QWidget* parent) : QLabel(nom, parent) {
     setObjectName("lblinc");
@@ -178,7 +176,7 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     cmdcalcul_->setToolTip(QStringLiteral("Calculette pour les coefficients"));
     connect(cmdcalcul_, &QToolButton::clicked, this, [this] {
         texteqsup_->setFocus();
-        if (ouvre_calculette) ouvre_calculette(*this);
+        emit Calculette_Demandee();
     });
     saisie->addWidget(cmdcalcul_);
     cmdajout_ = new QPushButton(QStringLiteral("Ajouter"));
@@ -230,7 +228,7 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     auto* cmdhlp = new QPushButton(QStringLiteral("Aide"));
     cmdhlp->setAutoDefault(false);
     connect(cmdhlp, &QPushButton::clicked, this, [this] {
-        if (aide) aide(QStringLiteral("::/Html\\Saisir_equation_suppl.htm>Popup"), this);
+        emit Aide_Demandee(QStringLiteral("::/Html\\Saisir_equation_suppl.htm>Popup"));
     });
     btctermine_ = new QPushButton(QStringLiteral("Terminé"));
     btctermine_->setAutoDefault(false);

@@ -14,8 +14,8 @@ namespace solidor::test {
 class Banc_Saisie : public ::testing::Test {
 protected:
     void SetUp() override {
-        Branche_Solveur();
-        Branche_Saisie();  // after the bench, which puts its own editor hook
+        Branche_Solveur(banc.branchements);
+        Branche_Saisie(banc.branchements);
     }
 
     Banc banc{true};

@@ -64,8 +64,6 @@ protected:
         f.mnuvisual->trigger();
         EXPECT_FALSE(Ouverte<frmgraph>());
     }
-
-    const Fenetres_Resultats_Factices impression;
 };
 
 struct Changement {
@@ -181,6 +179,8 @@ TEST_F(Changements, LesDeuxSuppressionsDonnentLaMemeFenetre) {
     // Both delete the first action.
     for (const Changement& c : {CHANGEMENTS[0], CHANGEMENTS[1]}) {
         Banc b(true);
+        Branche_Solveur(b.branchements);
+        Branche_Saisie(b.branchements);
         frmSolidor& f = Resolue(b);
         c.fait(b, f);
         etats.push_back({b.etude.Tab_AM, b.etude.Nbre_AM, b.etude.Compteur_Modif, f.Nb_Colonnes(),

@@ -264,12 +264,6 @@ TEST(Demarrage, LesReperesEtLaSuppressionOuvrentAvecUnControleActif) {
 
 TEST(Demarrage, LesEntreesSansFenetreSontDesactivees) {
     // No preferences, drawing or printing window plugged in: no dead entry.
-    const auto preferences = frmSolidor::Ouvre_frmPreference;
-    const auto graph = frmSolidor::Ouvre_frmgraph;
-    const auto impression = frmSolidor::Ouvre_Impression;
-    frmSolidor::Ouvre_frmPreference = nullptr;
-    frmSolidor::Ouvre_frmgraph = nullptr;
-    frmSolidor::Ouvre_Impression = nullptr;
     {
         Banc b(true);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
@@ -281,10 +275,10 @@ TEST(Demarrage, LesEntreesSansFenetreSontDesactivees) {
     }
     // Plugged in, the same entries are offered.
     bool ouvert = false;
-    frmSolidor::Ouvre_frmPreference = [&ouvert](frmSolidor&) { ouvert = true; };
     {
-        const Fenetres_Resultats_Factices fenetres;
         Banc b(true);
+        b.branchements.preferences = [&ouvert](frmSolidor&) { ouvert = true; };
+        Fenetres_Resultats_Factices(b.branchements);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
         f.resultats().Publie(Resultat_Resolution{}, QString(), true);
         EXPECT_TRUE(f.mnuPreferences->isEnabled());
@@ -293,9 +287,6 @@ TEST(Demarrage, LesEntreesSansFenetreSontDesactivees) {
         f.mnuPreferences->trigger();
         EXPECT_TRUE(ouvert);
     }
-    frmSolidor::Ouvre_frmPreference = preferences;
-    frmSolidor::Ouvre_frmgraph = graph;
-    frmSolidor::Ouvre_Impression = impression;
 }
 
 TEST(Demarrage, LaBoiteAProposMontreSonTitreEtSesTextes) {

@@ -56,7 +56,7 @@ int Ligne_Commande(const QStringList& args, std::string& erreurs) {
 class Resultats : public ::testing::Test {
 protected:
     void SetUp() override {
-        Branche_Solveur();
+        Branche_Solveur(banc.branchements);
         frmchoixprint::imprimantes = [] { return QStringList(); };
         frmchoixprint::PrintComent.clear();
     }

@@ -30,11 +30,11 @@ using namespace solidor;
 using namespace solidor::test;
 
 TEST(Tableau, ChaqueExempleMontreSonTableau) {
-    const Fenetres_Resultats_Factices impression;
     const QStringList exemples = QDir(QString(SOLIDOR_SOURCE) + "/exemples").entryList({"*.sdr"});
     ASSERT_FALSE(exemples.isEmpty());
     for (const QString& nom : exemples) {
         Banc b(true);
+        Fenetres_Resultats_Factices(b.branchements);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple(nom));
         SCOPED_TRACE(nom.toStdString());
         EXPECT_TRUE(b.dialogues.messages.empty());

@@ -49,7 +49,6 @@ class Principale : public Banc_Saisie {};
 }  // namespace
 
 TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
-    const solidor::test::Fenetres_Resultats_Factices impression;
     frmSolidor& f = banc.Nouvelle_Etude("Poutre", 3, true);
     bool editeur_vu = false;
     banc.Sur<frmAM>([&](frmAM& e) {

@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Initialise_Ressources();
-    Branche_Solveur();
     const QString sortie = argc > 1 ? argv[1] : ".";
     const QString exemple = QString(SOLIDOR_SOURCE) + "/exemples/" + (argc > 2 ? argv[2] : "echelle_frottement.sdr");
     QTemporaryDir d;
@@ -32,7 +31,9 @@ int main(int argc, char** argv) {
     Reglages_Programme r;
     r.Dossier_Personnel = (d.path() + "/").toStdString();
     Etude e;
-    frmSolidor f(e, r, magasin, exemple);
+    Branchements_Principale b;
+    Branche_Solveur(b);
+    frmSolidor f(e, r, magasin, exemple, b);
     f.Charge();
     f.show();
     Installe_Montre_Modal([&](QDialog& dlg) {

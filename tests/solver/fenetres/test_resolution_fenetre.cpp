@@ -29,8 +29,7 @@ QString Resultats(frmSolidor& f) { return f.txtresultats->toPlainText(); }
 
 class Resolution : public ::testing::Test {
 protected:
-    void SetUp() override { Branche_Solveur(); }
-    const test::Fenetres_Resultats_Factices visualiser;
+    void SetUp() override { Branche_Solveur(banc.branchements); }
     Banc banc;
 };
 
