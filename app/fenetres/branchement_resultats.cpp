@@ -39,9 +39,9 @@ void Ouvre_Impression(frmSolidor& f) {
     const Resultats_Etude& resultats = f.resultats();
     const Reglages_Programme& reglages = f.reglages();
     Contexte_Impression c;
-    c.texte_resultats = f.txtresultats->toPlainText().replace("\n", "\r\n");
+    c.texte_resultats = f.txtresultats()->toPlainText().replace("\n", "\r\n");
     if (!c.texte_resultats.isEmpty() && !c.texte_resultats.endsWith("\r\n")) c.texte_resultats += "\r\n";
-    c.resultats_montres = !f.txtresultats->isHidden();
+    c.resultats_montres = !f.txtresultats()->isHidden();
     if (f.etude().Aff_Eq == 1) c.equations = resultats.Dernier().equations;
     c.Nom_Ptcalcul = resultats.Dernier().point.Nom_Ptcalcul;
     c.Aff_Equat = resultats.choix.Aff_Equat;
@@ -55,7 +55,7 @@ void Ouvre_Impression(frmSolidor& f) {
     frmchoixprint d(f.etude(), std::move(c), &f);
     d.adjustSize();
     const QRect g = f.frameGeometry();
-    d.move(g.left() + (f.Frame2 ? f.Frame2->x() : 0), g.top() + Px(700));
+    d.move(g.left() + (f.Frame2() ? f.Frame2()->x() : 0), g.top() + Px(700));
     Montre_Modal(d);
 }
 

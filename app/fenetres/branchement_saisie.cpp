@@ -26,12 +26,12 @@ void Ouvre_Editeur(frmSolidor& f) {
     o.apres_termine = [&f] {
         f.MiseAjour();
         f.Montrer();
-        f.btcresoudre->show();
+        f.btcresoudre()->show();
         f.Active_Impression(true);
-        f.mnueqsup->setEnabled(true);
+        f.mnueqsup()->setEnabled(true);
     };
     o.de_valide = [&f] { f.de_valide(); };
-    o.affiche_nombre = [&f](int n) { f.txtnbeam->setText(QString::number(n)); };
+    o.affiche_nombre = [&f](int n) { f.txtnbeam()->setText(QString::number(n)); };
     Ouvre_frmAM(etude, etude.Action_AM, etude.Numero_AM, &f, o);
 }
 

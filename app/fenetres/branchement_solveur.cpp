@@ -21,7 +21,7 @@ namespace {
 void Resoudre_Fenetre(frmSolidor& f) {
     Fenetre_Resolution fen;
     fen.principale = &f;
-    fen.nom_systeme = [&f] { return f.txtisolement->text().trimmed().toStdString(); };
+    fen.nom_systeme = [&f] { return f.txtisolement()->text().trimmed().toStdString(); };
     const Reglages_Programme& r = f.reglages();
     Reglages_Lus reglages;
     reglages.incleq = r.incleq;

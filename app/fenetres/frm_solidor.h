@@ -136,33 +136,33 @@ public:
     const std::vector<Place_Colonne>& Places() const { return places_; }
 
     // ---- Controls (named as the program's other windows know them).
-    QFrame* Frame2 = nullptr;
-    QLineEdit* txtisolement = nullptr;
-    QLineEdit* txtnbeam = nullptr;
-    QRadioButton* Option4[2] = {nullptr, nullptr};
-    QPushButton* btcnbeam = nullptr;
-    QPushButton* CmdHelp = nullptr;
-    QToolButton* btcnomsys = nullptr;
-    QLabel* lbl_btcnomsys = nullptr;
-    QPushButton* btcresoudre = nullptr;
-    QTextEdit* txtresultats = nullptr;
-    QToolButton* btcprec = nullptr;
-    QToolButton* btcsuiv = nullptr;
-    QMenu* mnuFichier = nullptr;
-    QAction* mnuFileItem[5] = {};
-    QAction* mnuprint = nullptr;
-    QAction* mnuRfic0 = nullptr;                  // "Fichier(s) récent(s)"
-    std::vector<QAction*> mnuRfic;               // entries 1 to n
-    QAction* mnuQuitter = nullptr;
-    QMenu* mnuAm = nullptr;
-    QAction* mnuModam = nullptr;
-    QAction* mnuSupam = nullptr;
-    QAction* mnuAjam = nullptr;
-    QAction* mnueqsup = nullptr;
-    QAction* mnuUnits = nullptr;
-    QAction* mnuvisual = nullptr;
-    QAction* mnuPreferences = nullptr;
-    QAction* mnuHelp = nullptr;
+    QFrame* Frame2() const { return Frame2_; }
+    QLineEdit* txtisolement() const { return txtisolement_; }
+    QLineEdit* txtnbeam() const { return txtnbeam_; }
+    QRadioButton* Option4(int i) const { return Option4_[i]; }
+    QPushButton* btcnbeam() const { return btcnbeam_; }
+    QPushButton* CmdHelp() const { return CmdHelp_; }
+    QToolButton* btcnomsys() const { return btcnomsys_; }
+    QLabel* lbl_btcnomsys() const { return lbl_btcnomsys_; }
+    QPushButton* btcresoudre() const { return btcresoudre_; }
+    QTextEdit* txtresultats() const { return txtresultats_; }
+    QToolButton* btcprec() const { return btcprec_; }
+    QToolButton* btcsuiv() const { return btcsuiv_; }
+    QMenu* mnuFichier() const { return mnuFichier_; }
+    QAction* mnuFileItem(int i) const { return mnuFileItem_[i]; }
+    QAction* mnuprint() const { return mnuprint_; }
+    QAction* mnuRfic0() const { return mnuRfic0_; }               // "Fichier(s) récent(s)"
+    const std::vector<QAction*>& mnuRfic() const { return mnuRfic_; }  // entries 1 to n
+    QAction* mnuQuitter() const { return mnuQuitter_; }
+    QMenu* mnuAm() const { return mnuAm_; }
+    QAction* mnuModam() const { return mnuModam_; }
+    QAction* mnuSupam() const { return mnuSupam_; }
+    QAction* mnuAjam() const { return mnuAjam_; }
+    QAction* mnueqsup() const { return mnueqsup_; }
+    QAction* mnuUnits() const { return mnuUnits_; }
+    QAction* mnuvisual() const { return mnuvisual_; }
+    QAction* mnuPreferences() const { return mnuPreferences_; }
+    QAction* mnuHelp() const { return mnuHelp_; }
 
     // One column of the board.
     struct Colonne {
@@ -231,6 +231,34 @@ private:
     Branchements_Principale branchements_;
     Resultats_Etude resultats_;
     QString ligne_commande_;
+    // The controls.
+    QFrame* Frame2_ = nullptr;
+    QLineEdit* txtisolement_ = nullptr;
+    QLineEdit* txtnbeam_ = nullptr;
+    QRadioButton* Option4_[2] = {nullptr, nullptr};
+    QPushButton* btcnbeam_ = nullptr;
+    QPushButton* CmdHelp_ = nullptr;
+    QToolButton* btcnomsys_ = nullptr;
+    QLabel* lbl_btcnomsys_ = nullptr;
+    QPushButton* btcresoudre_ = nullptr;
+    QTextEdit* txtresultats_ = nullptr;
+    QToolButton* btcprec_ = nullptr;
+    QToolButton* btcsuiv_ = nullptr;
+    QMenu* mnuFichier_ = nullptr;
+    QAction* mnuFileItem_[5] = {};
+    QAction* mnuprint_ = nullptr;
+    QAction* mnuRfic0_ = nullptr;                  // "Fichier(s) récent(s)"
+    std::vector<QAction*> mnuRfic_;               // entries 1 to n
+    QAction* mnuQuitter_ = nullptr;
+    QMenu* mnuAm_ = nullptr;
+    QAction* mnuModam_ = nullptr;
+    QAction* mnuSupam_ = nullptr;
+    QAction* mnuAjam_ = nullptr;
+    QAction* mnueqsup_ = nullptr;
+    QAction* mnuUnits_ = nullptr;
+    QAction* mnuvisual_ = nullptr;
+    QAction* mnuPreferences_ = nullptr;
+    QAction* mnuHelp_ = nullptr;
     Fichiers_Recents recents_;
     Barre_Etat* barre_ = nullptr;
     QWidget* zone_ = nullptr;

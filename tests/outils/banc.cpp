@@ -82,10 +82,10 @@ QString Banc::Copie_Exemple(const QString& nom) {
 frmSolidor& Banc::Nouvelle_Etude(const QString& systeme, int n, bool plan) {
     Charge_Seulement();
     Devant(*fenetre);
-    fenetre->txtisolement->setText(systeme);
-    fenetre->txtnbeam->setText(QString::number(n));
+    fenetre->txtisolement()->setText(systeme);
+    fenetre->txtnbeam()->setText(QString::number(n));
     if (plan) popups = {1};  // "Plan (X,Y)"
-    fenetre->Option4[plan ? 0 : 1]->click();
+    fenetre->Option4(plan ? 0 : 1)->click();
     return *fenetre;
 }
 
@@ -105,14 +105,14 @@ void Banc::Repond_Point(int option, bool equations, std::function<int(QDialog&)>
 
 QString Banc::Resout(int option, bool equations) {
     Repond_Point(option, equations);
-    fenetre->btcresoudre->click();
-    return fenetre->txtresultats->toPlainText();
+    fenetre->btcresoudre()->click();
+    return fenetre->txtresultats()->toPlainText();
 }
 
 QString Banc::Enregistre_Sous(const QString& nom) {
     const QString chemin = Documents() + nom;
     dialogues.fichiers = {chemin};
-    fenetre->mnuFileItem[2]->trigger();
+    fenetre->mnuFileItem(2)->trigger();
     return chemin;
 }
 

@@ -156,7 +156,7 @@ TEST_F(Geometrie, UneEtudeSpatialeSaisieParLesDialoguesResolueEtEnregistree) {
         ASSERT_TRUE(e.btcterminer->isEnabled());
         Clic(e.btcterminer);
     };
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     ASSERT_TRUE(editeur);
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     const Etude& et = banc.etude;
@@ -230,7 +230,7 @@ TEST_F(Geometrie, ModifierRouvreLeDialogueEtLaCaseDeFermetureNeChangeRien) {
         banc.dialogues.boutons = {0};
         e.close();
     };
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     ASSERT_TRUE(editeur);
 }
 

@@ -44,24 +44,24 @@ protected:
         b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
         b.Resout(1, true);
-        f.mnuvisual->trigger();
+        f.mnuvisual()->trigger();
         EXPECT_TRUE(Ouverte<frmequation>());
         EXPECT_TRUE(Ouverte<frmgraph>());
-        EXPECT_FALSE(f.txtresultats->isHidden());
+        EXPECT_FALSE(f.txtresultats()->isHidden());
         return f;
     }
 
     // Nothing shows results any more, and nothing offers to draw them.
     void Sans_Resultats(frmSolidor& f) {
-        EXPECT_TRUE(f.txtresultats->isHidden());
+        EXPECT_TRUE(f.txtresultats()->isHidden());
         EXPECT_FALSE(Ouverte<frmequation>());
         EXPECT_FALSE(Ouverte<frmgraph>());
         EXPECT_EQ(f.etude().Aff_Eq, 0);
         EXPECT_EQ(f.etude().Aff_Visual, 0);
-        EXPECT_FALSE(f.mnuvisual->isEnabled());
+        EXPECT_FALSE(f.mnuvisual()->isEnabled());
         // "&Imprimer..." follows the board: the study can be printed whenever it is shown.
-        EXPECT_EQ(f.mnuprint->isEnabled(), f.Tableau_Montre());
-        f.mnuvisual->trigger();
+        EXPECT_EQ(f.mnuprint()->isEnabled(), f.Tableau_Montre());
+        f.mnuvisual()->trigger();
         EXPECT_FALSE(Ouverte<frmgraph>());
     }
 };
@@ -81,7 +81,7 @@ const Changement CHANGEMENTS[] = {
              s.btcoksup->click();
              return s.result();
          });
-         f.mnuSupam->trigger();
+         f.mnuSupam()->trigger();
          EXPECT_EQ(b.etude.Nbre_AM, 2);
      }},
     {"SuppressionParLeTableau",
@@ -105,13 +105,13 @@ const Changement CHANGEMENTS[] = {
     {"NouvelleEtude",
      [](Banc& b, frmSolidor& f) {
          ASSERT_EQ(b.etude.Compteur_Modif, 0);
-         f.mnuFileItem[0]->trigger();
+         f.mnuFileItem(0)->trigger();
          EXPECT_EQ(b.etude.Nbre_AM, 0);
      }},
     {"EtudeOuverte",
      [](Banc& b, frmSolidor& f) {
          b.dialogues.fichiers = {b.Copie_Exemple("arbre_spatial.sdr")};
-         f.mnuFileItem[1]->trigger();
+         f.mnuFileItem(1)->trigger();
          EXPECT_EQ(b.etude.Nbre_AM, 4);
      }},
     {"Unites",
@@ -121,7 +121,7 @@ const Changement CHANGEMENTS[] = {
              u.btcOkUnits->click();
              return u.result();
          });
-         f.mnuUnits->trigger();
+         f.mnuUnits()->trigger();
          EXPECT_EQ(b.etude.Unit_Force, "daN");
      }},
     {"EquationsSupplementaires",
@@ -132,7 +132,7 @@ const Changement CHANGEMENTS[] = {
              e.close();
              return e.result();
          });
-         f.mnueqsup->trigger();
+         f.mnueqsup()->trigger();
          EXPECT_TRUE(vu);
      }},
 };
@@ -155,15 +155,15 @@ TEST_F(Changements, UnAutrePointDeCalculRemplaceLesResultats) {
     banc.Resout(3, true);
     EXPECT_FALSE(Ouverte<frmgraph>());
     EXPECT_EQ(f.etude().Aff_Visual, 0);
-    EXPECT_FALSE(f.txtresultats->isHidden());
-    EXPECT_EQ(f.txtresultats->toPlainText().toStdString(),
+    EXPECT_FALSE(f.txtresultats()->isHidden());
+    EXPECT_EQ(f.txtresultats()->toPlainText().toStdString(),
               Resultats_Ligne_Commande((banc.Documents() + "poutre_plane.sdr").toStdString(), 2));
     const frmequation* e = Ouverte<frmequation>();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Label2()->text(), "Théorème du moment résultant en B :");
-    EXPECT_TRUE(f.mnuvisual->isEnabled());
-    EXPECT_TRUE(f.mnuprint->isEnabled());
-    f.mnuvisual->trigger();
+    EXPECT_TRUE(f.mnuvisual()->isEnabled());
+    EXPECT_TRUE(f.mnuprint()->isEnabled());
+    f.mnuvisual()->trigger();
     EXPECT_TRUE(Ouverte<frmgraph>());
 }
 
@@ -184,8 +184,8 @@ TEST_F(Changements, LesDeuxSuppressionsDonnentLaMemeFenetre) {
         frmSolidor& f = Resolue(b);
         c.fait(b, f);
         etats.push_back({b.etude.Tab_AM, b.etude.Nbre_AM, b.etude.Compteur_Modif, f.Nb_Colonnes(),
-                         f.txtnbeam->text(), !f.txtresultats->isHidden(), f.mnuvisual->isEnabled(),
-                         f.mnuprint->isEnabled(), f.mnueqsup->isEnabled()});
+                         f.txtnbeam()->text(), !f.txtresultats()->isHidden(), f.mnuvisual()->isEnabled(),
+                         f.mnuprint()->isEnabled(), f.mnueqsup()->isEnabled()});
     }
     const Etat& menu = etats[0];
     const Etat& tableau = etats[1];

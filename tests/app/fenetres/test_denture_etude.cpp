@@ -149,7 +149,7 @@ protected:
                 Clic(e.btcterminer);
                 return e.result();
             });
-        f.btcnbeam->click();
+        f.btcnbeam()->click();
         EXPECT_TRUE(dialogue_vu);
         EXPECT_EQ(banc.dialogues.Textes(), QStringList());
         if (!fiche) return {};
@@ -258,7 +258,7 @@ TEST_F(Etude_Denture, ModifierRouvreLaCremaillereAvecSesReponses) {
             Clic(e.btcterminer);
             return e.result();
         });
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     EXPECT_EQ(ouvertures, 2);
     EXPECT_EQ(avant, "0;0;0;1000;20;20;0;2;1;0;0;");
     EXPECT_EQ(apres, "0;0;0;1000;20;20;0;2;0;0;0;");

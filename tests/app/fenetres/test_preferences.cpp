@@ -142,7 +142,7 @@ TEST(Preferences, LeVerrouEstVuAuDemarrageSuivantDUnNonAdministrateur) {
     {
         Administrateur(b, false);
         frmSolidor& f = b.Charge_Seulement();
-        EXPECT_FALSE(f.mnuPreferences->isEnabled());
+        EXPECT_FALSE(f.mnuPreferences()->isEnabled());
         EXPECT_EQ(b.reglages.ruche, Ruche::Machine);
         EXPECT_EQ(b.reglages.tsrtype, 1);
         frmPreference p(f);  // as "E&diter..." would not open it, but its boxes say so

@@ -66,7 +66,7 @@ protected:
     frmSolidor& Resout(const char* exemple, int option = 1, bool equations = true) {
         frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple(exemple));
         Repond(option, equations);
-        f.btcresoudre->click();
+        f.btcresoudre()->click();
         return f;
     }
     void Repond(int option, bool equations) {
@@ -77,7 +77,7 @@ protected:
         banc.Repond_Point(option, equations, banc.sur_modal);
     }
     frmgraph* Ouvre_Dessin(frmSolidor& f) {
-        f.mnuvisual->trigger();
+        f.mnuvisual()->trigger();
         auto* g = qobject_cast<frmgraph*>(f.resultats().Fenetre_Dessin());
         if (g) QObject::connect(g, &frmgraph::Capacite_Atteinte, g, [this] { ++sons; });
         return g;
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     frmSolidor& f = Resout("poutre_plane.sdr");
-    ASSERT_TRUE(f.mnuvisual->isEnabled());
+    ASSERT_TRUE(f.mnuvisual()->isEnabled());
     frmgraph* g = Ouvre_Dessin(f);
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->isVisible());
@@ -122,7 +122,7 @@ TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     EXPECT_TRUE(d.arcs.empty());
 
     Repond(1, false);
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     QApplication::processEvents();
     EXPECT_FALSE(f.resultats().Fenetre_Dessin());
     EXPECT_EQ(f.etude().Aff_Visual, 0);
@@ -204,7 +204,7 @@ TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
         c.Text1->setText("Jean, TS2");
         c.btcanulsup->click();
     };
-    f.mnuprint->trigger();
+    f.mnuprint()->trigger();
     EXPECT_TRUE(vu);
     EXPECT_EQ(frmchoixprint::PrintComent, "Jean, TS2");
     EXPECT_EQ(banc.dialogues.demandes_fichier.size(), 0u);
@@ -227,7 +227,7 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
         c.Text1->setText("Jean, TS2");
         c.btcoksup->click();
     };
-    f.mnuprint->trigger();
+    f.mnuprint()->trigger();
     ASSERT_EQ(banc.dialogues.demandes_fichier.size(), 1u);
     EXPECT_EQ(banc.dialogues.demandes_fichier[0].nom, "poutre_plane.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
@@ -244,7 +244,7 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
         for (const char* attendu : {"BILAN des actions mécaniques extérieures exercées sur", "Equations du P.F.S. appliqué à",
                                     "RESULTATS :", "VISUALISATION :", "Théorème du moment résultant en A :"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
-        for (const QString& ligne : f.txtresultats->toPlainText().split('\n')) {
+        for (const QString& ligne : f.txtresultats()->toPlainText().split('\n')) {
             if (ligne.contains(" = ")) {
                 EXPECT_TRUE(texte.contains(ligne.trimmed())) << ligne.toStdString();
             }

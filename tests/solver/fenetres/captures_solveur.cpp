@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
         dlg.reject();
         return 0;
     });
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     app.processEvents();
     f.grab().save(sortie + "/resultats.png");
 
     magasin.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
     r.incleq = 0;
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     app.processEvents();
     if (QWidget* fen = f.resultats().Fenetre_Equations()) fen->grab().save(sortie + "/equations.png");
 
