@@ -14,7 +14,7 @@ namespace solidor {
 namespace {
 
 // The editor, in the mode and on the action the main window has set.
-void Ouvre_Editeur(frmSolidor& f) {
+void Ouvre_Editeur(frmSolidor& f, const Dialogues_Catalogue& dialogues) {
     Etude& etude = f.etude();
     const Reglages_Programme& r = f.reglages();
     Options_frmAM o;
@@ -22,6 +22,7 @@ void Ouvre_Editeur(frmSolidor& f) {
     o.rectamtl = r.rectamtl;
     o.fichier_aide = QString::fromStdString(r.Fichier_Aide);
     o.liaisons_noms = r.Liaisons_Noms;
+    o.dialogues = dialogues;
     o.a_l_ouverture = [&f] { f.resultats().Perimes(); };
     o.apres_termine = [&f] {
         f.MiseAjour();
@@ -45,8 +46,8 @@ void Ouvre_Suppression(frmSolidor& f) {
 
 }  // namespace
 
-void Branche_Saisie(Branchements_Principale& b) {
-    b.editeur = Ouvre_Editeur;
+void Branche_Saisie(Branchements_Principale& b, const Dialogues_Catalogue& dialogues) {
+    b.editeur = [dialogues](frmSolidor& f) { Ouvre_Editeur(f, dialogues); };
     b.suppression = Ouvre_Suppression;
 }
 

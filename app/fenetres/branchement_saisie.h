@@ -2,10 +2,13 @@
 // (every way of opening it) and the deletion dialog.
 #pragma once
 
+#include "entry/fenetres/frm_am.h"
+
 namespace solidor {
 
 struct Branchements_Principale;
 
-void Branche_Saisie(Branchements_Principale& b);
+// The editor opens with the catalogue's joint dialogs `dialogues`.
+void Branche_Saisie(Branchements_Principale& b, const Dialogues_Catalogue& dialogues = {});
 
 }  // namespace solidor

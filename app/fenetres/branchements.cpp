@@ -9,12 +9,13 @@
 namespace solidor {
 
 Branchements_Principale Branchements_Programme() {
+    Dialogues_Catalogue dialogues;
+    Branche_Geometrie(dialogues);
+    Branche_Denture(dialogues);
     Branchements_Principale b;
-    Branche_Saisie(b);
+    Branche_Saisie(b, dialogues);
     Branche_Solveur(b);
     b.preferences = [](frmSolidor& f) { Ouvre_frmPreference(f); };
-    Branche_Geometrie();
-    Branche_Denture();
     return b;
 }
 

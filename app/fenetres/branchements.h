@@ -7,8 +7,8 @@
 namespace solidor {
 
 // Everything the program's main window opens: the action entry, the solve,
-// the drawing and the print dialog of the results, the preferences. Also
-// plugs the geometry and gear dialogs into the action editor's catalogue.
+// the drawing and the print dialog of the results, the preferences; the
+// action editor with the geometry and gear dialogs of its catalogue.
 Branchements_Principale Branchements_Programme();
 
 }  // namespace solidor

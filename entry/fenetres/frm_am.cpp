@@ -71,11 +71,6 @@ constexpr int MARGE = 8;
 
 }  // namespace
 
-frmAM::Ouvre_Dialogue& frmAM::Dialogue(Dialogue_Catalogue genre) {
-    static std::array<Ouvre_Dialogue, 5> crochets;
-    return crochets[static_cast<std::size_t>(genre)];
-}
-
 frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, Options_frmAM options)
     : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       etude_(etude), principale_(principale), options_(std::move(options)) {
@@ -321,7 +316,7 @@ void frmAM::Choisit(const std::string& nom) {
         Rafraichit();
         return;
     }
-    const Ouvre_Dialogue& ouvre = Dialogue(a->dialogue);
+    const Ouvre_Dialogue_Catalogue& ouvre = Dialogue(a->dialogue);
     if (!ouvre) return;
     // A component box being edited is validated first.
     Gest_Focus(this, Text1[ed_->AM_Courante]);

@@ -44,7 +44,9 @@ class Geometrie : public Banc_Saisie {
 protected:
     void SetUp() override {
         Banc_Saisie::SetUp();
-        Branche_Geometrie();
+        Dialogues_Catalogue d;
+        Branche_Geometrie(d);
+        Branche_Saisie(banc.branchements, d);
         banc.sur_modal = [this](QDialog& d) {
             Devant(d);
             if (auto* e = qobject_cast<frmAM*>(&d)) {

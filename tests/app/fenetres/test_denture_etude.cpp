@@ -70,11 +70,9 @@ class Etude_Denture : public Banc_Saisie {
 protected:
     void SetUp() override {
         Banc_Saisie::SetUp();
-        Branche_Denture();
-    }
-    void TearDown() override {
-        Banc_Saisie::TearDown();
-        frmAM::Dialogue(Dialogue_Catalogue::Denture) = nullptr;
+        Dialogues_Catalogue d;
+        Branche_Denture(d);
+        Branche_Saisie(banc.branchements, d);
     }
 
     // Hands the gear dialog to `denture` and the editor, in front, to
