@@ -737,8 +737,9 @@ void frmSolidor::de_valide() {
 
 void frmSolidor::btcnomsys_Click() {
     btcresoudre_->setFocus();
-    if (Saisie_Dialog(Q(INVITE_NOUVEAU_NOM), txtisolement_->text(), Q(TITRE_NOUVEAU_NOM), 105, this) != 0) return;
-    const std::string nom = Nouveau_Nom_Systeme(S(Dernier_Dialogue().texte));
+    const Reponse_Saisie r = Saisie_Dialog(Q(INVITE_NOUVEAU_NOM), txtisolement_->text(), Q(TITRE_NOUVEAU_NOM), 105, this);
+    if (r.bouton != 0) return;
+    const std::string nom = Nouveau_Nom_Systeme(S(r.texte));
     if (const auto hors = Premier_Hors_Cp1252(nom)) {
         Msg_Dialog(Q(Msg_Hors_Cp1252(*hors)), "", MSG_OK, 0, ICONE_ATTENTION, this);
         return;

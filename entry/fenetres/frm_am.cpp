@@ -338,7 +338,6 @@ int frmAM::Choix_Modele(const std::string& texte, const std::array<std::string, 
     d.sans_annuler = true;
     d.proprietaire = principale_ ? principale_ : this;
     const Reponse_Saisie r = Interlocuteur_Courant().Choix(d);
-    Dernier_Dialogue() = {r.bouton, r.texte, r.index};
     return r.bouton == 0 ? r.index : -1;
 }
 

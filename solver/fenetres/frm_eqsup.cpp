@@ -289,9 +289,9 @@ void frmeqsup::Ajouter() {
         Montre(*a.refus, this);
         return;
     }
-    Saisie_Dialog(QString::fromUtf8(Editeur_EqSup::INVITE_COMMENTAIRE), lblcom_->text(),
-                  QStringLiteral("Commentaire"), 108, this);
-    const QString commentaire = Dernier_Dialogue().bouton == 0 ? Dernier_Dialogue().texte : QString();
+    const QString commentaire = Saisie_Dialog(QString::fromUtf8(Editeur_EqSup::INVITE_COMMENTAIRE), lblcom_->text(),
+                                              QStringLiteral("Commentaire"), 108, this)
+                                    .texte;
     editeur_.Ajoute(a.forme, commentaire.toStdString());
     Remplit_Liste(list1_->currentRow());
     texteqsup_->clear();
