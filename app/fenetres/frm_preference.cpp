@@ -31,13 +31,11 @@
 #include "core/fenetres/modal.h"
 #include "core/trace.h"
 #include "entry/fenetres/dessin_liaison.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 // The pictures of the joints of the list, entries 0 to 9.
 constexpr int IMAGES_LIAISONS[10] = {211, 232, 233, 234, 205, 235, 207, 236, 237, 210};

@@ -46,13 +46,11 @@
 #include "core/twips.h"
 #include "entry/suppression.h"
 #include "solver/inconnues.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 // Places of the set-up zone and of the controls around the board (twips).
 constexpr int FRAME2_HAUT = 60, FRAME2_LARGEUR = 5895, FRAME2_HAUTEUR = 960;

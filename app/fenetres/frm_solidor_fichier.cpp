@@ -20,13 +20,11 @@
 #include "core/trace.h"
 #include "core/twips.h"
 #include "solver/inconnues.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 bool Existe(const std::string& chemin) { return QFileInfo(Q(chemin)).isFile(); }
 // A file nobody may write (no write permission at all), or that this user may not write.

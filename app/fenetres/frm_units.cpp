@@ -18,12 +18,9 @@
 #include "core/precision.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
-
-namespace {
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-}  // namespace
 
 frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
     : QDialog(proprietaire ? proprietaire : &principale), principale_(principale), mode_(mode) {

@@ -28,12 +28,11 @@
 #include "entry/fenetres/dessin_liaison.h"
 #include "entry/calculette.h"
 #include "entry/fenetres/frm_calc.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Synchronise(QLineEdit* w, const std::string& texte) {
     const QString t = Q(texte);

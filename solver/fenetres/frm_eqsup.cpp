@@ -16,14 +16,13 @@
 
 #include "core/fenetres/interlocuteur.h"
 #include "core/trace.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
 
 const char* const TYPE_MIME = "application/x-solidor-inconnue";
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int Montre(const Message_Solveur& m, QWidget* proprietaire) {
     return Msg_Dialog(Q(m.texte), QString(), m.boutons, m.defaut, m.icone, proprietaire);

@@ -7,12 +7,11 @@
 #include "core/trace.h"
 #include "solver/diagnostic.h"
 #include "solver/texte_diagnostic.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Montre(const Message_Solveur& m, QWidget* proprietaire) {
     Msg_Dialog(Q(m.texte), QString(), m.boutons, m.defaut, m.icone, proprietaire);
