@@ -69,15 +69,15 @@ public:
     bool Charge();
 
     // ---- Operations of the board used by the other windows.
-    void Valide();
-    void de_valide();
-    void MiseAjour();
-    void Montrer();
+    void Valide();     // confirms the set-up and creates the board's columns
+    void de_valide();  // undoes Valide when the action editor is abandoned
+    void MiseAjour();  // writes every column's texts from the study
+    void Montrer();    // lays out and shows the board
     // The preferences changed the torsor notation: the board is drawn in it at once.
     void Change_Notation(long tsrtype);
-    void Dimensione(int n);
-    void ReTaille();
-    void Nettoifrm();
+    void Dimensione(int n);  // places of columns 1 to n
+    void ReTaille();         // sizes the window and the results box around the board
+    void Nettoifrm();        // clears the board and reopens the set-up
     // "&Imprimer..." enabled as the study allows, and only when its window
     // is plugged in: no entry is a dead click.
     void Active_Impression(bool actif);
