@@ -313,8 +313,6 @@ Options_Dessin frmgraph::Options() const {
     return o;
 }
 
-bool frmgraph::Toujours_Visible() const { return Check1->isChecked(); }
-
 void frmgraph::Message_Repos() { barre_->SetText(0, REPOS); }
 
 void frmgraph::Trace_ec() {

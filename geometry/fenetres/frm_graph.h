@@ -54,7 +54,6 @@ public:
     Dessin Dessin_Courant() const { return toile_->Actuel(); }
     const Vue_Resultats& Vue() const { return *vue_; }
     Options_Dessin Options() const;
-    bool Toujours_Visible() const;
 
     // Handlers, also driven by the tests.
     void opt_vu_sp_Click(int index);
