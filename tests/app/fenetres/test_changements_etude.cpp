@@ -1,9 +1,10 @@
 // Every way the study or its results can change, after a solve whose
 // equations and drawing are open: afterwards the results box, the equations
 // window, the drawing and the menus "&Visualiser..." and "&Imprimer..."
-// agree with the study.
+// agree with the study, and so does the print dialog.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_supprimer.h"
 #include "geometry/fenetres/frm_graph.h"
+#include "solver/fenetres/frm_choix_print.h"
 #include "solver/fenetres/frm_eqsup.h"
 #include "solver/fenetres/frm_equation.h"
 #include "tests/outils/banc_saisie.h"
@@ -63,6 +65,21 @@ protected:
         EXPECT_EQ(f.mnuprint()->isEnabled(), f.Tableau_Montre());
         f.mnuvisual()->trigger();
         EXPECT_FALSE(Ouverte<frmgraph>());
+        if (f.mnuprint()->isEnabled()) Imprimer(false, false);
+    }
+
+    // "&Imprimer..." offers the results and the drawing, or not.
+    void Imprimer(bool resultats, bool dessin) {
+        bool vu = false;
+        banc.Sur<frmchoixprint>([&](frmchoixprint& c) {
+            vu = true;
+            EXPECT_EQ(c.Check[2]->isEnabled(), resultats);
+            EXPECT_EQ(c.Check[3]->isEnabled(), dessin);
+            c.btcanulsup->click();
+            return c.result();
+        });
+        banc.fenetre->mnuprint()->trigger();
+        EXPECT_TRUE(vu);
     }
 };
 
@@ -163,8 +180,10 @@ TEST_F(Changements, UnAutrePointDeCalculRemplaceLesResultats) {
     EXPECT_EQ(e->Label2()->text(), "Théorème du moment résultant en B :");
     EXPECT_TRUE(f.mnuvisual()->isEnabled());
     EXPECT_TRUE(f.mnuprint()->isEnabled());
+    Imprimer(true, false);
     f.mnuvisual()->trigger();
     EXPECT_TRUE(Ouverte<frmgraph>());
+    Imprimer(true, true);
 }
 
 // The two ways of deleting an action lead to the same study and the same windows.
