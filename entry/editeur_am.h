@@ -166,16 +166,16 @@ public:
     // and counts the opening as a modification.
     void Charge();
 
-    void Lit();
-    void Enregistre();
-    void LightAM(int n);
-    void PbPlan();
-    void AntiBlairo();
+    void Lit();          // shows action AM_Courante of the working copy
+    void Enregistre();   // stores the shown action into the working copy
+    void LightAM(int n);  // only the row of action n enabled
+    void PbPlan();       // a plane problem's forced zeros written and locked
+    void AntiBlairo();   // every unknown named after the current point
     void Auto_TorseurExact();
-    void Gest_Annul(bool montre);
-    void Rep_Annul();
-    void Gest_Image();
-    void TAMTL();
+    void Gest_Annul(bool montre);  // takes the undo snapshot ("Annuler" shown when `montre`)
+    void Rep_Annul();    // puts the undo snapshot back
+    void Gest_Image();   // the joint's picture, and whether "Modifier" is offered
+    void TAMTL();        // recognises a torsor typed by hand as a joint
     // A direct catalogue entry: the torsor's unknowns named after the
     // point, Auto_TorseurExact, the description, Ind_Type 0, Ind_Menu 0,
     // Gest_Image.

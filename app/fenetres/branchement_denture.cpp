@@ -37,6 +37,6 @@ void Ouvre_Denture(frmAM& editeur, const Article_Catalogue& entree) {
 
 }  // namespace
 
-void Branche_Denture() { frmAM::Dialogue(Dialogue_Catalogue::Denture) = Ouvre_Denture; }
+void Branche_Denture(Dialogues_Catalogue& d) { d[Indice(Dialogue_Catalogue::Denture)] = Ouvre_Denture; }
 
 }  // namespace solidor

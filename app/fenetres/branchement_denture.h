@@ -2,8 +2,10 @@
 // "Modifier" for a gear action).
 #pragma once
 
+#include "entry/fenetres/frm_am.h"
+
 namespace solidor {
 
-void Branche_Denture();
+void Branche_Denture(Dialogues_Catalogue& d);
 
 }  // namespace solidor

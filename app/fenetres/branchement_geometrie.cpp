@@ -68,7 +68,7 @@ void Ouvre_Particuliere(frmAM& editeur, const Article_Catalogue& entree) {
 
 }  // namespace
 
-void Branche_Geometrie() {
+void Branche_Geometrie(Dialogues_Catalogue& d) {
     Calculette_Geometrie() = [](QLineEdit* cible, const QString& depart, QWidget* dialogue, const QPoint& coin) {
         const bool ecrit = Ouvre_frmCalc(cible, depart, dialogue, coin, Retour_Calculette::Remplace, Fichier_Aide());
         // The geometry dialogs keep their own flag: the editor's boxes must
@@ -76,9 +76,9 @@ void Branche_Geometrie() {
         Retour_Calc() = false;
         return ecrit;
     };
-    frmAM::Dialogue(Dialogue_Catalogue::Direction) = Ouvre_Direction;
-    frmAM::Dialogue(Dialogue_Catalogue::Repere_Local) = Ouvre_Repere_Local;
-    frmAM::Dialogue(Dialogue_Catalogue::Particuliere) = Ouvre_Particuliere;
+    d[Indice(Dialogue_Catalogue::Direction)] = Ouvre_Direction;
+    d[Indice(Dialogue_Catalogue::Repere_Local)] = Ouvre_Repere_Local;
+    d[Indice(Dialogue_Catalogue::Particuliere)] = Ouvre_Particuliere;
 }
 
 }  // namespace solidor

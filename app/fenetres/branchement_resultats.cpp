@@ -1,12 +1,11 @@
 #include "app/fenetres/branchement_resultats.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
-#include <QPointer>
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "app/fenetres/branchement_solveur.h"
 #include "app/fenetres/frm_solidor.h"
 #include "core/fenetres/modal.h"
 #include "core/twips.h"
@@ -14,110 +13,78 @@
 #include "solver/fenetres/frm_choix_print.h"
 #include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/frm_equation.h"
-#include "solver/fenetres/pilote_resolution.h"
 
 namespace solidor {
 
 namespace {
 
-QPointer<frmgraph>& Fenetre_Dessin() {
-    static QPointer<frmgraph> f;
-    return f;
-}
-
 void Ouvre_Dessin(frmSolidor& f) {
-    if (QPointer<frmgraph>& g = Fenetre_Dessin(); g) {
+    Resultats_Etude& resultats = f.resultats();
+    if (QWidget* g = resultats.Fenetre_Dessin()) {
         g->raise();
         g->activateWindow();
         return;
     }
-    const Resultat_Resolution& r = Etat_Resolution_Programme().dernier;
+    const Resultat_Resolution& r = resultats.Dernier();
     auto* g = new frmgraph(f.etude(), r.Res_Resultante, r.Res_Moment, f.magasin(), f.etude().Aff_Visual, &f);
-    Fenetre_Dessin() = g;
+    resultats.Montre_Dessin(g);
+    // Releasing its pin puts the equations window back on top when its own pin is set.
+    QObject::connect(g, &frmgraph::Epingle_Liberee, g, [&resultats] {
+        if (frmequation* e = resultats.Fenetre_Equations(); e && e->Check1()->isChecked()) e->raise();
+    });
+    QObject::connect(g, &frmgraph::Capacite_Atteinte, g, [] { QApplication::beep(); });
     g->show();
 }
 
-QPointer<frmdetailcalcul>& Fenetre_Detail() {
-    static QPointer<frmdetailcalcul> f;
-    return f;
+// The window "Détail du calcul" at the point of the last solve. The results
+// keep it as the drawing: closed when the study changes, shown again at the
+// new calculation point after a solve.
+void Ouvre_Detail(frmSolidor& f) {
+    Resultats_Etude& resultats = f.resultats();
+    const Detail_Calcul d = Detaille_Calcul(f.etude(), resultats.Dernier().point.Ind_Ptcalcul);
+    frmdetailcalcul* g = resultats.Fenetre_Detail();
+    if (g) {
+        g->Montre_Detail(d);
+        g->raise();
+    } else {
+        g = new frmdetailcalcul(d, f.reglages().tsrtype, &f);
+        resultats.Montre_Detail(g);
+        g->show();
+    }
+    g->activateWindow();
 }
 
 void Ouvre_Impression(frmSolidor& f) {
-    const Etat_Resolution& etat = Etat_Resolution_Programme();
+    const Resultats_Etude& resultats = f.resultats();
     const Reglages_Programme& reglages = f.reglages();
     Contexte_Impression c;
-    c.texte_resultats = f.txtresultats->toPlainText().replace("\n", "\r\n");
+    c.texte_resultats = f.txtresultats()->toPlainText().replace("\n", "\r\n");
     if (!c.texte_resultats.isEmpty() && !c.texte_resultats.endsWith("\r\n")) c.texte_resultats += "\r\n";
-    c.resultats_montres = !f.txtresultats->isHidden();
-    if (f.etude().Aff_Eq == 1) c.equations = etat.dernier.equations;
-    c.Nom_Ptcalcul = etat.dernier.point.Nom_Ptcalcul;
-    c.Ind_Ptcalcul = etat.dernier.point.Ind_Ptcalcul;
-    c.Aff_Equat = etat.choix.Aff_Equat;
+    c.resultats_montres = !f.txtresultats()->isHidden();
+    if (f.etude().Aff_Eq == 1) c.equations = resultats.Dernier().equations;
+    c.Nom_Ptcalcul = resultats.Dernier().point.Nom_Ptcalcul;
+    c.Ind_Ptcalcul = resultats.Dernier().point.Ind_Ptcalcul;
+    c.Aff_Equat = resultats.choix.Aff_Equat;
     c.incleq = reglages.incleq;
     c.tsrtype = reglages.tsrtype;
     c.Liaisons_Noms = reglages.Liaisons_Noms;
-    c.dessin = []() -> std::optional<Dessin> {
-        if (frmgraph* g = Fenetre_Dessin()) return g->Dessin_Courant();
+    c.dessin = [&resultats]() -> std::optional<Dessin> {
+        if (auto* g = qobject_cast<frmgraph*>(resultats.Fenetre_Dessin())) return g->Dessin_Courant();
         return std::nullopt;
     };
     frmchoixprint d(f.etude(), std::move(c), &f);
     d.adjustSize();
     const QRect g = f.frameGeometry();
-    d.move(g.left() + (f.Frame2 ? f.Frame2->x() : 0), g.top() + Px(700));
+    d.move(g.left() + (f.Frame2() ? f.Frame2()->x() : 0), g.top() + Px(700));
     Montre_Modal(d);
 }
 
 }  // namespace
 
-frmgraph* Dessin_Resultats() { return Fenetre_Dessin(); }
-
-frmdetailcalcul* Detail_Calcul_Ouvert() { return Fenetre_Detail(); }
-
-void Ouvre_Detail_Calcul(frmSolidor& f) {
-    const Detail_Calcul d = Detaille_Calcul(f.etude(), Etat_Resolution_Programme().dernier.point.Ind_Ptcalcul);
-    if (QPointer<frmdetailcalcul>& g = Fenetre_Detail(); g) {
-        g->Montre_Detail(d);
-        g->raise();
-        g->activateWindow();
-        return;
-    }
-    auto* g = new frmdetailcalcul(d, f.reglages().tsrtype, &f);
-    Fenetre_Detail() = g;
-    g->show();
-    g->activateWindow();
-}
-
-void Ferme_Detail_Calcul() {
-    if (QPointer<frmdetailcalcul>& g = Fenetre_Detail(); g) g->close();
-}
-
-void Detail_Apres_Resolution(frmSolidor& f) {
-    if (!Fenetre_Detail()) return;
-    if (Etat_Resolution_Programme().dernier.systeme) {
-        Ouvre_Detail_Calcul(f);
-    } else {
-        Ferme_Detail_Calcul();
-    }
-}
-
-void Ferme_Dessin_Resultats() {
-    if (QPointer<frmgraph>& g = Fenetre_Dessin(); g) g->close();
-}
-
-void Branche_Resultats() {
-    frmSolidor::Ouvre_frmgraph = Ouvre_Dessin;
-    frmSolidor::Ouvre_Impression = Ouvre_Impression;
-    frmSolidor::Ouvre_Detail_Calcul = Ouvre_Detail_Calcul;
-    frmequation::ouvre_detail = [](QWidget* principale) {
-        if (auto* f = qobject_cast<frmSolidor*>(principale)) Ouvre_Detail_Calcul(*f);
-    };
-    // Releasing one window's pin puts the other back on top when its own pin is set.
-    frmgraph::sur_dessus_libere = [] {
-        if (const auto& e = Etat_Resolution_Programme().fenetre_equations; e && e->Check1()->isChecked()) e->raise();
-    };
-    frmequation::sur_dessus_libere = [] {
-        if (frmgraph* g = Fenetre_Dessin(); g && g->Toujours_Visible()) g->raise();
-    };
+void Branche_Resultats(Branchements_Principale& b) {
+    b.dessin = Ouvre_Dessin;
+    b.impression = Ouvre_Impression;
+    b.detail = Ouvre_Detail;
 }
 
 }  // namespace solidor

@@ -14,7 +14,7 @@ namespace solidor {
 namespace {
 
 // The editor, in the mode and on the action the main window has set.
-void Ouvre_Editeur(frmSolidor& f) {
+void Ouvre_Editeur(frmSolidor& f, const Dialogues_Catalogue& dialogues) {
     Etude& etude = f.etude();
     const Reglages_Programme& r = f.reglages();
     Options_frmAM o;
@@ -22,20 +22,17 @@ void Ouvre_Editeur(frmSolidor& f) {
     o.rectamtl = r.rectamtl;
     o.fichier_aide = QString::fromStdString(r.Fichier_Aide);
     o.liaisons_noms = r.Liaisons_Noms;
-    o.a_l_ouverture = [&f] {
-        f.txtresultats->hide();
-        if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);
-        f.mnuvisual->setEnabled(false);
-    };
+    o.dialogues = dialogues;
+    o.a_l_ouverture = [&f] { f.resultats().Perimes(); };
     o.apres_termine = [&f] {
         f.MiseAjour();
         f.Montrer();
-        f.btcresoudre->show();
+        f.btcresoudre()->show();
         f.Active_Impression(true);
-        f.mnueqsup->setEnabled(true);
+        f.mnueqsup()->setEnabled(true);
     };
     o.de_valide = [&f] { f.de_valide(); };
-    o.affiche_nombre = [&f](int n) { f.txtnbeam->setText(QString::number(n)); };
+    o.affiche_nombre = [&f](int n) { f.txtnbeam()->setText(QString::number(n)); };
     Ouvre_frmAM(etude, etude.Action_AM, etude.Numero_AM, &f, o);
 }
 
@@ -43,24 +40,15 @@ void Ouvre_Suppression(frmSolidor& f) {
     Etude& etude = f.etude();
     const int dernier = etude.Nbre_AM;
     Options_frmsupprimer o;
-    o.apres_suppression = [&f, dernier](int) {
-        f.txtnbeam->setText(QString::number(f.etude().Nbre_AM));
-        f.txtresultats->hide();
-        if (frmSolidor::Ferme_Fenetres_Resultats) frmSolidor::Ferme_Fenetres_Resultats(f);
-        f.mnuvisual->setEnabled(false);
-        f.Supprime_Colonnes_Depuis(dernier);
-        f.MiseAjour();
-        f.Montrer();
-        f.mnueqsup->setEnabled(true);
-    };
+    o.apres_suppression = [&f, dernier](int) { f.Apres_Suppression(dernier); };
     Ouvre_frmsupprimer(etude, &f, o);
 }
 
 }  // namespace
 
-void Branche_Saisie() {
-    frmSolidor::Ouvre_frmAM = Ouvre_Editeur;
-    frmSolidor::Ouvre_frmsupprimer = Ouvre_Suppression;
+void Branche_Saisie(Branchements_Principale& b, const Dialogues_Catalogue& dialogues) {
+    b.editeur = [dialogues](frmSolidor& f) { Ouvre_Editeur(f, dialogues); };
+    b.suppression = Ouvre_Suppression;
 }
 
 }  // namespace solidor

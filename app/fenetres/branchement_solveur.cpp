@@ -16,49 +16,18 @@
 
 namespace solidor {
 
-Etat_Resolution& Etat_Resolution_Programme() {
-    static Etat_Resolution etat;
-    return etat;
-}
-
 namespace {
 
 void Resoudre_Fenetre(frmSolidor& f) {
     Fenetre_Resolution fen;
     fen.principale = &f;
-    fen.cache_resultats = [&f] { f.txtresultats->hide(); };
-    fen.ferme_dessin = Ferme_Dessin_Resultats;
-    fen.active_visualiser = [&f](bool actif) { f.Active_Visualiser(actif); };
-    fen.EqdsFenRes = [&f](const QString& texte) {
-        QString t = texte;
-        t.replace("\r\n", "\n");
-        f.txtresultats->setPlainText(t);
-        f.ReTaille();
-        f.txtresultats->show();
-    };
-    fen.nom_systeme = [&f] { return f.txtisolement->text().trimmed().toStdString(); };
+    fen.nom_systeme = [&f] { return f.txtisolement()->text().trimmed().toStdString(); };
     const Reglages_Programme& r = f.reglages();
     Reglages_Lus reglages;
     reglages.incleq = r.incleq;
     reglages.Tolerance_Verif = r.Tolerance_Verif;
-    Resoudre_Depuis_Fenetre(f.etude(), Etat_Resolution_Programme(), reglages, f.magasin(), fen);
-    Detail_Apres_Resolution(f);
+    Resoudre_Depuis_Fenetre(f.etude(), f.resultats(), reglages, f.magasin(), fen);
 }
-
-void Ouvre_Equations_Supplementaires(frmSolidor& f) {
-    Etude& etude = f.etude();
-    f.txtresultats->hide();
-    Ferme_Fenetre_Equations(Etat_Resolution_Programme());
-    Ferme_Dessin_Resultats();
-    Ferme_Detail_Calcul();
-    f.mnuvisual->setEnabled(false);
-    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
-    etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
-    frmeqsup fenetre(etude, rec.Inconnues, rec.Nb_Inconnues, &f);
-    Montre_Modal(fenetre);
-}
-
-}  // namespace
 
 // The calculator opens over the bottom of the window, a little left of its
 // centre, and appends its result to the equation.
@@ -69,19 +38,24 @@ void Calculette_Equation(frmeqsup& f) {
     Ouvre_frmCalc(f.Texteqsup(), QString(), &f, coin, Retour_Calculette::Ajoute);
 }
 
-void Branche_Solveur() {
-    frmeqsup::ouvre_calculette = Calculette_Equation;
-    frmeqsup::aide = [](const QString& sujet, QWidget* proprietaire) {
-        Demande_Aide(sujet.toStdString(), proprietaire);
-    };
-    frmSolidor::Resoudre = Resoudre_Fenetre;
-    frmSolidor::Ouvre_frmeqsup = Ouvre_Equations_Supplementaires;
-    frmSolidor::Ferme_Fenetres_Resultats = [](frmSolidor&) {
-        Ferme_Fenetre_Equations(Etat_Resolution_Programme());
-        Ferme_Dessin_Resultats();
-        Ferme_Detail_Calcul();
-    };
-    Branche_Resultats();
+void Ouvre_Equations_Supplementaires(frmSolidor& f) {
+    Etude& etude = f.etude();
+    f.resultats().Perimes();
+    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+    etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
+    frmeqsup fenetre(etude, rec.Inconnues, rec.Nb_Inconnues, &f);
+    QObject::connect(&fenetre, &frmeqsup::Calculette_Demandee, &fenetre, [&fenetre] { Calculette_Equation(fenetre); });
+    QObject::connect(&fenetre, &frmeqsup::Aide_Demandee, &fenetre,
+                     [&fenetre](const QString& sujet) { Demande_Aide(sujet.toStdString(), &fenetre); });
+    Montre_Modal(fenetre);
+}
+
+}  // namespace
+
+void Branche_Solveur(Branchements_Principale& b) {
+    b.resoudre = Resoudre_Fenetre;
+    b.equations_supplementaires = Ouvre_Equations_Supplementaires;
+    Branche_Resultats(b);
 }
 
 }  // namespace solidor

@@ -4,11 +4,10 @@
 
 namespace solidor {
 
-struct Etat_Resolution;
+struct Branchements_Principale;
 
-void Branche_Solveur();
-// The state of the solves of this run (the remembered calculation point,
-// the last results, the equations window).
-Etat_Resolution& Etat_Resolution_Programme();
+// The solve and the supplementary equations, with the drawing and the print
+// dialog of the results.
+void Branche_Solveur(Branchements_Principale& b);
 
 }  // namespace solidor

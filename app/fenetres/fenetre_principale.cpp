@@ -7,7 +7,6 @@
 
 #include "core/aide.h"
 #include "core/chemins.h"
-#include "app/fenetres/frm_preference.h"
 #include "app/fenetres/frm_solidor.h"
 #include "app/fenetres/frm_splash.h"
 #include "app/association.h"
@@ -19,10 +18,7 @@
 #include "core/fenetres/comportements_bureau.h"
 #include "core/texte.h"
 #include "core/trace.h"
-#include "app/fenetres/branchement_denture.h"
-#include "app/fenetres/branchement_geometrie.h"
-#include "app/fenetres/branchement_saisie.h"
-#include "app/fenetres/branchement_solveur.h"
+#include "app/fenetres/branchements.h"
 
 static void Charge_Ressources_Solidor() { Q_INIT_RESOURCE(solidor); }
 
@@ -55,12 +51,7 @@ int Lance_Programme(QApplication& app, const QString& ligne) {
     Installe_Comportements_Bureau();
     Installe_Traduction_Qt();
 
-    frmSolidor::Ouvre_frmPreference = [](frmSolidor& f) { Ouvre_frmPreference(f); };
     Installe_F1_Partout();
-    Branche_Solveur();
-    Branche_Saisie();
-    Branche_Geometrie();
-    Branche_Denture();
     Magasin_QSettings magasin;
     Reglages_Programme& r = Reglages_Courants();
     r.Dans_IDE = false;
@@ -75,7 +66,7 @@ int Lance_Programme(QApplication& app, const QString& ligne) {
         return QFileInfo(QString::fromStdString(f)).isFile();
     });
 
-    frmSolidor fenetre(Etude_Programme(), r, magasin, ligne);
+    frmSolidor fenetre(Etude_Programme(), r, magasin, ligne, Branchements_Programme());
     if (!fenetre.Charge()) return 0;
     Apres_Chargement(fenetre, !ligne.isEmpty());
     Trace_Debug("Solidor, Main, sortie");

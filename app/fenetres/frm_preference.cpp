@@ -31,13 +31,11 @@
 #include "core/fenetres/modal.h"
 #include "core/trace.h"
 #include "entry/fenetres/dessin_liaison.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 // The pictures of the joints of the list, entries 0 to 9: the catalogue's
 // drawings of the spatial joints, without their axis letters.
@@ -328,10 +326,10 @@ void frmPreference::Command3_Click() {
     const int a = List1->currentRow();
     if (a < 0 || a >= static_cast<int>(choix_.liaisons.size())) return;
     const std::string norme = Liaisons_Defaut[static_cast<std::size_t>(a)];
-    if (Saisie_Dialog(Q(Invite_Nom_Liaison(norme)), Q(choix_.liaisons[static_cast<std::size_t>(a)]),
-                      Q(TITRE_CHANGER_LIAISON), 106, this) != 0)
-        return;
-    const Verdict_Nom_Liaison v = Verifie_Nom_Liaison(S(Dernier_Dialogue().texte));
+    const Reponse_Saisie r = Saisie_Dialog(Q(Invite_Nom_Liaison(norme)), Q(choix_.liaisons[static_cast<std::size_t>(a)]),
+                                           Q(TITRE_CHANGER_LIAISON), 106, this);
+    if (r.bouton != 0) return;
+    const Verdict_Nom_Liaison v = Verifie_Nom_Liaison(S(r.texte));
     if (v.issue == Verdict_Nom_Liaison::Issue::Inchange) return;
     if (v.issue == Verdict_Nom_Liaison::Issue::Refuse) {
         Msg_Dialog(Q(v.message), "", MSG_OK, 0, ICONE_ATTENTION, this);

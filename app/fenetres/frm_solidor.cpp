@@ -47,13 +47,11 @@
 #include "core/twips.h"
 #include "entry/suppression.h"
 #include "solver/inconnues.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 // Places of the set-up zone and of the controls around the board (twips).
 constexpr int FRAME2_HAUT = 60, FRAME2_LARGEUR = 5895, FRAME2_HAUTEUR = 960;
@@ -95,9 +93,9 @@ std::vector<QWidget*> frmSolidor::Colonne::Tous() const {
 }
 
 frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Reglages& magasin,
-                       const QString& ligne_commande, QWidget* parent)
-    : QMainWindow(parent), etude_(etude), reglages_(reglages), magasin_(magasin), ligne_commande_(ligne_commande),
-      recents_(&Trace_Programme()) {
+                       const QString& ligne_commande, Branchements_Principale branchements, QWidget* parent)
+    : QMainWindow(parent), etude_(etude), reglages_(reglages), magasin_(magasin),
+      branchements_(std::move(branchements)), resultats_(etude_), ligne_commande_(ligne_commande), recents_(&Trace_Programme()) {
     setObjectName("frmSolidor");
     setWindowTitle("Solidor -");
     setWindowIcon(Icone_Programme());
@@ -112,6 +110,9 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
     Cree_Zone();
     Cree_Colonne();
     resize(std::max(P(tableau::LARGEUR_FENETRE_MIN), Droite_Zone_Chez_Elle() + P(120)), P(HAUTEUR_FENETRE_CENTREE));
+    connect(&resultats_, &Resultats_Etude::Change, this, &frmSolidor::Suit_Resultats);
+    if (branchements_.detail)
+        connect(&resultats_, &Resultats_Etude::Detail_Demande, this, &frmSolidor::mnuDetail_Click);
 }
 
 frmSolidor::~frmSolidor() = default;
@@ -121,66 +122,66 @@ frmSolidor::~frmSolidor() = default;
 
 void frmSolidor::Cree_Menus() {
     QMenuBar* m = menuBar();
-    mnuFichier = m->addMenu("&Fichier");
+    mnuFichier_ = m->addMenu("&Fichier");
     static const char* const fichier[] = {"&Nouveau", "&Ouvrir...", "&Enregistrer sous...", nullptr, "E&diter..."};
     static const QKeySequence touches[] = {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
                                            {}, {}};
     for (int i = 0; i < 5; ++i) {
         if (!fichier[i]) {
-            mnuFileItem[i] = mnuFichier->addSeparator();
+            mnuFileItem_[i] = mnuFichier_->addSeparator();
             continue;
         }
-        mnuFileItem[i] = mnuFichier->addAction(fichier[i]);
-        mnuFileItem[i]->setShortcut(touches[i]);
-        connect(mnuFileItem[i], &QAction::triggered, this, [this, i] { mnuFileItem_Click(i); });
+        mnuFileItem_[i] = mnuFichier_->addAction(fichier[i]);
+        mnuFileItem_[i]->setShortcut(touches[i]);
+        connect(mnuFileItem_[i], &QAction::triggered, this, [this, i] { mnuFileItem_Click(i); });
     }
-    mnuFileItem[4]->setVisible(false);
-    mnuFichier->addSeparator();
-    mnuprint = mnuFichier->addAction("&Imprimer...");
-    mnuprint->setShortcut(QKeySequence("Ctrl+P"));
-    mnuprint->setEnabled(false);
-    connect(mnuprint, &QAction::triggered, this, [this] {
-        if (Ouvre_Impression) Ouvre_Impression(*this);
+    mnuFileItem_[4]->setVisible(false);
+    mnuFichier_->addSeparator();
+    mnuprint_ = mnuFichier_->addAction("&Imprimer...");
+    mnuprint_->setShortcut(QKeySequence("Ctrl+P"));
+    mnuprint_->setEnabled(false);
+    connect(mnuprint_, &QAction::triggered, this, [this] {
+        if (branchements_.impression) branchements_.impression(*this);
     });
-    mnuFichier->addSeparator();
-    mnuRfic0 = mnuFichier->addAction("Fichier(s) récent(s)");
-    mnuRfic0->setEnabled(false);
-    mnuFichier->addSeparator();
-    mnuQuitter = mnuFichier->addAction("&Quitter");
-    connect(mnuQuitter, &QAction::triggered, this, [this] { close(); });
+    mnuFichier_->addSeparator();
+    mnuRfic0_ = mnuFichier_->addAction("Fichier(s) récent(s)");
+    mnuRfic0_->setEnabled(false);
+    mnuFichier_->addSeparator();
+    mnuQuitter_ = mnuFichier_->addAction("&Quitter");
+    connect(mnuQuitter_, &QAction::triggered, this, [this] { close(); });
 
-    mnuAm = m->addMenu("Actions &mécaniques");
-    mnuModam = mnuAm->addAction("&Modifier une action mécanique...");
-    mnuSupam = mnuAm->addAction("&Supprimer une action mécanique...");
-    mnuAjam = mnuAm->addAction("&Ajouter une action mécanique...");
-    connect(mnuModam, &QAction::triggered, this, [this] { mnuModam_Click(); });
-    connect(mnuSupam, &QAction::triggered, this, [this] { mnuSupam_Click(); });
-    connect(mnuAjam, &QAction::triggered, this, [this] { mnuAjam_Click(); });
-    mnuAm->setEnabled(false);
+    mnuAm_ = m->addMenu("Actions &mécaniques");
+    mnuModam_ = mnuAm_->addAction("&Modifier une action mécanique...");
+    mnuSupam_ = mnuAm_->addAction("&Supprimer une action mécanique...");
+    mnuAjam_ = mnuAm_->addAction("&Ajouter une action mécanique...");
+    connect(mnuModam_, &QAction::triggered, this, [this] { mnuModam_Click(); });
+    connect(mnuSupam_, &QAction::triggered, this, [this] { mnuSupam_Click(); });
+    connect(mnuAjam_, &QAction::triggered, this, [this] { mnuAjam_Click(); });
+    mnuAm_->setEnabled(false);
 
-    mnueqsup = m->addAction("&Equations suppl...");
-    mnueqsup->setEnabled(false);
-    connect(mnueqsup, &QAction::triggered, this, [this] {
-        if (Ouvre_frmeqsup) Ouvre_frmeqsup(*this);
+    mnueqsup_ = m->addAction("&Equations suppl...");
+    mnueqsup_->setEnabled(false);
+    connect(mnueqsup_, &QAction::triggered, this, [this] {
+        if (branchements_.equations_supplementaires) branchements_.equations_supplementaires(*this);
     });
-    mnuUnits = m->addAction("&Unités...");
-    connect(mnuUnits, &QAction::triggered, this, [this] { mnuUnits_Click(); });
-    mnuvisual = m->addAction("&Visualiser...");
-    mnuvisual->setEnabled(false);
-    connect(mnuvisual, &QAction::triggered, this, [this] {
-        if (Ouvre_frmgraph) Ouvre_frmgraph(*this);
+    mnuUnits_ = m->addAction("&Unités...");
+    connect(mnuUnits_, &QAction::triggered, this, [this] { mnuUnits_Click(); });
+    mnuvisual_ = m->addAction("&Visualiser...");
+    mnuvisual_->setEnabled(false);
+    connect(mnuvisual_, &QAction::triggered, this, [this] {
+        if (branchements_.dessin) branchements_.dessin(*this);
     });
-    mnuPreferences = m->addAction("P&références...");
-    mnuPreferences->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(mnuPreferences, &QAction::triggered, this, [this] {
-        if (Ouvre_frmPreference) Ouvre_frmPreference(*this);
+    mnuPreferences_ = m->addAction("P&références...");
+    mnuPreferences_->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(mnuPreferences_, &QAction::triggered, this, [this] {
+        if (branchements_.preferences) branchements_.preferences(*this);
     });
     // Actions placed directly on the menu bar keep their shortcut only as
     // actions of the window.
-    addAction(mnuPreferences);
+    addAction(mnuPreferences_);
 
-    mnuHelp = m->addMenu("&?")->menuAction();
-    QMenu* aide = mnuHelp->menu();
+    mnuHelp_ = m->addMenu("&?")->menuAction();
+    QMenu* aide = mnuHelp_->menu();
     QAction* reperes = aide->addAction("&Repères généraux...");
     connect(reperes, &QAction::triggered, this, [this] { mnuSplash_Click(); });
     QAction* f1 = aide->addAction("Ai&de...");
@@ -193,55 +194,55 @@ void frmSolidor::Cree_Menus() {
 }
 
 void frmSolidor::Cree_Zone() {
-    Frame2 = new QFrame(zone_);
-    Frame2->setObjectName("Frame2");
-    Frame2->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    auto* Label1 = new QLabel("Isolement de :", Frame2);
-    txtisolement = new QLineEdit(Frame2);
-    txtisolement->setObjectName("txtisolement");
-    txtisolement->setMaxLength(LONGUEUR_NOM_SYSTEME);
-    txtisolement->setToolTip("Entrer le nom du système isolé.");
-    auto* Label2 = new QLabel("Nombre d'actions mécaniques :", Frame2);
-    txtnbeam = new QLineEdit(Frame2);
-    txtnbeam->setObjectName("txtnbeam");
-    txtnbeam->setAlignment(Qt::AlignCenter);
-    txtnbeam->setMaxLength(LONGUEUR_BOITE_NOMBRE);
-    txtnbeam->setToolTip("Entrer le nombre d'actions mécaniques extérieures exercées sur le systéme isolé.");
-    txtnbeam->installEventFilter(this);
-    txtisolement->installEventFilter(this);
+    Frame2_ = new QFrame(zone_);
+    Frame2_->setObjectName("Frame2");
+    Frame2_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* Label1 = new QLabel("Isolement de :", Frame2_);
+    txtisolement_ = new QLineEdit(Frame2_);
+    txtisolement_->setObjectName("txtisolement");
+    txtisolement_->setMaxLength(LONGUEUR_NOM_SYSTEME);
+    txtisolement_->setToolTip("Entrer le nom du système isolé.");
+    auto* Label2 = new QLabel("Nombre d'actions mécaniques :", Frame2_);
+    txtnbeam_ = new QLineEdit(Frame2_);
+    txtnbeam_->setObjectName("txtnbeam");
+    txtnbeam_->setAlignment(Qt::AlignCenter);
+    txtnbeam_->setMaxLength(LONGUEUR_BOITE_NOMBRE);
+    txtnbeam_->setToolTip("Entrer le nombre d'actions mécaniques extérieures exercées sur le systéme isolé.");
+    txtnbeam_->installEventFilter(this);
+    txtisolement_->installEventFilter(this);
     // A pasted or composed text: a character the study file cannot write
     // undoes the edit; a ";" is dropped.
-    connect(txtisolement, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(txtisolement_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (const auto hors = Premier_Hors_Cp1252(S(t))) {
-            txtisolement->undo();
+            txtisolement_->undo();
             Msg_Dialog(Q(Msg_Hors_Cp1252(*hors)), "", MSG_OK, 0, ICONE_ATTENTION, this);
             return;
         }
         const QString propre = Q(Sans_Point_Virgule(S(t)));
-        if (propre != t) txtisolement->setText(propre);
+        if (propre != t) txtisolement_->setText(propre);
     });
-    auto* Label3 = new QLabel("Problème :", Frame2);
+    auto* Label3 = new QLabel("Problème :", Frame2_);
     Label3->setToolTip("Choisir le cas de résolution");
     const char* const options[] = {"Plan...", "Spatial"};
     for (int i = 0; i < 2; ++i) {
-        Option4[i] = new QRadioButton(options[i], Frame2);
-        Option4[i]->setObjectName(QString("Option4_%1").arg(i));
-        Option4[i]->setAutoExclusive(false);
-        Option4[i]->setToolTip("Choisir le cas de résolution");
-        Option4[i]->setCursor(Qt::PointingHandCursor);
-        connect(Option4[i], &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
+        Option4_[i] = new QRadioButton(options[i], Frame2_);
+        Option4_[i]->setObjectName(QString("Option4_%1").arg(i));
+        Option4_[i]->setAutoExclusive(false);
+        Option4_[i]->setToolTip("Choisir le cas de résolution");
+        Option4_[i]->setCursor(Qt::PointingHandCursor);
+        connect(Option4_[i], &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
     }
-    btcnomsys = new QToolButton(Frame2);
-    btcnomsys->setObjectName("btcnomsys");
-    btcnomsys->setText("...");
-    btcnomsys->setIcon(Icone_Liste());
-    btcnomsys->setToolTip("Changer le nom du système isolé");
-    btcnomsys->hide();
-    connect(btcnomsys, &QToolButton::clicked, this, [this] { btcnomsys_Click(); });
-    lbl_btcnomsys = new QLabel(Frame2);
-    lbl_btcnomsys->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lbl_btcnomsys->hide();
-    lbl_btcnomsys->lower();
+    btcnomsys_ = new QToolButton(Frame2_);
+    btcnomsys_->setObjectName("btcnomsys");
+    btcnomsys_->setText("...");
+    btcnomsys_->setIcon(Icone_Liste());
+    btcnomsys_->setToolTip("Changer le nom du système isolé");
+    btcnomsys_->hide();
+    connect(btcnomsys_, &QToolButton::clicked, this, [this] { btcnomsys_Click(); });
+    lbl_btcnomsys_ = new QLabel(Frame2_);
+    lbl_btcnomsys_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lbl_btcnomsys_->hide();
+    lbl_btcnomsys_->lower();
 
     // The frame's own places, measured on the font so that nothing is cut.
     const QFontMetrics fm(font());
@@ -252,32 +253,32 @@ void frmSolidor::Cree_Zone() {
     Label1->setGeometry(marge, y1, x_boites - marge, h);
     Label2->setGeometry(marge, y2, x_boites - marge, h);
     const int largeur_nom = fm.horizontalAdvance("MMMMMMMMMMM") + 10;  // 12 characters
-    txtisolement->setGeometry(x_boites, y1, largeur_nom, h);
-    txtnbeam->setGeometry(x_boites, y2, fm.horizontalAdvance("888") + 14, h);
-    lbl_btcnomsys->setGeometry(x_boites + largeur_nom + 3, y1, h + 2, h);
-    btcnomsys->setGeometry(x_boites + largeur_nom + 4, y1 + 1, h, h - 2);
+    txtisolement_->setGeometry(x_boites, y1, largeur_nom, h);
+    txtnbeam_->setGeometry(x_boites, y2, fm.horizontalAdvance("888") + 14, h);
+    lbl_btcnomsys_->setGeometry(x_boites + largeur_nom + 3, y1, h + 2, h);
+    btcnomsys_->setGeometry(x_boites + largeur_nom + 4, y1 + 1, h, h - 2);
     const int x_options = x_boites + largeur_nom + h + 14;
     const int largeur_option = fm.horizontalAdvance("Plan (Z,X)") + 30;
     Label3->setGeometry(x_options, y1 - 2, largeur_option, fm.height());
-    Option4[0]->setGeometry(x_options + 4, y1 + fm.height() - 3, largeur_option, h - 4);
-    Option4[1]->setGeometry(x_options + 4, y2 + 3, largeur_option, h - 4);
+    Option4_[0]->setGeometry(x_options + 4, y1 + fm.height() - 3, largeur_option, h - 4);
+    Option4_[1]->setGeometry(x_options + 4, y2 + 3, largeur_option, h - 4);
     const int largeur_frame = std::max(P(FRAME2_LARGEUR), x_options + largeur_option + marge);
-    Frame2->setGeometry(P(120), P(FRAME2_HAUT), largeur_frame, std::min(P(FRAME2_HAUTEUR), y2 + h + 6));
+    Frame2_->setGeometry(P(120), P(FRAME2_HAUT), largeur_frame, std::min(P(FRAME2_HAUTEUR), y2 + h + 6));
 
-    btcnbeam = new QPushButton("OK", zone_);
-    btcnbeam->setObjectName("btcnbeam");
-    QFont gras = btcnbeam->font();
+    btcnbeam_ = new QPushButton("OK", zone_);
+    btcnbeam_->setObjectName("btcnbeam");
+    QFont gras = btcnbeam_->font();
     gras.setBold(true);
-    btcnbeam->setFont(gras);
-    btcnbeam->setToolTip("Renseignez les éléments de la zone et cliquez pour créer les actions mécaniques");
-    connect(btcnbeam, &QPushButton::clicked, this, [this] { btcnbeam_Click(); });
-    CmdHelp = new QPushButton("Aide", zone_);
-    CmdHelp->setObjectName("CmdHelp");
-    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
-    const int x_ok = Frame2->geometry().right() + 8;
+    btcnbeam_->setFont(gras);
+    btcnbeam_->setToolTip("Renseignez les éléments de la zone et cliquez pour créer les actions mécaniques");
+    connect(btcnbeam_, &QPushButton::clicked, this, [this] { btcnbeam_Click(); });
+    CmdHelp_ = new QPushButton("Aide", zone_);
+    CmdHelp_->setObjectName("CmdHelp");
+    connect(CmdHelp_, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    const int x_ok = Frame2_->geometry().right() + 8;
     const int largeur_ok = std::max(60, fm.horizontalAdvance("Aide") + 24);
-    btcnbeam->setGeometry(x_ok, Frame2->y(), largeur_ok, Frame2->height() / 2 - 2);
-    CmdHelp->setGeometry(x_ok, Frame2->y() + Frame2->height() / 2 + 2, largeur_ok, Frame2->height() / 2 - 2);
+    btcnbeam_->setGeometry(x_ok, Frame2_->y(), largeur_ok, Frame2_->height() / 2 - 2);
+    CmdHelp_->setGeometry(x_ok, Frame2_->y() + Frame2_->height() / 2 + 2, largeur_ok, Frame2_->height() / 2 - 2);
 
     auto navigation = [this](const char* nom, Qt::ArrowType fleche, const char* bulle, void (frmSolidor::*clic)()) {
         auto* b = new QToolButton(zone_);
@@ -288,32 +289,32 @@ void frmSolidor::Cree_Zone() {
         connect(b, &QToolButton::clicked, this, clic);
         return b;
     };
-    btcprec = navigation("btcprec", Qt::LeftArrow, "Voir la première action mécanique", &frmSolidor::btcprec_Click);
-    btcsuiv = navigation("btcsuiv", Qt::RightArrow, "Voir la dernière action mécanique", &frmSolidor::btcsuiv_Click);
+    btcprec_ = navigation("btcprec", Qt::LeftArrow, "Voir la première action mécanique", &frmSolidor::btcprec_Click);
+    btcsuiv_ = navigation("btcsuiv", Qt::RightArrow, "Voir la dernière action mécanique", &frmSolidor::btcsuiv_Click);
 
-    btcresoudre = new QPushButton("Résoudre en appliquant le P.F.S.", zone_);
-    btcresoudre->setObjectName("btcresoudre");
-    btcresoudre->resize(fm.horizontalAdvance(btcresoudre->text()) + 40, P(HAUTEUR_RESOUDRE));
-    btcresoudre->move(P(2760), P(HAUT_RESOUDRE));
-    btcresoudre->hide();
-    connect(btcresoudre, &QPushButton::clicked, this, [this] {
-        if (Resoudre) Resoudre(*this);
+    btcresoudre_ = new QPushButton("Résoudre en appliquant le P.F.S.", zone_);
+    btcresoudre_->setObjectName("btcresoudre");
+    btcresoudre_->resize(fm.horizontalAdvance(btcresoudre_->text()) + 40, P(HAUTEUR_RESOUDRE));
+    btcresoudre_->move(P(2760), P(HAUT_RESOUDRE));
+    btcresoudre_->hide();
+    connect(btcresoudre_, &QPushButton::clicked, this, [this] {
+        if (branchements_.resoudre) branchements_.resoudre(*this);
     });
-    txtresultats = new QTextEdit(zone_);
-    txtresultats->setObjectName("txtresultats");
-    txtresultats->setReadOnly(true);
-    txtresultats->setGeometry(P(120), P(HAUT_RESULTATS), P(6015), P(2000));
-    txtresultats->hide();
+    txtresultats_ = new QTextEdit(zone_);
+    txtresultats_->setObjectName("txtresultats");
+    txtresultats_->setReadOnly(true);
+    txtresultats_->setGeometry(P(120), P(HAUT_RESULTATS), P(6015), P(2000));
+    txtresultats_->hide();
     // The box's own menu, and the detail of the calculation of its results.
-    txtresultats->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(txtresultats, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu* menu = txtresultats->createStandardContextMenu(p);
-        if (Ouvre_Detail_Calcul) {
+    txtresultats_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtresultats_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* menu = txtresultats_->createStandardContextMenu(p);
+        if (branchements_.detail) {
             menu->addSeparator();
             connect(menu->addAction(QStringLiteral("Détail du calcul...")), &QAction::triggered, this,
-                    [this] { Ouvre_Detail_Calcul(*this); });
+                    [this] { mnuDetail_Click(); });
         }
-        menu->exec(txtresultats->viewport()->mapToGlobal(p));
+        menu->exec(txtresultats_->viewport()->mapToGlobal(p));
         delete menu;
     });
 }
@@ -394,11 +395,11 @@ bool frmSolidor::Charge() {
                                  S(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)));
     }
     Trace_Debug("WinNT = Vrai");
-    Charge_Reglages(magasin_, Administrateur ? Administrateur() : geteuid() == 0, reglages_);
+    Charge_Reglages(magasin_, branchements_.administrateur ? branchements_.administrateur() : geteuid() == 0, reglages_);
     Lit_Placement_Fenetre();
-    mnuFileItem[4]->setVisible(reglages_.Dans_IDE);
+    mnuFileItem_[4]->setVisible(reglages_.Dans_IDE);
     // Locked for this user, or no preferences window plugged in.
-    mnuPreferences->setEnabled(!reglages_.preferences_interdites && Ouvre_frmPreference);
+    mnuPreferences_->setEnabled(!reglages_.preferences_interdites && branchements_.preferences);
     Applique_Notation();
     frmDialog::son_actif = !reglages_.son_coupe;
 
@@ -522,7 +523,7 @@ void frmSolidor::Etude_Initiale() {
     }
     NewFile(etude_, reglages_.Defauts());
     Applique_Ouverture(etude_.Fichier_Courant);
-    txtisolement->setFocus();
+    txtisolement_->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -590,12 +591,12 @@ void frmSolidor::changeEvent(QEvent* e) {
 // ---------------------------------------------------------------------------
 // Set-up zone
 
-Zone_Mise_En_Place frmSolidor::Zone() const { return {S(txtisolement->text()), S(txtnbeam->text())}; }
+Zone_Mise_En_Place frmSolidor::Zone() const { return {S(txtisolement_->text()), S(txtnbeam_->text())}; }
 
 bool frmSolidor::Tableau_Montre() const { return !colonnes_.empty() && !colonnes_[0]->Line1->isHidden(); }
 
 bool frmSolidor::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtisolement && e->type() == QEvent::KeyPress) {
+    if (o == txtisolement_ && e->type() == QEvent::KeyPress) {
         // The name goes into the study file: no ";" (it ends a field), and
         // no character its code page cannot write.
         const auto ucs = static_cast<QKeyEvent*>(e)->text().toUcs4();
@@ -605,7 +606,7 @@ bool frmSolidor::eventFilter(QObject* o, QEvent* e) {
         Msg_Dialog(Q(Msg_Hors_Cp1252(ucs[0])), "", MSG_OK, 0, ICONE_ATTENTION, this);
         return true;
     }
-    if (o == txtnbeam) {
+    if (o == txtnbeam_) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
@@ -647,28 +648,28 @@ void frmSolidor::Option4_Click(int index) {
             if (choix > 0) {
                 etude_.Type_Pb = "Plan";
                 etude_.Type_Plan = static_cast<std::int16_t>(choix - 1);
-                Option4[0]->setText(plans[choix - 1]);
-                Option4[0]->setChecked(true);
-                Option4[1]->setChecked(false);
+                Option4_[0]->setText(plans[choix - 1]);
+                Option4_[0]->setChecked(true);
+                Option4_[1]->setChecked(false);
             } else {
-                Option4[0]->setChecked(false);
+                Option4_[0]->setChecked(false);
                 if (etude_.Type_Pb == "Plan") {
                     // Dismissing the menu leaves no plane chosen.
                     etude_.Type_Pb.clear();
-                    Option4[0]->setText("Plan...");
+                    Option4_[0]->setText("Plan...");
                 }
-                Option4[1]->setChecked(etude_.Type_Pb == "Spatial");
+                Option4_[1]->setChecked(etude_.Type_Pb == "Spatial");
             }
         } else {
-            Option4[0]->setChecked(true);
-            Option4[1]->setChecked(false);
+            Option4_[0]->setChecked(true);
+            Option4_[1]->setChecked(false);
         }
     } else {
-        Option4[1]->setChecked(true);
-        Option4[0]->setChecked(false);
-        etude_.Type_Pb = S(Option4[1]->text());
+        Option4_[1]->setChecked(true);
+        Option4_[0]->setChecked(false);
+        etude_.Type_Pb = S(Option4_[1]->text());
         etude_.Type_Plan = 3;
-        Option4[0]->setText("Plan...");
+        Option4_[0]->setText("Plan...");
     }
     LePopup = true;
 }
@@ -676,15 +677,15 @@ void frmSolidor::Option4_Click(int index) {
 void frmSolidor::Selectionne_Probleme(int option, const QString& legende_plan) {
     LePopup = false;
     if (option == 0) {
-        Option4[0]->setChecked(true);
-        Option4[1]->setChecked(false);
-        if (!legende_plan.isEmpty()) Option4[0]->setText(legende_plan);
+        Option4_[0]->setChecked(true);
+        Option4_[1]->setChecked(false);
+        if (!legende_plan.isEmpty()) Option4_[0]->setText(legende_plan);
     } else if (option == 1) {
         Option4_Click(1);
     } else {
-        Option4[0]->setChecked(false);
-        Option4[1]->setChecked(false);
-        Option4[0]->setText(legende_plan.isEmpty() ? QString("Plan...") : legende_plan);
+        Option4_[0]->setChecked(false);
+        Option4_[1]->setChecked(false);
+        Option4_[0]->setText(legende_plan.isEmpty() ? QString("Plan...") : legende_plan);
     }
     LePopup = true;
 }
@@ -694,8 +695,8 @@ void frmSolidor::btcnbeam_Click() {
     const Issue_OK r = Clic_OK(etude_, z);
     if (r.une_action) {
         Msg_Dialog(Q(MSG_UNE_ACTION), "", MSG_OK, 0, ICONE_ATTENTION, this);
-        txtnbeam->setFocus();
-        txtnbeam->selectAll();
+        txtnbeam_->setFocus();
+        txtnbeam_->selectAll();
         return;
     }
     Applique_Valide(r.valide, z);
@@ -714,18 +715,18 @@ void frmSolidor::Valide() {
 void frmSolidor::Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place& z) {
     if (r.limite) {
         Msg_Dialog(Q(Msg_Limite_AM(NB_AM_MAX)), "", MSG_OK, 0, ICONE_ERREUR, this);
-        txtnbeam->setText(Q(z.nb));
+        txtnbeam_->setText(Q(z.nb));
     }
     if (!r.valide) return;
-    txtisolement->setEnabled(false);
-    txtnbeam->setEnabled(false);
-    if (Option4[0]->isChecked() || Option4[1]->isChecked()) Option4[Option4[0]->isChecked() ? 1 : 0]->setEnabled(false);
+    txtisolement_->setEnabled(false);
+    txtnbeam_->setEnabled(false);
+    if (Option4_[0]->isChecked() || Option4_[1]->isChecked()) Option4_[Option4_[0]->isChecked() ? 1 : 0]->setEnabled(false);
     while (static_cast<int>(colonnes_.size()) < etude_.Nbre_AM) Cree_Colonne();
-    mnuAm->setEnabled(true);
-    btcnbeam->hide();
-    CmdHelp->hide();
-    lbl_btcnomsys->show();
-    btcnomsys->show();
+    mnuAm_->setEnabled(true);
+    btcnbeam_->hide();
+    CmdHelp_->hide();
+    lbl_btcnomsys_->show();
+    btcnomsys_->show();
 }
 
 void frmSolidor::de_valide() {
@@ -733,37 +734,38 @@ void frmSolidor::de_valide() {
     const bool ajout = etude_.Action_AM == "aj";
     const int premiere = De_Valide(etude_, z);
     if (!ajout) {
-        txtisolement->setEnabled(true);
-        txtnbeam->setEnabled(true);
-        Option4[0]->setEnabled(true);
-        Option4[1]->setEnabled(true);
-        mnuAm->setEnabled(false);
-        btcnbeam->show();
-        CmdHelp->show();
-        btcnomsys->hide();
-        lbl_btcnomsys->hide();
-        txtnbeam->clear();
+        txtisolement_->setEnabled(true);
+        txtnbeam_->setEnabled(true);
+        Option4_[0]->setEnabled(true);
+        Option4_[1]->setEnabled(true);
+        mnuAm_->setEnabled(false);
+        btcnbeam_->show();
+        CmdHelp_->show();
+        btcnomsys_->hide();
+        lbl_btcnomsys_->hide();
+        txtnbeam_->clear();
     }
     Supprime_Colonnes_Depuis(premiere);
 }
 
 void frmSolidor::btcnomsys_Click() {
-    btcresoudre->setFocus();
-    if (Saisie_Dialog(Q(INVITE_NOUVEAU_NOM), txtisolement->text(), Q(TITRE_NOUVEAU_NOM), 105, this) != 0) return;
-    const std::string nom = Nouveau_Nom_Systeme(S(Dernier_Dialogue().texte));
+    btcresoudre_->setFocus();
+    const Reponse_Saisie r = Saisie_Dialog(Q(INVITE_NOUVEAU_NOM), txtisolement_->text(), Q(TITRE_NOUVEAU_NOM), 105, this);
+    if (r.bouton != 0) return;
+    const std::string nom = Nouveau_Nom_Systeme(S(r.texte));
     if (const auto hors = Premier_Hors_Cp1252(nom)) {
         Msg_Dialog(Q(Msg_Hors_Cp1252(*hors)), "", MSG_OK, 0, ICONE_ATTENTION, this);
         return;
     }
     if (nom.empty()) return;
-    txtisolement->setText(Q(nom));
+    txtisolement_->setText(Q(nom));
     etude_.Param.sys_isol.Affecte(nom + ";");
 }
 
 void frmSolidor::CmdHelp_Click() { Demande_Aide(reglages_.Fichier_Aide, std::string(SUJET_ZONE_GENERALE), this); }
 
 void frmSolidor::Ouvre_Editeur() {
-    if (Ouvre_frmAM) Ouvre_frmAM(*this);
+    if (branchements_.editeur) branchements_.editeur(*this);
     activateWindow();
 }
 
@@ -807,18 +809,18 @@ void frmSolidor::Montrer() {
         c.txtLs->setVisible(!c.txtLs->text().isEmpty());
         c.txtetclbl->setVisible(!c.txtetclbl->text().isEmpty());
     }
-    btcresoudre->show();
+    btcresoudre_->show();
     Active_Impression(true);
-    if (!btcprec->isHidden()) {
-        btcprec->hide();
-        btcsuiv->show();
+    if (!btcprec_->isHidden()) {
+        btcprec_->hide();
+        btcsuiv_->show();
     }
     ReTaille();
     barre_->SetText(2, Q(VOLET_CLICK_DROIT));
 }
 
 void frmSolidor::Largeur_Initiale() {
-    Frame2->move(P(120), Frame2->y());
+    Frame2_->move(P(120), Frame2_->y());
     Place_Boutons_Zone();
     if (windowState() == Qt::WindowNoState)
         resize(std::max(P(tableau::LARGEUR_FENETRE_MIN), Droite_Zone_Chez_Elle() + P(120)), height());
@@ -913,14 +915,14 @@ void frmSolidor::ReTaille() {
     in.hauteur = T(height() - barre);
     in.gauche = T(x() - e.left());
     in.largeur_ecran = T(e.width());
-    in.btcprec = !btcprec->isHidden();
-    in.btcsuiv = !btcsuiv->isHidden();
+    in.btcprec = !btcprec_->isHidden();
+    in.btcsuiv = !btcsuiv_->isHidden();
     in.premiere_colonne_chez_elle = decalage_ == 0;
-    in.largeur_btcresoudre = T(btcresoudre->width());
-    in.largeur_frame2 = T(Frame2->width());
-    in.droite_frame2 = T(Frame2->geometry().right());
-    in.haut_resultats = T(hors_zone + txtresultats->y());
-    in.gauche_resultats = T(txtresultats->x());
+    in.largeur_btcresoudre = T(btcresoudre_->width());
+    in.largeur_frame2 = T(Frame2_->width());
+    in.droite_frame2 = T(Frame2_->geometry().right());
+    in.haut_resultats = T(hors_zone + txtresultats_->y());
+    in.gauche_resultats = T(txtresultats_->x());
     in.largeur_btcsuiv = LARGEUR_NAVIGATION;
     in.droite_zone = T(Droite_Zone_Chez_Elle());
     const Sortie_ReTaille s = solidor::ReTaille(in);
@@ -932,45 +934,59 @@ void frmSolidor::ReTaille() {
         en_chargement_ = false;
     }
     if (normal && s.centrer_ecran) move(e.left() + (e.width() - frameGeometry().width()) / 2, y());
-    txtresultats->resize(s.largeur_resultats >= 0 ? P(s.largeur_resultats) : txtresultats->width(),
-                         std::max(P(600), zone_->height() - txtresultats->y() - P(120)));
-    if (s.gauche_btcresoudre >= 0) btcresoudre->move(P(s.gauche_btcresoudre), btcresoudre->y());
-    if (s.gauche_frame2 >= 0 && tableau) Frame2->move(P(s.gauche_frame2), Frame2->y());
-    btcprec->setVisible(s.btcprec);
-    btcsuiv->setVisible(s.btcsuiv);
+    txtresultats_->resize(s.largeur_resultats >= 0 ? P(s.largeur_resultats) : txtresultats_->width(),
+                         std::max(P(600), zone_->height() - txtresultats_->y() - P(120)));
+    if (s.gauche_btcresoudre >= 0) btcresoudre_->move(P(s.gauche_btcresoudre), btcresoudre_->y());
+    if (s.gauche_frame2 >= 0 && tableau) Frame2_->move(P(s.gauche_frame2), Frame2_->y());
+    btcprec_->setVisible(s.btcprec);
+    btcsuiv_->setVisible(s.btcsuiv);
     const int cote = P(LARGEUR_NAVIGATION);
-    btcsuiv->setGeometry(P(s.gauche_btcsuiv), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
-    btcprec->setGeometry(P(s.gauche_btcprec), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
+    btcsuiv_->setGeometry(P(s.gauche_btcsuiv), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
+    btcprec_->setGeometry(P(s.gauche_btcprec), P(Sortie_ReTaille::HAUT_NAVIGATION), cote, cote);
     Place_Boutons_Zone();
 }
 
 int frmSolidor::Droite_Zone_Chez_Elle() const {
-    return P(120) + Frame2->width() + 8 + std::max(btcnbeam->width(), CmdHelp->width());
+    return P(120) + Frame2_->width() + 8 + std::max(btcnbeam_->width(), CmdHelp_->width());
 }
 
 void frmSolidor::Place_Boutons_Zone() {
-    btcnbeam->move(Frame2->geometry().right() + 8, btcnbeam->y());
-    CmdHelp->move(Frame2->geometry().right() + 8, CmdHelp->y());
+    btcnbeam_->move(Frame2_->geometry().right() + 8, btcnbeam_->y());
+    CmdHelp_->move(Frame2_->geometry().right() + 8, CmdHelp_->y());
 }
 
 void frmSolidor::btcsuiv_Click() {
     if (places_.empty()) return;
     decalage_ = Decalage_Derniere(places_.back().separateur, T(width()));
     Place_Colonnes();
-    btcprec->show();
-    btcsuiv->hide();
+    btcprec_->show();
+    btcsuiv_->hide();
 }
 
 void frmSolidor::btcprec_Click() {
     decalage_ = 0;
     Place_Colonnes();
-    btcprec->hide();
-    btcsuiv->show();
+    btcprec_->hide();
+    btcsuiv_->show();
 }
 
-void frmSolidor::Active_Visualiser(bool actif) { mnuvisual->setEnabled(actif && Ouvre_frmgraph); }
+void frmSolidor::Suit_Resultats() {
+    if (resultats_.Montres()) {
+        txtresultats_->setPlainText(resultats_.Texte());
+        ReTaille();
+        txtresultats_->show();
+    } else {
+        txtresultats_->clear();
+        txtresultats_->hide();
+    }
+    mnuvisual_->setEnabled(resultats_.Visualisables() && branchements_.dessin);
+}
 
-void frmSolidor::Active_Impression(bool actif) { mnuprint->setEnabled(actif && Ouvre_Impression); }
+void frmSolidor::mnuDetail_Click() {
+    if (branchements_.detail) branchements_.detail(*this);
+}
+
+void frmSolidor::Active_Impression(bool actif) { mnuprint_->setEnabled(actif && branchements_.impression); }
 
 void frmSolidor::Change_Notation(long tsrtype) {
     reglages_.tsrtype = tsrtype;
@@ -979,34 +995,31 @@ void frmSolidor::Change_Notation(long tsrtype) {
 }
 
 void frmSolidor::Nettoifrm() {
-    if (Tableau_Montre() || !txtnbeam->isEnabled()) {
+    if (Tableau_Montre() || !txtnbeam_->isEnabled()) {
         Supprime_Colonnes_Depuis(2);
         for (QWidget* w : colonnes_[0]->Tous()) w->hide();
         colonnes_[0]->txtetclbl->clear();
         places_.clear();
         decalage_ = 0;
-        btcresoudre->hide();
-        txtisolement->clear();
-        txtisolement->setEnabled(true);
-        txtnbeam->clear();
-        txtnbeam->setEnabled(true);
-        btcnbeam->show();
-        CmdHelp->show();
-        btcnomsys->hide();
-        lbl_btcnomsys->hide();
-        for (QRadioButton* o : Option4) {
+        btcresoudre_->hide();
+        txtisolement_->clear();
+        txtisolement_->setEnabled(true);
+        txtnbeam_->clear();
+        txtnbeam_->setEnabled(true);
+        btcnbeam_->show();
+        CmdHelp_->show();
+        btcnomsys_->hide();
+        lbl_btcnomsys_->hide();
+        for (QRadioButton* o : Option4_) {
             o->setEnabled(true);
             o->setChecked(false);
         }
-        Option4[0]->setText("Plan...");
-        btcprec->hide();
-        btcsuiv->hide();
-        txtresultats->clear();
-        txtresultats->hide();
-        if (Ferme_Fenetres_Resultats) Ferme_Fenetres_Resultats(*this);
-        mnuprint->setEnabled(false);
-        mnueqsup->setEnabled(false);
-        mnuvisual->setEnabled(false);
+        Option4_[0]->setText("Plan...");
+        btcprec_->hide();
+        btcsuiv_->hide();
+        resultats_.Perimes();
+        mnuprint_->setEnabled(false);
+        mnueqsup_->setEnabled(false);
         etude_.Action_AM = "om";
     }
 }
@@ -1039,13 +1052,17 @@ void frmSolidor::Supprime_Depuis_Tableau(int col) {
     if (Msg_Dialog(Q(question), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != 0) return;
     const int dernier = etude_.Nbre_AM;
     if (!Supprime_AM(etude_, col)) return;
-    txtnbeam->setText(QString::number(etude_.Nbre_AM));
-    txtresultats->hide();
+    Apres_Suppression(dernier);
+    ++etude_.Compteur_Modif;
+}
+
+void frmSolidor::Apres_Suppression(int dernier) {
+    txtnbeam_->setText(QString::number(etude_.Nbre_AM));
+    resultats_.Perimes();
     Supprime_Colonnes_Depuis(dernier);
     MiseAjour();
     Montrer();
-    mnueqsup->setEnabled(true);
-    ++etude_.Compteur_Modif;
+    mnueqsup_->setEnabled(true);
 }
 
 void frmSolidor::mnuModam_Click() {
@@ -1056,7 +1073,7 @@ void frmSolidor::mnuModam_Click() {
 
 void frmSolidor::mnuSupam_Click() {
     if (etude_.Nbre_AM >= 3) {
-        if (Ouvre_frmsupprimer) Ouvre_frmsupprimer(*this);
+        if (branchements_.suppression) branchements_.suppression(*this);
         return;
     }
     Msg_Dialog(Q(MSG_AUTRE_ETUDE), "", MSG_OK, 0, ICONE_ATTENTION, this);
@@ -1065,7 +1082,7 @@ void frmSolidor::mnuSupam_Click() {
 void frmSolidor::mnuAjam_Click() {
     Zone_Mise_En_Place z = Zone();
     const Issue_Ajout r = Ajoute_Action(etude_, z);
-    txtnbeam->setText(Q(std::to_string(etude_.Nbre_AM)));
+    txtnbeam_->setText(Q(std::to_string(etude_.Nbre_AM)));
     Applique_Valide(r.valide, z);
     if (r.ouvre_editeur) Ouvre_Editeur();
 }

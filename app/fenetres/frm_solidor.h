@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/mise_en_place.h"
+#include "solver/fenetres/resultats_etude.h"
 #include "core/reglages_programme.h"
 #include "app/tableau_actions.h"
 #include "core/fichiers_recents.h"
@@ -30,12 +31,39 @@ namespace solidor {
 class Barre_Etat;
 class Delimiteur;
 
+class frmSolidor;
+
+// The windows of the other folders, plugged into the main window (by
+// app/fenetres/branchements.h for the program). Each is called with the main
+// window; an empty one does nothing, and its menu entry stays disabled.
+struct Branchements_Principale {
+    // The action editor (frmAM), opened modally for Etude::Action_AM and Numero_AM.
+    std::function<void(frmSolidor&)> editeur;
+    // The deletion dialog (frmsupprimer), opened modally.
+    std::function<void(frmSolidor&)> suppression;
+    // The preferences window (frmPreference), opened modally.
+    std::function<void(frmSolidor&)> preferences;
+    // The supplementary equations window (frmeqsup).
+    std::function<void(frmSolidor&)> equations_supplementaires;
+    // "Résoudre en appliquant le P.F.S.".
+    std::function<void(frmSolidor&)> resoudre;
+    // "&Visualiser..." and "&Imprimer...".
+    std::function<void(frmSolidor&)> dessin;
+    std::function<void(frmSolidor&)> impression;
+    // "Détail du calcul..." of the equations window and of the results box's
+    // context menu (the window "Détail du calcul au point P").
+    std::function<void(frmSolidor&)> detail;
+    // Whether the user is an administrator (root when empty).
+    std::function<bool()> administrateur;
+};
+
 class frmSolidor : public QMainWindow {
     Q_OBJECT
 public:
     // `ligne_commande`: the study named when the program was started ("" for none).
     frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Reglages& magasin,
-               const QString& ligne_commande = {}, QWidget* parent = nullptr);
+               const QString& ligne_commande = {}, Branchements_Principale branchements = {},
+               QWidget* parent = nullptr);
     ~frmSolidor() override;
 
     // The load step: settings, status bar, recent files, decimal separator,
@@ -43,44 +71,24 @@ public:
     // on (the change of the decimal separator was refused).
     bool Charge();
 
-    // ---- Where the other windows plug in. Each is called with this window;
-    // ---- an empty one does nothing.
-    // The action editor (frmAM), opened modally for Etude::Action_AM and Numero_AM.
-    static inline std::function<void(frmSolidor&)> Ouvre_frmAM;
-    // The deletion dialog (frmsupprimer), opened modally.
-    static inline std::function<void(frmSolidor&)> Ouvre_frmsupprimer;
-    // The preferences window (frmPreference), opened modally.
-    static inline std::function<void(frmSolidor&)> Ouvre_frmPreference;
-    // The supplementary equations window (frmeqsup).
-    static inline std::function<void(frmSolidor&)> Ouvre_frmeqsup;
-    // "Résoudre en appliquant le P.F.S.".
-    static inline std::function<void(frmSolidor&)> Resoudre;
-    // "&Visualiser..." and "&Imprimer...".
-    static inline std::function<void(frmSolidor&)> Ouvre_frmgraph;
-    static inline std::function<void(frmSolidor&)> Ouvre_Impression;
-    // "Détail du calcul..." of the results box's context menu.
-    static inline std::function<void(frmSolidor&)> Ouvre_Detail_Calcul;
-    // Whether the user is an administrator (root); tests may stand in.
-    static inline std::function<bool()> Administrateur;
-    // Closes the equations and drawing windows (when the board is cleared).
-    static inline std::function<void(frmSolidor&)> Ferme_Fenetres_Resultats;
-
     // ---- Operations of the board used by the other windows.
-    void Valide();
-    void de_valide();
-    void MiseAjour();
-    void Montrer();
+    void Valide();     // confirms the set-up and creates the board's columns
+    void de_valide();  // undoes Valide when the action editor is abandoned
+    void MiseAjour();  // writes every column's texts from the study
+    void Montrer();    // lays out and shows the board
     // The preferences changed the torsor notation: the board is drawn in it at once.
     void Change_Notation(long tsrtype);
-    void Dimensione(int n);
-    void ReTaille();
-    void Nettoifrm();
-    // "&Visualiser..." and "&Imprimer..." enabled as the study allows, and
-    // only when their window is plugged in: no entry is a dead click.
-    void Active_Visualiser(bool actif);
+    void Dimensione(int n);  // places of columns 1 to n
+    void ReTaille();         // sizes the window and the results box around the board
+    void Nettoifrm();        // clears the board and reopens the set-up
+    // "&Imprimer..." enabled as the study allows, and only when its window
+    // is plugged in: no entry is a dead click.
     void Active_Impression(bool actif);
     // Removes the board's columns from `premiere` on (never the first).
     void Supprime_Colonnes_Depuis(int premiere);
+    // The window after an action was deleted, by the menu or by the board's
+    // pop-up menu; `dernier` is the number of actions before the deletion.
+    void Apres_Suppression(int dernier);
     // Offers to save before the study is replaced.
     void Enreg_Modif();
     // The quit steps; false when the user cancelled.
@@ -104,11 +112,15 @@ public:
     void mnuSplash_Click();
     void mnuAideF1_Click();
     void mnuAbout_Click();
+    // "Détail du calcul..." of the results box's context menu.
+    void mnuDetail_Click();
     // The deletion from the board's pop-up menu ("Supprimer").
     void Supprime_Depuis_Tableau(int colonne);
 
     // ---- State.
     Etude& etude() { return etude_; }
+    // The results of the last solve and the windows that show them.
+    Resultats_Etude& resultats() { return resultats_; }
     Reglages_Programme& reglages() { return reglages_; }
     Magasin_Reglages& magasin() { return magasin_; }
     Fichiers_Recents& recents() { return recents_; }
@@ -129,33 +141,33 @@ public:
     const std::vector<Place_Colonne>& Places() const { return places_; }
 
     // ---- Controls (named as the program's other windows know them).
-    QFrame* Frame2 = nullptr;
-    QLineEdit* txtisolement = nullptr;
-    QLineEdit* txtnbeam = nullptr;
-    QRadioButton* Option4[2] = {nullptr, nullptr};
-    QPushButton* btcnbeam = nullptr;
-    QPushButton* CmdHelp = nullptr;
-    QToolButton* btcnomsys = nullptr;
-    QLabel* lbl_btcnomsys = nullptr;
-    QPushButton* btcresoudre = nullptr;
-    QTextEdit* txtresultats = nullptr;
-    QToolButton* btcprec = nullptr;
-    QToolButton* btcsuiv = nullptr;
-    QMenu* mnuFichier = nullptr;
-    QAction* mnuFileItem[5] = {};
-    QAction* mnuprint = nullptr;
-    QAction* mnuRfic0 = nullptr;                  // "Fichier(s) récent(s)"
-    std::vector<QAction*> mnuRfic;               // entries 1 to n
-    QAction* mnuQuitter = nullptr;
-    QMenu* mnuAm = nullptr;
-    QAction* mnuModam = nullptr;
-    QAction* mnuSupam = nullptr;
-    QAction* mnuAjam = nullptr;
-    QAction* mnueqsup = nullptr;
-    QAction* mnuUnits = nullptr;
-    QAction* mnuvisual = nullptr;
-    QAction* mnuPreferences = nullptr;
-    QAction* mnuHelp = nullptr;
+    QFrame* Frame2() const { return Frame2_; }
+    QLineEdit* txtisolement() const { return txtisolement_; }
+    QLineEdit* txtnbeam() const { return txtnbeam_; }
+    QRadioButton* Option4(int i) const { return Option4_[i]; }
+    QPushButton* btcnbeam() const { return btcnbeam_; }
+    QPushButton* CmdHelp() const { return CmdHelp_; }
+    QToolButton* btcnomsys() const { return btcnomsys_; }
+    QLabel* lbl_btcnomsys() const { return lbl_btcnomsys_; }
+    QPushButton* btcresoudre() const { return btcresoudre_; }
+    QTextEdit* txtresultats() const { return txtresultats_; }
+    QToolButton* btcprec() const { return btcprec_; }
+    QToolButton* btcsuiv() const { return btcsuiv_; }
+    QMenu* mnuFichier() const { return mnuFichier_; }
+    QAction* mnuFileItem(int i) const { return mnuFileItem_[i]; }
+    QAction* mnuprint() const { return mnuprint_; }
+    QAction* mnuRfic0() const { return mnuRfic0_; }               // "Fichier(s) récent(s)"
+    const std::vector<QAction*>& mnuRfic() const { return mnuRfic_; }  // entries 1 to n
+    QAction* mnuQuitter() const { return mnuQuitter_; }
+    QMenu* mnuAm() const { return mnuAm_; }
+    QAction* mnuModam() const { return mnuModam_; }
+    QAction* mnuSupam() const { return mnuSupam_; }
+    QAction* mnuAjam() const { return mnuAjam_; }
+    QAction* mnueqsup() const { return mnueqsup_; }
+    QAction* mnuUnits() const { return mnuUnits_; }
+    QAction* mnuvisual() const { return mnuvisual_; }
+    QAction* mnuPreferences() const { return mnuPreferences_; }
+    QAction* mnuHelp() const { return mnuHelp_; }
 
     // One column of the board.
     struct Colonne {
@@ -183,6 +195,8 @@ protected:
 private:
     void Cree_Zone();
     void Cree_Menus();
+    // The results box and "&Visualiser..." follow the results of the study.
+    void Suit_Resultats();
     void Cree_Colonne();
     void Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place& z);
     void Place_Colonnes();
@@ -219,7 +233,37 @@ private:
     Etude& etude_;
     Reglages_Programme& reglages_;
     Magasin_Reglages& magasin_;
+    Branchements_Principale branchements_;
+    Resultats_Etude resultats_;
     QString ligne_commande_;
+    // The controls.
+    QFrame* Frame2_ = nullptr;
+    QLineEdit* txtisolement_ = nullptr;
+    QLineEdit* txtnbeam_ = nullptr;
+    QRadioButton* Option4_[2] = {nullptr, nullptr};
+    QPushButton* btcnbeam_ = nullptr;
+    QPushButton* CmdHelp_ = nullptr;
+    QToolButton* btcnomsys_ = nullptr;
+    QLabel* lbl_btcnomsys_ = nullptr;
+    QPushButton* btcresoudre_ = nullptr;
+    QTextEdit* txtresultats_ = nullptr;
+    QToolButton* btcprec_ = nullptr;
+    QToolButton* btcsuiv_ = nullptr;
+    QMenu* mnuFichier_ = nullptr;
+    QAction* mnuFileItem_[5] = {};
+    QAction* mnuprint_ = nullptr;
+    QAction* mnuRfic0_ = nullptr;                  // "Fichier(s) récent(s)"
+    std::vector<QAction*> mnuRfic_;               // entries 1 to n
+    QAction* mnuQuitter_ = nullptr;
+    QMenu* mnuAm_ = nullptr;
+    QAction* mnuModam_ = nullptr;
+    QAction* mnuSupam_ = nullptr;
+    QAction* mnuAjam_ = nullptr;
+    QAction* mnueqsup_ = nullptr;
+    QAction* mnuUnits_ = nullptr;
+    QAction* mnuvisual_ = nullptr;
+    QAction* mnuPreferences_ = nullptr;
+    QAction* mnuHelp_ = nullptr;
     Fichiers_Recents recents_;
     Barre_Etat* barre_ = nullptr;
     QWidget* zone_ = nullptr;

@@ -20,13 +20,11 @@
 #include "core/trace.h"
 #include "core/twips.h"
 #include "solver/inconnues.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 bool Existe(const std::string& chemin) { return QFileInfo(Q(chemin)).isFile(); }
 // A file nobody may write (no write permission at all), or that this user may not write.
@@ -55,36 +53,36 @@ std::string frmSolidor::Dossier_Initial_Dialogue() const {
 
 void frmSolidor::Aff_Rfic() {
     Trace_Debug("mod_Rfic, Aff_Rfic, entrée");
-    for (QAction* a : mnuRfic) {
-        mnuFichier->removeAction(a);
+    for (QAction* a : mnuRfic_) {
+        mnuFichier_->removeAction(a);
         delete a;
     }
-    mnuRfic.clear();
+    mnuRfic_.clear();
     const auto& liste = recents_.Liste();
     if (liste.empty()) {
-        mnuRfic0->setVisible(true);
-        mnuRfic0->setEnabled(false);
+        mnuRfic0_->setVisible(true);
+        mnuRfic0_->setEnabled(false);
     } else {
-        const QList<QAction*> actions = mnuFichier->actions();
-        const int apres = static_cast<int>(actions.indexOf(mnuRfic0)) + 1;
+        const QList<QAction*> actions = mnuFichier_->actions();
+        const int apres = static_cast<int>(actions.indexOf(mnuRfic0_)) + 1;
         QAction* avant = apres < actions.size() ? actions[apres] : nullptr;
         for (std::size_t j = 0; j < liste.size() && j < 9; ++j) {
             const int index = static_cast<int>(j) + 1;
-            auto* a = new QAction(QString::number(index) + " " + Chemin_Court(liste[j], 3500), mnuFichier);
+            auto* a = new QAction(QString::number(index) + " " + Chemin_Court(liste[j], 3500), mnuFichier_);
             a->setToolTip(Q(liste[j]));
             connect(a, &QAction::triggered, this, [this, index] { mnuRfic_Click(index); });
-            mnuFichier->insertAction(avant, a);
-            mnuRfic.push_back(a);
+            mnuFichier_->insertAction(avant, a);
+            mnuRfic_.push_back(a);
         }
-        mnuRfic0->setVisible(false);
+        mnuRfic0_->setVisible(false);
     }
     Trace_Debug("mod_Rfic, Aff_Rfic, sortie");
 }
 
 void frmSolidor::Active_Menus_Etude_Nommee() {
-    mnuFileItem[0]->setEnabled(true);
-    mnuFileItem[4]->setEnabled(true);
-    mnueqsup->setEnabled(true);
+    mnuFileItem_[0]->setEnabled(true);
+    mnuFileItem_[4]->setEnabled(true);
+    mnueqsup_->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -97,8 +95,8 @@ bool frmSolidor::Applique_Ouverture(const std::string& chemin) {
     if (!r.volet_unites.empty()) barre_->SetText(0, Q(r.volet_unites));
     if (!r.volet_precision.empty()) {
         barre_->SetText(1, Q(r.volet_precision));
-        txtisolement->setText(Q(r.boite_nom));
-        txtnbeam->setText(Q(r.boite_nb));
+        txtisolement_->setText(Q(r.boite_nom));
+        txtnbeam_->setText(Q(r.boite_nb));
     }
     if (r.issue == Issue_Ouverture::Non_Conforme) {
         Msg_Dialog(Q(r.message), "", MSG_OK, 0, ICONE_ERREUR, this);
@@ -115,7 +113,7 @@ bool frmSolidor::Applique_Ouverture(const std::string& chemin) {
     if (r.valider)
         Valide();
     else
-        mnuAm->setEnabled(false);
+        mnuAm_->setEnabled(false);
     if (r.nommee) {
         recents_.Add_Rfic(chemin);
         Aff_Rfic();
@@ -129,7 +127,7 @@ bool frmSolidor::Applique_Ouverture(const std::string& chemin) {
 
 void frmSolidor::Nouvelle_Etude() {
     NewFile(etude_, reglages_.Defauts());
-    mnuAm->setEnabled(false);
+    mnuAm_->setEnabled(false);
     Nettoifrm();
     Applique_Ouverture(etude_.Fichier_Courant);
     Largeur_Initiale();
@@ -168,10 +166,10 @@ void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
 bool frmSolidor::Enregistre(const std::string& chemin) {
     Trace_Debug("mod_FicSdr, CloseFile  " + chemin + ", entré");
     // A file the user may not change is never replaced behind its back.
-    const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement->text()));
+    const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement_->text()));
     if (ok && Etude_Nommee(chemin)) {
-        mnuFileItem[0]->setEnabled(true);
-        mnuFileItem[4]->setEnabled(true);
+        mnuFileItem_[0]->setEnabled(true);
+        mnuFileItem_[4]->setEnabled(true);
     }
     Trace_Debug("mod_FicSdr, CloseFile  " + chemin + ", sortie");
     return ok;
@@ -242,7 +240,7 @@ void frmSolidor::mnuFileItem_Click(int index) {
             Enreg_Modif();
             barre_->SetText(2, Q(VOLET_AIDE_F1));
             Nouvelle_Etude();
-            txtisolement->setFocus();
+            txtisolement_->setFocus();
             break;
         }
         case 1: {  // "&Ouvrir..."
@@ -267,9 +265,9 @@ void frmSolidor::mnuFileItem_Click(int index) {
                 QProcess::startDetached(Q(editeur), {Q(etude_.Fichier_Courant)});
                 return;
             }
-            if (mnuPreferences->isEnabled()) {
+            if (mnuPreferences_->isEnabled()) {
                 if (!editeur.empty()) magasin_.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "editeur", "");
-                if (Ouvre_frmPreference) Ouvre_frmPreference(*this);
+                if (branchements_.preferences) branchements_.preferences(*this);
             } else {
                 Msg_Dialog(Q(MSG_FONCTION_PREFERENCES), "", MSG_OK, 0, ICONE_ERREUR, this);
             }

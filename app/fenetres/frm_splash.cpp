@@ -77,8 +77,8 @@ frmsplash::frmsplash(frmSolidor& principale, bool ne_plus_afficher)
     l->setSizeConstraint(QLayout::SetFixedSize);
 
     const int plan = principale.etude().Type_Plan;
-    if (principale.txtnbeam->isEnabled()) {
-        const bool choisi = principale.Option4[0]->isChecked() || principale.Option4[1]->isChecked();
+    if (principale.txtnbeam()->isEnabled()) {
+        const bool choisi = principale.Option4(0)->isChecked() || principale.Option4(1)->isChecked();
         if (choisi && plan >= 0 && plan <= 3) OptType_Pb[plan]->setChecked(true);
     } else {
         if (plan >= 0 && plan <= 3) OptType_Pb[plan]->setChecked(true);

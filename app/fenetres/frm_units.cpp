@@ -18,12 +18,9 @@
 #include "core/precision.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
-
-namespace {
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-}  // namespace
 
 frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
     : QDialog(proprietaire ? proprietaire : &principale), principale_(principale), mode_(mode) {
@@ -131,6 +128,7 @@ frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
         force = Extrait_Champ(u, ';', 1);
         longueur = Extrait_Champ(u, ';', 2);
         code = Extrait_Champ(e.Param.precision.Texte(), ';', 1);
+        unites_ouverture_ = e.Param.unite.Texte() + e.Param.precision.Texte();
     }
     const Selection_Unites s = Lit_Selection_Unites(force, longueur, code);
     if (s.force >= 0) Option1[s.force]->setChecked(true);
@@ -169,6 +167,8 @@ void frmUnits::btcOkUnits_Click() {
         if (!p) return;  // the separator line: the dialog stays
         principale_.barre()->SetText(1, Q(p->texte));
         Applique_Unites(e, force, longueur, p->code);
+        // Results written in other units or another precision no longer belong to the study.
+        if (e.Param.unite.Texte() + e.Param.precision.Texte() != unites_ouverture_) principale_.resultats().Perimes();
     } else {
         Reglages_Programme& r = principale_.reglages();
         r.Unites_Defaut = force + ";" + longueur;

@@ -51,6 +51,8 @@ private:
     frmSolidor& principale_;
     Mode mode_;
     QString force_, longueur_;
+    // The study's units and precision when the dialog opened.
+    std::string unites_ouverture_;
     bool ferme_par_ok_ = false;
 };
 

@@ -15,6 +15,7 @@ class Barre_Etat : public QStatusBar {
 public:
     explicit Barre_Etat(QWidget* parent = nullptr);
 
+    // Panes whose right edges are at `bords` (pixels, -1 = the window's right edge).
     void SetParts(const QVector<int>& bords);
     void SetText(int volet, const QString& texte);
     void SetToolTip(int volet, const QString& texte);

@@ -86,20 +86,12 @@ void Installe_Interlocuteur(Interlocuteur* i);
 // The real dialogs; defined with the program's own dialog window.
 Interlocuteur& Interlocuteur_Reel();
 
-// Results of the last dialog, as the callers read them.
-struct Resultats_Dialogue {
-    int bouton = 0;
-    QString texte;
-    int index = -1;
-};
-Resultats_Dialogue& Dernier_Dialogue();
-
 // The program's message dialog: returns the pressed button's index.
 int Msg_Dialog(const QString& texte, const QString& titre, int boutons, int defaut, int icone,
                QWidget* proprietaire = nullptr);
-// The input form: returns the button index (0 "OK", 1 "Annuler"); the text
-// is in Dernier_Dialogue().texte.
-int Saisie_Dialog(const QString& invite, const QString& defaut, const QString& titre, int image,
-                  QWidget* proprietaire = nullptr);
+// The input form: the button (0 "OK", 1 "Annuler") and the text entered
+// ("" on "Annuler").
+Reponse_Saisie Saisie_Dialog(const QString& invite, const QString& defaut, const QString& titre, int image,
+                             QWidget* proprietaire = nullptr);
 
 }  // namespace solidor

@@ -28,12 +28,11 @@
 #include "entry/fenetres/dessin_liaison.h"
 #include "entry/calculette.h"
 #include "entry/fenetres/frm_calc.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Synchronise(QLineEdit* w, const std::string& texte) {
     const QString t = Q(texte);
@@ -70,11 +69,6 @@ constexpr int LARGEUR_GAUCHE = 184;
 constexpr int MARGE = 8;
 
 }  // namespace
-
-frmAM::Ouvre_Dialogue& frmAM::Dialogue(Dialogue_Catalogue genre) {
-    static std::array<Ouvre_Dialogue, 5> crochets;
-    return crochets[static_cast<std::size_t>(genre)];
-}
 
 frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, Options_frmAM options)
     : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -326,7 +320,7 @@ void frmAM::Choisit(const std::string& nom) {
         Vers_Case_Vide();
         return;
     }
-    const Ouvre_Dialogue& ouvre = Dialogue(a->dialogue);
+    const Ouvre_Dialogue_Catalogue& ouvre = Dialogue(a->dialogue);
     if (!ouvre) return;
     // A component box being edited is validated first.
     Gest_Focus(this, Text1[ed_->AM_Courante]);
@@ -357,7 +351,6 @@ int frmAM::Choix_Modele(const std::string& texte, const std::array<std::string, 
     d.sans_annuler = true;
     d.proprietaire = principale_ ? principale_ : this;
     const Reponse_Saisie r = Interlocuteur_Courant().Choix(d);
-    Dernier_Dialogue() = {r.bouton, r.texte, r.index};
     return r.bouton == 0 ? r.index : -1;
 }
 

@@ -10,12 +10,13 @@
 // both trees built at load, the one of the other kind of problem hidden.
 // Each menu item is a QAction named after its item ("mnupivz"), reached
 // with Article(). A direct entry fills the torsor itself. An entry that
-// opens a joint dialog calls the hook of its dialog's kind:
+// opens a joint dialog calls the function of its dialog's kind, given in
+// the editor's options:
 //
-//     frmAM::Dialogue(Dialogue_Catalogue::Direction) =
+//     options.dialogues[Indice(Dialogue_Catalogue::Direction)] =
 //         [](frmAM& editeur, const Article_Catalogue& entree) { ... };
 //
-// plugged once at start (app/fenetres/branchement_*.cpp). The hook gets the
+// (app/fenetres/branchement_*.cpp for the program). The function gets the
 // editor and the entry with the parameters to set in the dialog (caption,
 // Text_Cas, choosers to hide, Typ_Dent, Ind_Menu to return...); it reads
 // what it needs from Editeur() (the point name txtcoord[0], Torseur_Saisi,
@@ -24,11 +25,11 @@
 // with Montre_Modal, and on confirmation writes back with Ecrit_Retour(),
 // which updates the editor and its controls exactly as a catalogue entry
 // does (components, coordinates, description, Ind_Menu, Ind_Type,
-// Text_Cde, picture). An entry whose hook is empty is shown disabled.
+// Text_Cde, picture). An entry without its dialog function is shown disabled.
 //
 // "Modifier" re-opens what defined the shown action: for a catalogue entry
 // or a recognised torsor the catalogue menu pops up; for a dialog action
-// the same hook is called with the entry that opened the dialog, while
+// the same function is called with the entry that opened the dialog, while
 // Editeur().BtcModifClick is -1.
 #pragma once
 
@@ -58,6 +59,14 @@ class QWindow;
 
 namespace solidor {
 
+class frmAM;
+
+// The joint dialogs of the catalogue, one function per kind of dialog
+// (see the top of this file), indexed by Indice(Dialogue_Catalogue).
+using Ouvre_Dialogue_Catalogue = std::function<void(frmAM& editeur, const Article_Catalogue& entree)>;
+using Dialogues_Catalogue = std::array<Ouvre_Dialogue_Catalogue, 5>;
+constexpr std::size_t Indice(Dialogue_Catalogue genre) { return static_cast<std::size_t>(genre); }
+
 class Delimiteur;
 class Barre_Etat;
 class Boite_Saisie;
@@ -73,6 +82,7 @@ struct Options_frmAM {
     std::function<void()> de_valide;       // the set-up undone (modes "ok" and "aj" abandoned)
     std::function<void(int)> affiche_nombre;  // the count box shows the new number of actions ("aj" abandoned)
     std::vector<std::string> liaisons_noms = Liaisons_Defaut;  // the joint names in use
+    Dialogues_Catalogue dialogues;  // an entry without its dialog is disabled
 };
 
 class frmAM : public QDialog {
@@ -99,14 +109,15 @@ public:
     // Gives the focus to `controle` only when `fenetre` is in front.
     static void Gest_Focus(QWidget* fenetre, QWidget* controle);
 
-    // The joint dialogs, one hook per kind (see the top of this file).
-    using Ouvre_Dialogue = std::function<void(frmAM& editeur, const Article_Catalogue& entree)>;
-    static Ouvre_Dialogue& Dialogue(Dialogue_Catalogue genre);
+    // The joint dialog of this kind (see the top of this file).
+    const Ouvre_Dialogue_Catalogue& Dialogue(Dialogue_Catalogue genre) const {
+        return options_.dialogues[Indice(genre)];
+    }
     // A joint dialog's result, written into the editor and shown.
     void Ecrit_Retour(const Retour_Dialogue& r);
     // Runs a catalogue entry as if chosen in its menu (also for the
     // recognition and "Modifier"); an unknown or hidden-for-ever name, or a
-    // dialog entry without its hook, does nothing.
+    // dialog entry without its dialog function, does nothing.
     void Choisit(const std::string& nom);
     // After a catalogue entry: the focus to the first empty box of the
     // point (its name, then x, y, z), where the student goes on typing.

@@ -20,12 +20,11 @@
 #include "entry/calculette.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_calc.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Couleurs(QWidget* w, const QColor& texte, const QColor& fond) {
     QPalette p = w->palette();

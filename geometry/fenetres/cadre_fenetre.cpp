@@ -10,6 +10,7 @@
 
 #include "geometry/fenetres/champ_geometrie.h"
 #include "geometry/fenetres/vue_schema.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
@@ -21,12 +22,6 @@ void Couleur_Texte_Geo(QWidget* w, const QColor& c) {
     p.setColor(QPalette::Inactive, QPalette::ButtonText, c);
     w->setPalette(p);
 }
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 void Controles_Cadre::Cree(QWidget* parent, Etat_Champs& etat, const QString& nom, bool couleurs,
                            bool coordonnees_en_colonne) {

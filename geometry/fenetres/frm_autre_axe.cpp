@@ -12,14 +12,9 @@
 #include "core/fenetres/modal.h"
 #include "core/twips.h"
 #include "geometry/fenetres/vue_schema.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 frmautreaxe::frmautreaxe(QWidget* principale, const Reglages_Geometrie& reglages, const Action_Editee& action,
                          const Cas_Direction& cas, const QString& fichier_aide)

@@ -324,8 +324,6 @@ Options_Dessin frmgraph::Options() const {
     return o;
 }
 
-bool frmgraph::Toujours_Visible() const { return Check1->isChecked(); }
-
 void frmgraph::Message_Repos() { barre_->SetText(0, REPOS); }
 
 void frmgraph::Trace_ec() {
@@ -348,8 +346,7 @@ void frmgraph::Apres_Fenetre(bool dessinable) {
     Trace_ec();
     if (!dessinable) {
         barre_->SetText(0, CAPACITE);
-        if (joue_son) joue_son();
-        else QApplication::beep();
+        emit Capacite_Atteinte();
     }
 }
 
@@ -389,7 +386,7 @@ void frmgraph::Bascule_Dessus(bool dessus) {
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
     if (visible) show();
-    if (!dessus && sur_dessus_libere) sur_dessus_libere();
+    if (!dessus) emit Epingle_Liberee();
 }
 
 }  // namespace solidor

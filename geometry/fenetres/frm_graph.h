@@ -54,7 +54,6 @@ public:
     Dessin Dessin_Courant() const { return toile_->Actuel(); }
     const Vue_Resultats& Vue() const { return *vue_; }
     Options_Dessin Options() const;
-    bool Toujours_Visible() const;
 
     // Handlers, also driven by the tests.
     void opt_vu_sp_Click(int index);
@@ -82,11 +81,12 @@ public:
     QToolButton* Check1 = nullptr;
     Barre_Etat* barre() const { return barre_; }
 
-    // Called when the pin is released, to put the equations window back
-    // on top when its own pin is set.
-    static inline std::function<void()> sur_dessus_libere;
-    // Plays the settings' sound (the beep of the platform by default).
-    static inline std::function<void()> joue_son;
+signals:
+    // The pin was released (the equations window goes back on top when its
+    // own pin is set).
+    void Epingle_Liberee();
+    // The drawing can no longer be zoomed or panned: the settings' sound.
+    void Capacite_Atteinte();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -14,13 +14,12 @@
 #include <QVBoxLayout>
 
 #include "core/fenetres/delimiteur.h"
+#include "core/fenetres/texte_qt.h"
 #include "core/trace.h"
 
 namespace solidor {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Etiquette_Texte(const std::string& t, int retrait, QColor couleur = QColor(), bool gras = false) {
     auto* l = new QLabel(Q(t));

@@ -16,6 +16,7 @@
 
 #include "core/fenetres/interlocuteur.h"
 #include "core/trace.h"
+#include "core/fenetres/texte_qt.h"
 
 namespace solidor {
 
@@ -23,16 +24,12 @@ namespace {
 
 const char* const TYPE_MIME = "application/x-solidor-inconnue";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 int Montre(const Message_Solveur& m, QWidget* proprietaire) {
     return Msg_Dialog(Q(m.texte), QString(), m.boutons, m.defaut, m.icone, proprietaire);
 }
 
 }  // namespace
 
-std::function<void(frmeqsup&)> frmeqsup::ouvre_calculette;
-std::function<void(const QString&, QWidget*)> frmeqsup::aide;
 
 Etiquette_Inconnue::Etiquette_Inconnue(const QString& nom, QWidget* parent) : QLabel(nom, parent) {
     setObjectName("lblinc");
@@ -178,7 +175,7 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     cmdcalcul_->setToolTip(QStringLiteral("Calculette pour les coefficients"));
     connect(cmdcalcul_, &QToolButton::clicked, this, [this] {
         texteqsup_->setFocus();
-        if (ouvre_calculette) ouvre_calculette(*this);
+        emit Calculette_Demandee();
     });
     saisie->addWidget(cmdcalcul_);
     cmdajout_ = new QPushButton(QStringLiteral("Ajouter"));
@@ -230,7 +227,7 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     auto* cmdhlp = new QPushButton(QStringLiteral("Aide"));
     cmdhlp->setAutoDefault(false);
     connect(cmdhlp, &QPushButton::clicked, this, [this] {
-        if (aide) aide(QStringLiteral("::/Html\\Saisir_equation_suppl.htm>Popup"), this);
+        emit Aide_Demandee(QStringLiteral("::/Html\\Saisir_equation_suppl.htm>Popup"));
     });
     btctermine_ = new QPushButton(QStringLiteral("Terminé"));
     btctermine_->setAutoDefault(false);
@@ -291,9 +288,9 @@ void frmeqsup::Ajouter() {
         Montre(*a.refus, this);
         return;
     }
-    Saisie_Dialog(QString::fromUtf8(Editeur_EqSup::INVITE_COMMENTAIRE), lblcom_->text(),
-                  QStringLiteral("Commentaire"), 108, this);
-    const QString commentaire = Dernier_Dialogue().bouton == 0 ? Dernier_Dialogue().texte : QString();
+    const QString commentaire = Saisie_Dialog(QString::fromUtf8(Editeur_EqSup::INVITE_COMMENTAIRE), lblcom_->text(),
+                                              QStringLiteral("Commentaire"), 108, this)
+                                    .texte;
     editeur_.Ajoute(a.forme, commentaire.toStdString());
     Remplit_Liste(list1_->currentRow());
     texteqsup_->clear();

@@ -83,11 +83,11 @@ public:
     // Drops a name as a drag from its label does.
     void Depose(const QString& nom);
 
-    // Opens the calculator for the equation box (set by the program once
-    // the calculator exists): it appends its result to the box.
-    static std::function<void(frmeqsup&)> ouvre_calculette;
-    // Shows a help topic (set by the program).
-    static std::function<void(const QString& sujet, QWidget* proprietaire)> aide;
+signals:
+    // The calculator is asked for the equation box: it appends its result to the box.
+    void Calculette_Demandee();
+    // A help topic is asked for.
+    void Aide_Demandee(const QString& sujet);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

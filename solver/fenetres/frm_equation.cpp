@@ -18,8 +18,6 @@
 
 namespace solidor {
 
-std::function<void()> frmequation::sur_dessus_libere;
-
 namespace {
 
 QLabel* Gras(const QString& t) {
@@ -71,13 +69,11 @@ frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std:
     }
     if (label5_.empty()) label5_.push_back(new QLabel);
     grille->setRowStretch(ligne++, 1);
-    btcdetail = new QPushButton(QStringLiteral("Détail du calcul..."));
-    btcdetail->setToolTip(QStringLiteral("Voir comment chaque action mécanique donne ses termes aux équations."));
-    btcdetail->setVisible(static_cast<bool>(ouvre_detail));
-    grille->addWidget(btcdetail, ligne, 0, 1, 4, Qt::AlignRight);
-    connect(btcdetail, &QPushButton::clicked, this, [principale] {
-        if (ouvre_detail) ouvre_detail(principale);
-    });
+    btcdetail_ = new QPushButton(QStringLiteral("Détail du calcul..."));
+    btcdetail_->setToolTip(QStringLiteral("Voir comment chaque action mécanique donne ses termes aux équations."));
+    btcdetail_->hide();
+    grille->addWidget(btcdetail_, ligne, 0, 1, 4, Qt::AlignRight);
+    connect(btcdetail_, &QPushButton::clicked, this, &frmequation::Detail_Demande);
     grille->setColumnStretch(2, 1);
 
     check1_ = new QToolButton;
@@ -92,8 +88,8 @@ frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std:
     // Height by the number of supplementary equations shown; wide enough
     // for every line.
     const int s = static_cast<int>(eq.lignes_sup.size());
-    const QSize besoin = grille->sizeHint();
-    resize(std::max(besoin.width() + Px(240), Px(4500)), std::max(Px(Hauteur_Fenetre_Equations(s)), besoin.height()));
+    resize(Px(4500), Px(Hauteur_Fenetre_Equations(s)));
+    Agrandit_Au_Besoin();
     if (place.dessus) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         QPoint coin(Px(place.gauche), Px(place.haut));
@@ -110,6 +106,17 @@ frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std:
 
 frmequation::~frmequation() { aff_eq_ = 0; }
 
+void frmequation::Agrandit_Au_Besoin() {
+    const QSize besoin = layout()->sizeHint();
+    resize(std::max(besoin.width() + Px(240), width()), std::max(besoin.height(), height()));
+}
+
+void frmequation::Offre_Detail() {
+    btcdetail_->show();
+    layout()->invalidate();
+    Agrandit_Au_Besoin();
+}
+
 void frmequation::Bascule_Dessus(bool dessus) {
     check1_->setIcon(Icone_Punaise(dessus));
     const Place_Fenetre p{dessus, Tw(y()), Tw(x())};
@@ -117,7 +124,7 @@ void frmequation::Bascule_Dessus(bool dessus) {
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
     if (visible) show();
-    if (!dessus && sur_dessus_libere) sur_dessus_libere();
+    if (!dessus) emit Epingle_Liberee();
 }
 
 void frmequation::closeEvent(QCloseEvent* e) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "core/etude.h"
@@ -34,20 +33,25 @@ public:
     QLabel* Label4() const { return label4_; }
     const std::vector<QLabel*>& Label5() const { return label5_; }
     QToolButton* Check1() const { return check1_; }
+    // "Détail du calcul...": hidden until Offre_Detail, which shows it and
+    // makes room for it (the window is then plugged into the detail).
+    QPushButton* btcdetail() const { return btcdetail_; }
+    void Offre_Detail();
 
-    // Called when the box "stay on top" is unticked, to put the drawing
-    // window back on top when its own box is ticked.
-    static std::function<void()> sur_dessus_libere;
-    // "Détail du calcul...": opens the detail for the main window given.
-    static inline std::function<void(QWidget* principale)> ouvre_detail;
-
-    QPushButton* btcdetail = nullptr;  // shown when ouvre_detail is set
+signals:
+    // The box "stay on top" was unticked (the drawing window goes back on
+    // top when its own box is ticked).
+    void Epingle_Liberee();
+    // "Détail du calcul..." was clicked.
+    void Detail_Demande();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void Bascule_Dessus(bool dessus);
+    // Wide and high enough for every line.
+    void Agrandit_Au_Besoin();
 
     Magasin_Reglages& magasin_;
     std::int16_t& aff_eq_;
@@ -56,6 +60,7 @@ private:
     QLabel* label4_ = nullptr;
     std::vector<QLabel*> label5_;
     QToolButton* check1_ = nullptr;
+    QPushButton* btcdetail_ = nullptr;
 };
 
 }  // namespace solidor

@@ -44,18 +44,17 @@ Banc::Banc(bool avec_aide) {
         popups.pop_front();
         return r;
     });
-    frmSolidor::Ouvre_frmAM = [this](frmSolidor& f) { editeur << QString::fromStdString(f.etude().Action_AM); };
+    branchements.editeur = [this](frmSolidor& f) { editeur << QString::fromStdString(f.etude().Action_AM); };
 }
 
 Banc::~Banc() {
     fenetre.reset();
     Installe_Montre_Modal(nullptr);
     Installe_Reponse_Popup(nullptr);
-    frmSolidor::Ouvre_frmAM = nullptr;
 }
 
 frmSolidor& Banc::Charge_Seulement(const QString& ligne) {
-    fenetre = std::make_unique<frmSolidor>(etude, reglages, *magasin, ligne);
+    fenetre = std::make_unique<frmSolidor>(etude, reglages, *magasin, ligne, branchements);
     fenetre->Charge();
     return *fenetre;
 }
@@ -83,10 +82,10 @@ QString Banc::Copie_Exemple(const QString& nom) {
 frmSolidor& Banc::Nouvelle_Etude(const QString& systeme, int n, bool plan) {
     Charge_Seulement();
     Devant(*fenetre);
-    fenetre->txtisolement->setText(systeme);
-    fenetre->txtnbeam->setText(QString::number(n));
+    fenetre->txtisolement()->setText(systeme);
+    fenetre->txtnbeam()->setText(QString::number(n));
     if (plan) popups = {1};  // "Plan (X,Y)"
-    fenetre->Option4[plan ? 0 : 1]->click();
+    fenetre->Option4(plan ? 0 : 1)->click();
     return *fenetre;
 }
 
@@ -106,26 +105,20 @@ void Banc::Repond_Point(int option, bool equations, std::function<int(QDialog&)>
 
 QString Banc::Resout(int option, bool equations) {
     Repond_Point(option, equations);
-    fenetre->btcresoudre->click();
-    return fenetre->txtresultats->toPlainText();
+    fenetre->btcresoudre()->click();
+    return fenetre->txtresultats()->toPlainText();
 }
 
 QString Banc::Enregistre_Sous(const QString& nom) {
     const QString chemin = Documents() + nom;
     dialogues.fichiers = {chemin};
-    fenetre->mnuFileItem[2]->trigger();
+    fenetre->mnuFileItem(2)->trigger();
     return chemin;
 }
 
-Fenetres_Resultats_Factices::Fenetres_Resultats_Factices()
-    : graph_(frmSolidor::Ouvre_frmgraph), impression_(frmSolidor::Ouvre_Impression) {
-    if (!graph_) frmSolidor::Ouvre_frmgraph = [](frmSolidor&) {};
-    if (!impression_) frmSolidor::Ouvre_Impression = [](frmSolidor&) {};
-}
-
-Fenetres_Resultats_Factices::~Fenetres_Resultats_Factices() {
-    frmSolidor::Ouvre_frmgraph = graph_;
-    frmSolidor::Ouvre_Impression = impression_;
+void Fenetres_Resultats_Factices(Branchements_Principale& b) {
+    if (!b.dessin) b.dessin = [](frmSolidor&) {};
+    if (!b.impression) b.impression = [](frmSolidor&) {};
 }
 
 QByteArray Etude_De(int n, const char* nom) {

@@ -74,6 +74,9 @@ public:
     Reglages_Programme reglages;
     Etude etude;
     Interlocuteur_Scripte dialogues;
+    // The windows plugged into the main window created next: at first only
+    // an editor that records its calls in `editeur`.
+    Branchements_Principale branchements;
     std::unique_ptr<frmSolidor> fenetre;
 
     // Modal windows shown, by object name; each is handed to `sur_modal`
@@ -83,21 +86,13 @@ public:
     // Answers of the pop-up menus (1-based, 0 = dismissed), and their entries.
     std::deque<int> popups;
     std::vector<QStringList> menus;
-    // Calls of the action editor's hook, with Action_AM at the time.
+    // Calls of the recording editor, with Action_AM at the time.
     QStringList editeur;
 };
 
-// Stand-ins for the windows of "&Visualiser..." and "&Imprimer..." (those
-// entries stay disabled while no window is plugged in), for the life of a
-// test; the hooks found are put back afterwards.
-class Fenetres_Resultats_Factices {
-public:
-    Fenetres_Resultats_Factices();
-    ~Fenetres_Resultats_Factices();
-
-private:
-    std::function<void(frmSolidor&)> graph_, impression_;
-};
+// Stand-ins for the windows of "&Visualiser..." and "&Imprimer..." where
+// none is plugged in (those entries stay disabled without a window).
+void Fenetres_Resultats_Factices(Branchements_Principale& b);
 
 // A study of n actions (Plan (X,Y)) in the file format.
 QByteArray Etude_De(int n, const char* nom = "Poutre");

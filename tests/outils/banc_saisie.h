@@ -1,13 +1,12 @@
 // A fixture for the tests that enter a study in the main window, through
 // the action editor, and solve it: the bench with its help file, the editor
-// and the solve plugged in, the equations window closed at the end.
+// and the solve plugged in.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "app/fenetres/branchement_saisie.h"
 #include "app/fenetres/branchement_solveur.h"
-#include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
 
 namespace solidor::test {
@@ -15,11 +14,9 @@ namespace solidor::test {
 class Banc_Saisie : public ::testing::Test {
 protected:
     void SetUp() override {
-        Etat_Resolution_Programme() = Etat_Resolution{};
-        Branche_Solveur();
-        Branche_Saisie();  // after the bench, which puts its own editor hook
+        Branche_Solveur(banc.branchements);
+        Branche_Saisie(banc.branchements);
     }
-    void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
 
     Banc banc{true};
 };

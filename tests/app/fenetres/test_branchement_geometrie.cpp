@@ -44,7 +44,9 @@ class Geometrie : public Banc_Saisie {
 protected:
     void SetUp() override {
         Banc_Saisie::SetUp();
-        Branche_Geometrie();
+        Dialogues_Catalogue d;
+        Branche_Geometrie(d);
+        Branche_Saisie(banc.branchements, d);
         banc.sur_modal = [this](QDialog& d) {
             Devant(d);
             if (auto* e = qobject_cast<frmAM*>(&d)) {
@@ -156,7 +158,7 @@ TEST_F(Geometrie, UneEtudeSpatialeSaisieParLesDialoguesResolueEtEnregistree) {
         ASSERT_TRUE(e.btcterminer->isEnabled());
         Clic(e.btcterminer);
     };
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     ASSERT_TRUE(editeur);
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     const Etude& et = banc.etude;
@@ -230,7 +232,7 @@ TEST_F(Geometrie, ModifierRouvreLeDialogueEtLaCaseDeFermetureNeChangeRien) {
         banc.dialogues.boutons = {0};
         e.close();
     };
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     ASSERT_TRUE(editeur);
 }
 

@@ -53,8 +53,8 @@ TEST(Demarrage, PremierLancementEcritLesDefautsEtMontreLesReperes) {
     EXPECT_EQ(f.barre()->Texte(0), "Unités : N et mm");
     EXPECT_EQ(f.barre()->Texte(1), "Résultats : Centième");
     EXPECT_EQ(f.barre()->Texte(2), "\t...Appuyer sur F1 pour l'aide...");
-    EXPECT_FALSE(f.mnuAm->isEnabled());
-    EXPECT_TRUE(f.txtnbeam->isEnabled());
+    EXPECT_FALSE(f.mnuAm()->isEnabled());
+    EXPECT_TRUE(f.txtnbeam()->isEnabled());
     EXPECT_EQ(b.etude.Unit_Force, "N");
     EXPECT_EQ(b.etude.Precis_Affichage, "2");
 }
@@ -83,8 +83,8 @@ TEST(Demarrage, LeSplashChoisitLeProbleme) {
     frmSolidor& f = b.Demarre();
     EXPECT_EQ(b.etude.Type_Pb, "Plan");
     EXPECT_EQ(b.etude.Type_Plan, 1);
-    EXPECT_TRUE(f.Option4[0]->isChecked());
-    EXPECT_EQ(f.Option4[0]->text(), "Plan (Y,Z)");
+    EXPECT_TRUE(f.Option4(0)->isChecked());
+    EXPECT_EQ(f.Option4(0)->text(), "Plan (Y,Z)");
     EXPECT_EQ(b.Lit(CLE_SOLIDOR, "splash"), "1");
     EXPECT_TRUE(b.menus.empty());  // no plane menu popped up
 }
@@ -99,9 +99,9 @@ TEST(Demarrage, EtudeSurLaLigneDeCommande) {
         EXPECT_EQ(f.windowTitle(), "Solidor - " + chemin);
         EXPECT_EQ(b.etude.Fichier_Courant, chemin.toStdString());
         EXPECT_TRUE(f.Tableau_Montre());
-        EXPECT_EQ(f.txtisolement->text(), "Poutre");
-        EXPECT_FALSE(f.txtnbeam->isEnabled());
-        EXPECT_TRUE(f.mnuAm->isEnabled());
+        EXPECT_EQ(f.txtisolement()->text(), "Poutre");
+        EXPECT_FALSE(f.txtnbeam()->isEnabled());
+        EXPECT_TRUE(f.mnuAm()->isEnabled());
         EXPECT_EQ(f.barre()->Texte(2), "\t...Click droit sur les champs bleus...");
         EXPECT_EQ(b.etude.Compteur_Modif, 0);
     }
@@ -121,7 +121,7 @@ TEST(Demarrage, AideDeLaZoneEtF1) {
     {
         Banc b(true);
         frmSolidor& f = b.Demarre();
-        f.CmdHelp->click();
+        f.CmdHelp()->click();
         f.mnuAideF1_Click();
         const QString fichier = QString::fromStdString(b.reglages.Fichier_Aide);
         EXPECT_EQ(b.dialogues.aides, (QStringList{fichier + "|::/Html\\Zone_generale.htm>Popup", fichier + "|"}));
@@ -129,7 +129,7 @@ TEST(Demarrage, AideDeLaZoneEtF1) {
     {
         Banc b(false);
         frmSolidor& f = b.Charge_Seulement();
-        f.CmdHelp->click();
+        f.CmdHelp()->click();
         ASSERT_EQ(b.dialogues.messages.size(), 1u);
         EXPECT_EQ(b.dialogues.messages[0].texte,
                   "Le fichier d'aide " + QString::fromStdString(b.reglages.Fichier_Aide) + " est introuvable.");
@@ -195,7 +195,7 @@ TEST(Demarrage, ToucheF1OuvreLAide) {
     f.show();
     f.activateWindow();
     QApplication::setActiveWindow(&f);
-    QTest::keyClick(f.txtisolement, Qt::Key_F1);
+    QTest::keyClick(f.txtisolement(), Qt::Key_F1);
     EXPECT_EQ(b.dialogues.aides, QStringList{QString::fromStdString(b.reglages.Fichier_Aide) + "|"});
 }
 
@@ -203,12 +203,12 @@ TEST(Demarrage, LeNomDuSystemeRefuseLePointVirgule) {
     Banc b(true);
     frmSolidor& f = b.Charge_Seulement();
     f.show();
-    QTest::keyClicks(f.txtisolement, "Bie;lle");
-    EXPECT_EQ(f.txtisolement->text(), "Bielle");
+    QTest::keyClicks(f.txtisolement(), "Bie;lle");
+    EXPECT_EQ(f.txtisolement()->text(), "Bielle");
     // Pasted, the ";" goes as well.
     QApplication::clipboard()->setText(";2;");
-    f.txtisolement->paste();
-    EXPECT_EQ(f.txtisolement->text(), "Bielle2");
+    f.txtisolement()->paste();
+    EXPECT_EQ(f.txtisolement()->text(), "Bielle2");
 }
 
 TEST(Demarrage, LaFenetreRevientLaOuElleEtait) {
@@ -251,7 +251,7 @@ TEST(Demarrage, LesReperesEtLaSuppressionOuvrentAvecUnControleActif) {
     frmSolidor& f = b.Demarre();
     frmsplash s(f, true);
     EXPECT_EQ(s.focusWidget(), s.Command1);
-    f.Option4[1]->click();  // "Spatial" chosen: the dialog opens on it
+    f.Option4(1)->click();  // "Spatial" chosen: the dialog opens on it
     frmsplash t(f, true);
     EXPECT_EQ(t.focusWidget(), t.OptType_Pb[3]);
     // Return on the focused "Ok" closes it, as a click does.
@@ -264,38 +264,29 @@ TEST(Demarrage, LesReperesEtLaSuppressionOuvrentAvecUnControleActif) {
 
 TEST(Demarrage, LesEntreesSansFenetreSontDesactivees) {
     // No preferences, drawing or printing window plugged in: no dead entry.
-    const auto preferences = frmSolidor::Ouvre_frmPreference;
-    const auto graph = frmSolidor::Ouvre_frmgraph;
-    const auto impression = frmSolidor::Ouvre_Impression;
-    frmSolidor::Ouvre_frmPreference = nullptr;
-    frmSolidor::Ouvre_frmgraph = nullptr;
-    frmSolidor::Ouvre_Impression = nullptr;
     {
         Banc b(true);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
         ASSERT_TRUE(f.Tableau_Montre());
-        f.Active_Visualiser(true);
-        EXPECT_FALSE(f.mnuPreferences->isEnabled());
-        EXPECT_FALSE(f.mnuvisual->isEnabled());
-        EXPECT_FALSE(f.mnuprint->isEnabled());
+        f.resultats().Publie(Resultat_Resolution{}, QString(), true);
+        EXPECT_FALSE(f.mnuPreferences()->isEnabled());
+        EXPECT_FALSE(f.mnuvisual()->isEnabled());
+        EXPECT_FALSE(f.mnuprint()->isEnabled());
     }
     // Plugged in, the same entries are offered.
     bool ouvert = false;
-    frmSolidor::Ouvre_frmPreference = [&ouvert](frmSolidor&) { ouvert = true; };
     {
-        const Fenetres_Resultats_Factices fenetres;
         Banc b(true);
+        b.branchements.preferences = [&ouvert](frmSolidor&) { ouvert = true; };
+        Fenetres_Resultats_Factices(b.branchements);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
-        f.Active_Visualiser(true);
-        EXPECT_TRUE(f.mnuPreferences->isEnabled());
-        EXPECT_TRUE(f.mnuvisual->isEnabled());
-        EXPECT_TRUE(f.mnuprint->isEnabled());
-        f.mnuPreferences->trigger();
+        f.resultats().Publie(Resultat_Resolution{}, QString(), true);
+        EXPECT_TRUE(f.mnuPreferences()->isEnabled());
+        EXPECT_TRUE(f.mnuvisual()->isEnabled());
+        EXPECT_TRUE(f.mnuprint()->isEnabled());
+        f.mnuPreferences()->trigger();
         EXPECT_TRUE(ouvert);
     }
-    frmSolidor::Ouvre_frmPreference = preferences;
-    frmSolidor::Ouvre_frmgraph = graph;
-    frmSolidor::Ouvre_Impression = impression;
 }
 
 TEST(Demarrage, LaBoiteAProposMontreSonTitreEtSesTextes) {

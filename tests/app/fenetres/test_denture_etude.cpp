@@ -70,11 +70,9 @@ class Etude_Denture : public Banc_Saisie {
 protected:
     void SetUp() override {
         Banc_Saisie::SetUp();
-        Branche_Denture();
-    }
-    void TearDown() override {
-        Banc_Saisie::TearDown();
-        frmAM::Dialogue(Dialogue_Catalogue::Denture) = nullptr;
+        Dialogues_Catalogue d;
+        Branche_Denture(d);
+        Branche_Saisie(banc.branchements, d);
     }
 
     // Hands the gear dialog to `denture` and the editor, in front, to
@@ -149,7 +147,7 @@ protected:
                 Clic(e.btcterminer);
                 return e.result();
             });
-        f.btcnbeam->click();
+        f.btcnbeam()->click();
         EXPECT_TRUE(dialogue_vu);
         EXPECT_EQ(banc.dialogues.Textes(), QStringList());
         if (!fiche) return {};
@@ -258,7 +256,7 @@ TEST_F(Etude_Denture, ModifierRouvreLaCremaillereAvecSesReponses) {
             Clic(e.btcterminer);
             return e.result();
         });
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     EXPECT_EQ(ouvertures, 2);
     EXPECT_EQ(avant, "0;0;0;1000;20;20;0;2;1;0;0;");
     EXPECT_EQ(apres, "0;0;0;1000;20;20;0;2;0;0;0;");

@@ -44,7 +44,7 @@ protected:
     // Opens `chemin` through "&Ouvrir...".
     void Ouvre(const QString& chemin) {
         b.dialogues.fichiers.push_back(chemin);
-        f.mnuFileItem[1]->trigger();
+        f.mnuFileItem(1)->trigger();
     }
     // Writes a study in the documents folder and opens it; returns its path.
     QString Ecrit_Et_Ouvre(const QString& nom, const QByteArray& contenu) {
@@ -70,7 +70,7 @@ TEST_F(Fichier, OuvrirMontreLeTableau) {
     EXPECT_EQ(f.windowTitle(), "Solidor - " + chemin);
     EXPECT_TRUE(f.Tableau_Montre());
     EXPECT_EQ(f.Nb_Colonnes(), 4);
-    EXPECT_TRUE(f.Option4[1]->isChecked());
+    EXPECT_TRUE(f.Option4(1)->isChecked());
     EXPECT_EQ(b.etude.Compteur_Modif, 0);
     EXPECT_TRUE(b.dialogues.messages.empty());
     // A name that does not end with ".sdr" opens nothing.
@@ -93,7 +93,7 @@ TEST_F(Fichier, EnregistrerSousSurUnFichierExistant) {
     b.dialogues.messages.clear();
     b.dialogues.fichiers = {cible};
     b.dialogues.boutons = {1};
-    f.mnuFileItem[2]->trigger();
+    f.mnuFileItem(2)->trigger();
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Ecraser le fichier existant ?");
     EXPECT_EQ(b.dialogues.messages[0].boutons, 2);
@@ -108,7 +108,7 @@ TEST_F(Fichier, EnregistrerSousSurUnFichierExistant) {
     // "Oui": written, the caption and the counter follow.
     b.dialogues.fichiers = {cible};
     b.dialogues.boutons = {0};
-    f.mnuFileItem[2]->trigger();
+    f.mnuFileItem(2)->trigger();
     EXPECT_EQ(b.etude.Fichier_Courant, cible.toStdString());
     EXPECT_EQ(f.windowTitle(), "Solidor - " + cible);
     EXPECT_EQ(b.etude.Compteur_Modif, 0);
@@ -123,7 +123,7 @@ TEST_F(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
     Ouvre(source);
     b.dialogues.fichiers = {cible};
     b.dialogues.boutons = {0, 0};
-    f.mnuFileItem[2]->trigger();
+    f.mnuFileItem(2)->trigger();
     ASSERT_EQ(b.dialogues.messages.size(), 2u);
     EXPECT_EQ(b.dialogues.messages[1].texte,
               "Le fichier \n      " + cible + "\nest en 'Lecture seule'.\n\nImpossible d'enregistrer sous ce nom.");
@@ -139,7 +139,7 @@ TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtude) {
     QDir(b.Documents()).mkdir("dossier.sdr");
     b.dialogues.fichiers = {b.Documents() + "dossier.sdr"};
     b.dialogues.boutons = {0};
-    f.mnuFileItem[2]->trigger();
+    f.mnuFileItem(2)->trigger();
     const Demande_Message& m = b.dialogues.messages.back();
     EXPECT_EQ(m.texte, "Le dossier \n      " + b.Documents() +
                            "\n n'est pas accessible en écriture.\n\nContactez le propriétaire du dossier ou un "
@@ -154,7 +154,7 @@ TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtude) {
 TEST_F(Fichier, SansTitreRedemandeLeNom) {
     Ecrit_Et_Ouvre("source.sdr", Etude_De(3));
     b.dialogues.fichiers = {b.Documents() + "Sans titre", b.Documents() + "bon"};
-    f.mnuFileItem[2]->trigger();
+    f.mnuFileItem(2)->trigger();
     EXPECT_EQ(b.dialogues.demandes_fichier.size(), 3u);  // open, then asked twice
     EXPECT_EQ(b.etude.Fichier_Courant, (b.Documents() + "bon.sdr").toStdString());
     EXPECT_TRUE(QFile::exists(b.Documents() + "bon.sdr"));
@@ -179,7 +179,7 @@ TEST_F(Fichier, QuitterUneEtudeNommeeModifiee) {
 }
 
 TEST_F(Fichier, QuitterUneEtudeSansTitre) {
-    f.txtisolement->setText("Poutre");
+    f.txtisolement()->setText("Poutre");
     b.etude.Compteur_Modif = 1;
     // "Oui", then the save dialog cancelled: quitting is cancelled.
     b.dialogues.boutons = {0};
@@ -209,30 +209,30 @@ TEST_F(Fichier, EnregModifAvantNouveau) {
     const QString chemin = Ecrit_Et_Ouvre("etude.sdr", Etude_De(3));
     b.etude.Compteur_Modif = 1;
     b.dialogues.boutons = {1};  // "Non"
-    f.mnuFileItem[0]->trigger();
+    f.mnuFileItem(0)->trigger();
     EXPECT_EQ(b.dialogues.messages.back().texte, "Voulez-vous enregistrer " + chemin + " ?");
     EXPECT_EQ(b.dialogues.messages.back().boutons, 2);
     EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
     EXPECT_FALSE(f.Tableau_Montre());
-    EXPECT_TRUE(f.txtnbeam->isEnabled());
-    EXPECT_EQ(f.txtisolement->text(), "");
+    EXPECT_TRUE(f.txtnbeam()->isEnabled());
+    EXPECT_EQ(f.txtisolement()->text(), "");
     EXPECT_EQ(f.barre()->Texte(2), "\t...Appuyer sur F1 pour l'aide...");
 }
 
 TEST_F(Fichier, ListeDesFichiersRecents) {
-    EXPECT_TRUE(f.mnuRfic.empty());
-    EXPECT_FALSE(f.mnuRfic0->isEnabled());
+    EXPECT_TRUE(f.mnuRfic().empty());
+    EXPECT_FALSE(f.mnuRfic0()->isEnabled());
     QStringList chemins;
     for (int i = 1; i <= 6; ++i) chemins << b.Ecrit_Etude(QString("etude%1.sdr").arg(i), Etude_De(2));
     for (const QString& c : chemins) Ouvre(c);
     Ouvre(chemins[3]);  // opened again: back at the top, once
-    ASSERT_EQ(f.mnuRfic.size(), 5u);
-    EXPECT_FALSE(f.mnuRfic0->isVisible());
+    ASSERT_EQ(f.mnuRfic().size(), 5u);
+    EXPECT_FALSE(f.mnuRfic0()->isVisible());
     const QStringList attendus = {chemins[3], chemins[5], chemins[4], chemins[2], chemins[1]};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(QString::fromStdString(f.recents().Entree(i + 1)), attendus[i]);
-        EXPECT_TRUE(f.mnuRfic[i]->text().startsWith(QString::number(i + 1) + " ")) << i;
-        EXPECT_TRUE(f.mnuRfic[i]->text().endsWith(QString("etude%1.sdr").arg(attendus[i].right(5).left(1))));
+        EXPECT_TRUE(f.mnuRfic()[i]->text().startsWith(QString::number(i + 1) + " ")) << i;
+        EXPECT_TRUE(f.mnuRfic()[i]->text().endsWith(QString("etude%1.sdr").arg(attendus[i].right(5).left(1))));
     }
     // The recent entry opens its study.
     f.mnuRfic_Click(3);
@@ -250,7 +250,7 @@ TEST_F(Fichier, RaccourciDesEntreesRecentes) {
     const QString chemin = profond + "etude.sdr";
     QFile::copy(b.Copie_Exemple("poutre_plane.sdr"), chemin);
     Ouvre(chemin);
-    const QString texte = f.mnuRfic[0]->text();
+    const QString texte = f.mnuRfic()[0]->text();
     EXPECT_TRUE(texte.startsWith("1 "));
     EXPECT_TRUE(texte.endsWith(".../etude.sdr")) << texte.toStdString();
     EXPECT_LE(f.fontMetrics().horizontalAdvance(texte.mid(2)), f.P(3500) - 5);
@@ -264,7 +264,7 @@ TEST_F(Fichier, FichierAbimeDepuisLeMenu) {
     EXPECT_EQ(m.icone, 103);
     EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
     EXPECT_FALSE(f.Tableau_Montre());
-    EXPECT_TRUE(f.txtnbeam->isEnabled());
+    EXPECT_TRUE(f.txtnbeam()->isEnabled());
     // Only a conforming study enters the list.
     ASSERT_EQ(f.recents().Liste().size(), 1u);
 }
@@ -292,7 +292,7 @@ TEST_F(Fichier, FichierAbimeDepuisUneEntreeRecente) {
     f.mnuRfic_Click(1);
     EXPECT_EQ(b.dialogues.messages.back().texte, "Le fichier \n      " + deux + "\nn'existe pas ou n'est pas conforme.");
     EXPECT_TRUE(f.recents().Liste().empty());
-    EXPECT_TRUE(f.mnuRfic.empty());
+    EXPECT_TRUE(f.mnuRfic().empty());
 }
 
 TEST_F(Fichier, OuvrirEnLectureSeule) {
@@ -310,26 +310,26 @@ TEST_F(Fichier, OuvrirEnLectureSeule) {
 }
 
 TEST_F(Fichier, NouveauApresUneMiseEnPlaceSansTableau) {
-    f.txtisolement->setText("Poutre");
-    f.txtnbeam->setText("3");
+    f.txtisolement()->setText("Poutre");
+    f.txtnbeam()->setText("3");
     b.popups = {1};
-    f.Option4[0]->click();
-    f.btcnbeam->click();  // confirmed; the board waits for the action editor
-    ASSERT_FALSE(f.txtnbeam->isEnabled());
-    f.mnuFileItem[0]->trigger();
-    EXPECT_TRUE(f.txtnbeam->isEnabled());
-    EXPECT_TRUE(f.txtisolement->isEnabled());
-    EXPECT_FALSE(f.btcnbeam->isHidden());
+    f.Option4(0)->click();
+    f.btcnbeam()->click();  // confirmed; the board waits for the action editor
+    ASSERT_FALSE(f.txtnbeam()->isEnabled());
+    f.mnuFileItem(0)->trigger();
+    EXPECT_TRUE(f.txtnbeam()->isEnabled());
+    EXPECT_TRUE(f.txtisolement()->isEnabled());
+    EXPECT_FALSE(f.btcnbeam()->isHidden());
     EXPECT_EQ(f.Nb_Colonnes(), 1);
-    EXPECT_FALSE(f.Option4[0]->isChecked());
+    EXPECT_FALSE(f.Option4(0)->isChecked());
 }
 
 TEST_F(Fichier, EnregModifSansTitrePasseParEnregistrerSous) {
-    f.txtisolement->setText("Poutre");
+    f.txtisolement()->setText("Poutre");
     b.etude.Compteur_Modif = 1;
     b.dialogues.boutons = {0};
     b.dialogues.fichiers = {b.Documents() + "nouvelle"};
-    f.mnuFileItem[0]->trigger();
+    f.mnuFileItem(0)->trigger();
     EXPECT_EQ(b.dialogues.messages[0].texte, "Voulez-vous enregistrer " + b.Documents() + "Sans titre.sdr ?");
     ASSERT_EQ(b.dialogues.demandes_fichier.size(), 1u);
     EXPECT_EQ(b.dialogues.demandes_fichier[0].titre, "Solidor - Enregistrer un fichier");

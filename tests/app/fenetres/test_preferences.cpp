@@ -24,17 +24,16 @@ using namespace solidor::test;
 
 namespace {
 
-// The administrator's role, for the life of a test.
-struct Role {
-    explicit Role(bool administrateur) { frmSolidor::Administrateur = [administrateur] { return administrateur; }; }
-    ~Role() { frmSolidor::Administrateur = nullptr; }
-};
+// The administrator's role, for the main windows the bench creates next.
+void Administrateur(Banc& b, bool oui) {
+    b.branchements.administrateur = [oui] { return oui; };
+}
 
 }  // namespace
 
 TEST(Preferences, RenommerUneLiaison) {
-    const Role role(true);
     Banc b(true);
+    Administrateur(b, true);
     frmSolidor& f = b.Charge_Seulement();
     frmPreference p(f);
     EXPECT_EQ(p.windowTitle(), "Préférences");
@@ -89,8 +88,8 @@ TEST(Preferences, RenommerUneLiaison) {
 }
 
 TEST(Preferences, Restaurer) {
-    const Role role(true);
     Banc b(true);
+    Administrateur(b, true);
     frmSolidor& f = b.Charge_Seulement();
     b.reglages.Liaisons_Noms[8] = "Liaison-pivot";
     b.reglages.nlimodif = 1;
@@ -114,8 +113,8 @@ TEST(Preferences, Restaurer) {
 }
 
 TEST(Preferences, LaNotationChangeLeTableauAussitot) {
-    const Role role(true);
     Banc b(true);
+    Administrateur(b, true);
     frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple("poutre_plane.sdr"));
     ASSERT_TRUE(f.Tableau_Montre());
     frmPreference p(f);
@@ -132,7 +131,7 @@ TEST(Preferences, LaNotationChangeLeTableauAussitot) {
 TEST(Preferences, LeVerrouEstVuAuDemarrageSuivantDUnNonAdministrateur) {
     Banc b(true);
     {
-        const Role role(true);
+        Administrateur(b, true);
         frmSolidor& f = b.Charge_Seulement();
         frmPreference p(f);
         EXPECT_TRUE(p.Check6->isEnabled());
@@ -149,24 +148,22 @@ TEST(Preferences, LeVerrouEstVuAuDemarrageSuivantDUnNonAdministrateur) {
     }
     // The user's own settings say otherwise: the shared ones win.
     b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "tsrtype", "0");
-    const auto preferences = frmSolidor::Ouvre_frmPreference;
-    frmSolidor::Ouvre_frmPreference = [](frmSolidor&) {};
+    b.branchements.preferences = [](frmSolidor&) {};
     {
-        const Role role(false);
+        Administrateur(b, false);
         frmSolidor& f = b.Charge_Seulement();
-        EXPECT_FALSE(f.mnuPreferences->isEnabled());
+        EXPECT_FALSE(f.mnuPreferences()->isEnabled());
         EXPECT_EQ(b.reglages.ruche, Ruche::Machine);
         EXPECT_EQ(b.reglages.tsrtype, 1);
         frmPreference p(f);  // as "E&diter..." would not open it, but its boxes say so
         EXPECT_FALSE(p.Check6->isEnabled());
         EXPECT_TRUE(p.Check6->isChecked());
     }
-    frmSolidor::Ouvre_frmPreference = preferences;
 }
 
 TEST(Preferences, EchapEtLaCaseDeFermetureValidentCommeOK) {
-    const Role role(true);
     Banc b(true);
+    Administrateur(b, true);
     frmSolidor& f = b.Charge_Seulement();
     frmPreference p(f);
     p.Check1->setChecked(true);
@@ -176,8 +173,8 @@ TEST(Preferences, EchapEtLaCaseDeFermetureValidentCommeOK) {
 }
 
 TEST(Preferences, F1OuvreLAideDeChaqueFenetre) {
-    const Role role(true);
     Banc b(true);
+    Administrateur(b, true);
     frmSolidor& f = b.Charge_Seulement();
     const std::string avant = Reglages_Courants().Fichier_Aide;
     Reglages_Courants().Fichier_Aide = b.reglages.Fichier_Aide;

@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "app/fenetres/branchement_resultats.h"
 #include "app/fenetres/branchement_solveur.h"
 #include "app/fenetres/rapport_ligne_commande.h"
 #include "core/fenetres/barre_etat.h"
@@ -29,7 +28,7 @@
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
 #include "solver/fenetres/frm_detail_calcul.h"
-#include "solver/fenetres/pilote_resolution.h"
+#include "solver/fenetres/frm_equation.h"
 #include "tests/outils/banc.h"
 #include "tests/outils/legendes.h"
 #include "tests/outils/lance_solidor.h"
@@ -66,26 +65,17 @@ int Ligne_Commande(const QStringList& args, std::string& erreurs) {
 class Resultats : public ::testing::Test {
 protected:
     void SetUp() override {
-        Branche_Solveur();
-        Etat_Resolution_Programme() = Etat_Resolution{};
+        Branche_Solveur(banc.branchements);
         frmchoixprint::imprimantes = [] { return QStringList(); };
         frmchoixprint::PrintComent.clear();
-        frmgraph::joue_son = [this] { ++sons; };
     }
-    void TearDown() override {
-        Ferme_Dessin_Resultats();
-        Ferme_Detail_Calcul();
-        Ferme_Fenetre_Equations(Etat_Resolution_Programme());
-        QApplication::processEvents();
-        frmchoixprint::imprimantes = nullptr;
-        frmgraph::joue_son = nullptr;
-    }
+    void TearDown() override { frmchoixprint::imprimantes = nullptr; }
 
     // Opens the example and solves it at the point of option `option`.
     frmSolidor& Resout(const char* exemple, int option = 1, bool equations = true) {
         frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple(exemple));
         Repond(option, equations);
-        f.btcresoudre->click();
+        f.btcresoudre()->click();
         return f;
     }
     void Repond(int option, bool equations) {
@@ -96,8 +86,10 @@ protected:
         banc.Repond_Point(option, equations, banc.sur_modal);
     }
     frmgraph* Ouvre_Dessin(frmSolidor& f) {
-        f.mnuvisual->trigger();
-        return Dessin_Resultats();
+        f.mnuvisual()->trigger();
+        auto* g = qobject_cast<frmgraph*>(f.resultats().Fenetre_Dessin());
+        if (g) QObject::connect(g, &frmgraph::Capacite_Atteinte, g, [this] { ++sons; });
+        return g;
     }
 
     Banc banc;
@@ -107,7 +99,7 @@ protected:
 
 TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     frmSolidor& f = Resout("poutre_plane.sdr");
-    ASSERT_TRUE(f.mnuvisual->isEnabled());
+    ASSERT_TRUE(f.mnuvisual()->isEnabled());
     frmgraph* g = Ouvre_Dessin(f);
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->isVisible());
@@ -149,9 +141,9 @@ TEST_F(Resultats, VisualiserOuvreLeDessinQuUneNouvelleResolutionFerme) {
     EXPECT_TRUE(d.arcs.empty());
 
     Repond(1, false);
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     QApplication::processEvents();
-    EXPECT_FALSE(Dessin_Resultats());
+    EXPECT_FALSE(f.resultats().Fenetre_Dessin());
     EXPECT_EQ(f.etude().Aff_Visual, 0);
 }
 
@@ -234,7 +226,7 @@ TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
         c.Text1->setText("Jean, TS2");
         c.btcanulsup->click();
     };
-    f.mnuprint->trigger();
+    f.mnuprint()->trigger();
     EXPECT_TRUE(vu);
     EXPECT_EQ(frmchoixprint::PrintComent, "Jean, TS2");
     EXPECT_EQ(banc.dialogues.demandes_fichier.size(), 0u);
@@ -257,7 +249,7 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
         c.Text1->setText("Jean, TS2");
         c.btcoksup->click();
     };
-    f.mnuprint->trigger();
+    f.mnuprint()->trigger();
     ASSERT_EQ(banc.dialogues.demandes_fichier.size(), 1u);
     EXPECT_EQ(banc.dialogues.demandes_fichier[0].nom, "poutre_plane.pdf");
     EXPECT_EQ(banc.dialogues.demandes_fichier[0].dossier, banc.Documents());
@@ -275,7 +267,7 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
         for (const char* attendu : {"BILAN des actions mécaniques extérieures exercées sur", "Equations du P.F.S. appliqué à",
                                     "RESULTATS :", "VISUALISATION :", "Théorème du moment résultant en A :"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
-        for (const QString& ligne : f.txtresultats->toPlainText().split('\n')) {
+        for (const QString& ligne : f.txtresultats()->toPlainText().split('\n')) {
             if (ligne.contains(" = ")) {
                 EXPECT_TRUE(texte.contains(ligne.trimmed())) << ligne.toStdString();
             }
@@ -297,7 +289,7 @@ TEST_F(Resultats, PdfDuDetailDuCalcul) {
         c.Check_Detail->click();
         c.btcoksup->click();
     };
-    f.mnuprint->trigger();
+    f.mnuprint()->trigger();
     EXPECT_TRUE(banc.dialogues.Textes().isEmpty());
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString texte = Texte_Pdf(pdf);
@@ -314,12 +306,12 @@ TEST_F(Resultats, DetailDuCalculSuitLesResultats) {
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
     frmSolidor& f = Resout("poutre_plane.sdr", 2, true);
-    const auto& equations = Etat_Resolution_Programme().fenetre_equations;
+    const frmequation* equations = f.resultats().Fenetre_Equations();
     ASSERT_TRUE(equations);
-    ASSERT_FALSE(equations->btcdetail->isHidden());
-    EXPECT_FALSE(Detail_Calcul_Ouvert());
-    equations->btcdetail->click();
-    frmdetailcalcul* d = Detail_Calcul_Ouvert();
+    ASSERT_FALSE(equations->btcdetail()->isHidden());
+    EXPECT_FALSE(f.resultats().Fenetre_Detail());
+    equations->btcdetail()->click();
+    frmdetailcalcul* d = f.resultats().Fenetre_Detail();
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->windowTitle(), "Détail du calcul au point A");
@@ -357,18 +349,21 @@ TEST_F(Resultats, DetailDuCalculSuitLesResultats) {
 
     // A solve at the origin: the same window, at O.
     Repond(1, true);
-    f.btcresoudre->click();
-    ASSERT_EQ(Detail_Calcul_Ouvert(), d);
+    f.btcresoudre()->click();
+    ASSERT_EQ(f.resultats().Fenetre_Detail(), d);
     EXPECT_EQ(d->windowTitle(), "Détail du calcul au point O");
-    // The results box's menu opens it too; a change of the study closes it.
-    ASSERT_TRUE(frmSolidor::Ouvre_Detail_Calcul);
-    frmSolidor::Ferme_Fenetres_Resultats(f);
+    // Closed, the results box's menu opens it again; a change of the study closes it.
+    d->btcfermer->click();
     QApplication::processEvents();
-    EXPECT_FALSE(Detail_Calcul_Ouvert());
-    frmSolidor::Ouvre_Detail_Calcul(f);
-    ASSERT_TRUE(Detail_Calcul_Ouvert());
-    EXPECT_EQ(Detail_Calcul_Ouvert()->windowTitle(), "Détail du calcul au point O");
-    Ferme_Detail_Calcul();
+    EXPECT_FALSE(f.resultats().Fenetre_Detail());
+    f.mnuDetail_Click();
+    d = f.resultats().Fenetre_Detail();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), "Détail du calcul au point O");
+    f.resultats().Perimes();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.resultats().Fenetre_Detail());
 }
 
 TEST_F(Resultats, EchapFermeLeDessinCommeLaCaseDeFermeture) {

@@ -30,11 +30,11 @@ using namespace solidor;
 using namespace solidor::test;
 
 TEST(Tableau, ChaqueExempleMontreSonTableau) {
-    const Fenetres_Resultats_Factices impression;
     const QStringList exemples = QDir(QString(SOLIDOR_SOURCE) + "/exemples").entryList({"*.sdr"});
     ASSERT_FALSE(exemples.isEmpty());
     for (const QString& nom : exemples) {
         Banc b(true);
+        Fenetres_Resultats_Factices(b.branchements);
         frmSolidor& f = b.Charge_Seulement(b.Copie_Exemple(nom));
         SCOPED_TRACE(nom.toStdString());
         EXPECT_TRUE(b.dialogues.messages.empty());
@@ -52,8 +52,8 @@ TEST(Tableau, ChaqueExempleMontreSonTableau) {
             EXPECT_FALSE(c.imgPG->isHidden());
             EXPECT_FALSE(c.Line1->isHidden());
         }
-        EXPECT_FALSE(f.btcresoudre->isHidden());
-        EXPECT_TRUE(f.mnuprint->isEnabled());
+        EXPECT_FALSE(f.btcresoudre()->isHidden());
+        EXPECT_TRUE(f.mnuprint()->isEnabled());
     }
 }
 
@@ -135,18 +135,18 @@ TEST(Tableau, DefilementQuandLeTableauDepasseLEcran) {
     frmSolidor& f = b.Charge_Seulement(b.Ecrit_Etude("douze.sdr", Etude_De(12)));
     f.show();
     f.ReTaille();
-    ASSERT_FALSE(f.btcsuiv->isHidden());
-    EXPECT_TRUE(f.btcprec->isHidden());
+    ASSERT_FALSE(f.btcsuiv()->isHidden());
+    EXPECT_TRUE(f.btcprec()->isHidden());
     const int chez_elle = f.colonne(1).lblpt->x();
     EXPECT_EQ(chez_elle, f.P(120));
-    f.btcsuiv->click();
-    EXPECT_FALSE(f.btcprec->isHidden());
-    EXPECT_TRUE(f.btcsuiv->isHidden());
+    f.btcsuiv()->click();
+    EXPECT_FALSE(f.btcprec()->isHidden());
+    EXPECT_TRUE(f.btcsuiv()->isHidden());
     EXPECT_LT(f.colonne(1).lblpt->x(), 0);
     EXPECT_LE(f.colonne(12).Line1->x(), f.width());
-    f.btcprec->click();
+    f.btcprec()->click();
     EXPECT_EQ(f.colonne(1).lblpt->x(), chez_elle);
-    EXPECT_FALSE(f.btcsuiv->isHidden());
+    EXPECT_FALSE(f.btcsuiv()->isHidden());
 }
 
 TEST(Tableau, SupprimerDepuisLeMenuDuNom) {
@@ -164,11 +164,11 @@ TEST(Tableau, SupprimerDepuisLeMenuDuNom) {
     EXPECT_EQ(m.icone, 102);
     EXPECT_EQ(b.etude.Nbre_AM, 2);
     EXPECT_EQ(f.Nb_Colonnes(), 2);
-    EXPECT_EQ(f.txtnbeam->text(), "2");
+    EXPECT_EQ(f.txtnbeam()->text(), "2");
     EXPECT_EQ(f.colonne(2).lblnom->text(), "Action de S3");
     EXPECT_EQ(b.etude.Compteur_Modif, 1);
-    EXPECT_TRUE(f.mnueqsup->isEnabled());
-    EXPECT_TRUE(f.txtresultats->isHidden());
+    EXPECT_TRUE(f.mnueqsup()->isEnabled());
+    EXPECT_TRUE(f.txtresultats()->isHidden());
     // Two actions left: refused.
     b.popups = {2};
     f.lblnom_Clic_Droit(1);

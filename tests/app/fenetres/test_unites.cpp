@@ -41,7 +41,7 @@ TEST(Unites, ModeEtudeChiffresSignificatifs) {
         u.btcOkUnits->click();
         return u.result();
     };
-    f.mnuUnits->trigger();
+    f.mnuUnits()->trigger();
     EXPECT_EQ(b.modales, QStringList{"frmUnits"});
     EXPECT_EQ(f.barre()->Texte(0), "Unités : kN et m");
     EXPECT_EQ(f.barre()->Texte(1), "Résultats : 9 chiffres significatifs");

@@ -41,6 +41,7 @@ protected:
         o.apres_termine = [this] { ++appels_.apres_termine; };
         o.de_valide = [this] { ++appels_.de_valide; };
         o.affiche_nombre = [this](int n) { appels_.nombres.push_back(n); };
+        o.dialogues = dialogues_;
         return o;
     }
     frmAM& Ouvre(const std::string& mode, int numero = 0, long tsrtype = 0) {
@@ -58,6 +59,8 @@ protected:
     QString Texte(Boite_Saisie* b) { return b->text(); }
 
     Appels appels_;
+    // The joint dialogs of the editors opened next.
+    Dialogues_Catalogue dialogues_;
     std::unique_ptr<frmAM> f_;
 };
 
@@ -497,16 +500,15 @@ TEST_F(FenetreAM, ModifierApparaitPourUneActionDefinieParUnDialogue) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
     Action(etude_, 1, "S1", "A;0;0;0;", "0,6.FA;0,8.FA;0;", "0;0;0;", "1|4;Sphère-plan de normale ( 0,6 ; 0,8 ; 0 );");
     Action(etude_, 2, "S2", "B;1;0;0;", "1;2;3;", "0;0;0;", "0|0;Action connue;");
-    frmAM& f = Ouvre("mod", 1);
-    EXPECT_EQ(f.lblinfo->text(), QString::fromUtf8("Sphère-plan de normale ( 0,6 ; 0,8 ; 0 )"));
-    EXPECT_TRUE(f.btcmodif->isVisible());
     std::string demandee;
-    frmAM::Dialogue(Dialogue_Catalogue::Direction) = [&](frmAM& a, const Article_Catalogue& e) {
+    dialogues_[Indice(Dialogue_Catalogue::Direction)] = [&](frmAM& a, const Article_Catalogue& e) {
         demandee = e.nom;
         EXPECT_EQ(a.Editeur().BtcModifClick, -1);
     };
+    frmAM& f = Ouvre("mod", 1);
+    EXPECT_EQ(f.lblinfo->text(), QString::fromUtf8("Sphère-plan de normale ( 0,6 ; 0,8 ; 0 )"));
+    EXPECT_TRUE(f.btcmodif->isVisible());
     f.btcmodif->click();
-    frmAM::Dialogue(Dialogue_Catalogue::Direction) = nullptr;
     EXPECT_EQ(demandee, "mnuponautresp");
     EXPECT_EQ(f.Editeur().BtcModifClick, 0);
     QTest::mouseClick(f.btcsuiv, Qt::LeftButton);

@@ -22,9 +22,6 @@ namespace {
 class Catalogue_AM : public Fenetre_Saisie {
 protected:
     void TearDown() override {
-        for (auto g : {Dialogue_Catalogue::Direction, Dialogue_Catalogue::Repere_Local,
-                       Dialogue_Catalogue::Particuliere, Dialogue_Catalogue::Denture})
-            frmAM::Dialogue(g) = nullptr;
         f_.reset();
         Fenetre_Saisie::TearDown();
     }
@@ -33,6 +30,7 @@ protected:
         o.rectamtl = 1;
         o.fichier_aide = "/nulle/part/Solidor.chm";
         o.liaisons_noms = std::move(noms);
+        o.dialogues = dialogues_;
         f_ = std::make_unique<frmAM>(etude_, mode, numero, &principale_, o);
         Montre(*f_);
         return *f_;
@@ -62,6 +60,8 @@ protected:
         a->trigger();
     }
 
+    // The joint dialogs of the editors opened next.
+    Dialogues_Catalogue dialogues_;
     std::unique_ptr<frmAM> f_;
 };
 
@@ -191,7 +191,7 @@ TEST_F(Catalogue_AM, UneEntreeADialogueSansDialogueEstGrisee) {
 TEST_F(Catalogue_AM, UnDialogueBrancheEcritSonResultat) {
     Prepare_Etude(etude_, 1, "Spatial", 3);
     std::vector<std::string> appels;
-    frmAM::Dialogue(Dialogue_Catalogue::Direction) = [&](frmAM& ed, const Article_Catalogue& e) {
+    dialogues_[Indice(Dialogue_Catalogue::Direction)] = [&](frmAM& ed, const Article_Catalogue& e) {
         appels.push_back(e.nom + "|" + e.Text_Cas + "|" + e.legende_dialogue + "|" + std::to_string(e.Ind_Menu) + "|" +
                          std::to_string(ed.Editeur().BtcModifClick));
         Retour_Dialogue r;
@@ -202,7 +202,7 @@ TEST_F(Catalogue_AM, UnDialogueBrancheEcritSonResultat) {
         r.Ind_Menu = e.Ind_Menu;
         ed.Ecrit_Retour(r);
     };
-    frmAM::Dialogue(Dialogue_Catalogue::Denture) = [&](frmAM& ed, const Article_Catalogue& e) {
+    dialogues_[Indice(Dialogue_Catalogue::Denture)] = [&](frmAM& ed, const Article_Catalogue& e) {
         appels.push_back(e.nom + "|" + e.Typ_Dent + "|" + std::to_string(ed.Editeur().BtcModifClick));
         Retour_Dialogue r;
         r.composantes = {std::nullopt, "-120", "FA", "0", "0", "0", "0"};

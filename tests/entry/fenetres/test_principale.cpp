@@ -49,7 +49,6 @@ class Principale : public Banc_Saisie {};
 }  // namespace
 
 TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
-    const solidor::test::Fenetres_Resultats_Factices impression;
     frmSolidor& f = banc.Nouvelle_Etude("Poutre", 3, true);
     bool editeur_vu = false;
     banc.Sur<frmAM>([&](frmAM& e) {
@@ -67,7 +66,7 @@ TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
         QTest::mouseClick(e.btcterminer, Qt::LeftButton);
         return e.result();
     });
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     ASSERT_TRUE(editeur_vu);
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     EXPECT_EQ(banc.etude.Tab_AM[1].resultante, "XA;YA;0;");
@@ -78,9 +77,9 @@ TEST_F(Principale, UneEtudeSaisieDeZeroResolueEtEnregistree) {
     EXPECT_EQ(f.colonne(1).lblnom->text(), "Action de Bati");
     EXPECT_EQ(f.colonne(2).lblY->text(), "-1000");
     EXPECT_EQ(f.colonne(3).lblpt->text(), "en C");
-    EXPECT_FALSE(f.btcresoudre->isHidden());
-    EXPECT_TRUE(f.mnueqsup->isEnabled());
-    EXPECT_TRUE(f.mnuprint->isEnabled());
+    EXPECT_FALSE(f.btcresoudre()->isHidden());
+    EXPECT_TRUE(f.mnueqsup()->isEnabled());
+    EXPECT_TRUE(f.mnuprint()->isEnabled());
 
     // Saved...
     const QString chemin = banc.Enregistre_Sous("poutre.sdr");
@@ -128,7 +127,7 @@ TEST_F(Principale, ModifierDepuisLeNomDUneActionPuisAbandonner) {
     EXPECT_EQ(banc.etude.Tab_AM[3].resultante, "0;-500;0;");
     // A named study opened and left unchanged is not marked.
     EXPECT_EQ(banc.etude.Compteur_Modif, 0);
-    EXPECT_FALSE(f.btcresoudre->isHidden());
+    EXPECT_FALSE(f.btcresoudre()->isHidden());
 }
 
 TEST_F(Principale, UneActionAjouteePuisAbandonneeDisparait) {
@@ -143,10 +142,10 @@ TEST_F(Principale, UneActionAjouteePuisAbandonneeDisparait) {
         e.close();
         return e.result();
     });
-    f.mnuAjam->trigger();
+    f.mnuAjam()->trigger();
     EXPECT_EQ(banc.etude.Nbre_AM, 3);
     EXPECT_EQ(banc.etude.Param.nb_AM.Texte(), "3;");
-    EXPECT_EQ(f.txtnbeam->text(), "3");
+    EXPECT_EQ(f.txtnbeam()->text(), "3");
     EXPECT_EQ(f.Nb_Colonnes(), 3);
 }
 
@@ -161,14 +160,14 @@ TEST_F(Principale, SupprimerLaDeuxiemeDeQuatreActions) {
         s.btcoksup->click();
         return s.result();
     });
-    f.mnuSupam->trigger();
+    f.mnuSupam()->trigger();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     EXPECT_EQ(banc.etude.Nbre_AM, 3);
     EXPECT_EQ(banc.etude.Tab_AM[2].pt, troisieme);
-    EXPECT_EQ(f.txtnbeam->text(), "3");
+    EXPECT_EQ(f.txtnbeam()->text(), "3");
     EXPECT_EQ(f.Nb_Colonnes(), 3);
     EXPECT_EQ(f.colonne(2).lblpt->text(), QString::fromStdString("en " + troisieme.substr(0, troisieme.find(';'))));
-    EXPECT_TRUE(f.mnueqsup->isEnabled());
+    EXPECT_TRUE(f.mnueqsup()->isEnabled());
     EXPECT_EQ(banc.etude.Compteur_Modif, 1);
 }
 
@@ -222,7 +221,7 @@ TEST_F(Principale, UneEtudeDuCatalogueSaisieResolueEtEnregistree) {
         QTest::mouseClick(e.btcterminer, Qt::LeftButton);
         return e.result();
     });
-    f.btcnbeam->click();
+    f.btcnbeam()->click();
     ASSERT_TRUE(editeur_vu);
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     const Etude& e = banc.etude;

@@ -16,7 +16,7 @@
 #include "solver/fenetres/frm_eqsup.h"
 #include "solver/fenetres/frm_pt_de_calcul.h"
 #include "solver/inconnues.h"
-#include "solver/fenetres/pilote_resolution.h"
+#include "solver/fenetres/frm_equation.h"
 
 using namespace solidor;
 
@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Initialise_Ressources();
-    Branche_Solveur();
     const QString sortie = argc > 1 ? argv[1] : ".";
     const QString exemple = QString(SOLIDOR_SOURCE) + "/exemples/" + (argc > 2 ? argv[2] : "echelle_frottement.sdr");
     QTemporaryDir d;
@@ -32,7 +31,9 @@ int main(int argc, char** argv) {
     Reglages_Programme r;
     r.Dossier_Personnel = (d.path() + "/").toStdString();
     Etude e;
-    frmSolidor f(e, r, magasin, exemple);
+    Branchements_Principale b;
+    Branche_Solveur(b);
+    frmSolidor f(e, r, magasin, exemple, b);
     f.Charge();
     f.show();
     Installe_Montre_Modal([&](QDialog& dlg) {
@@ -46,15 +47,15 @@ int main(int argc, char** argv) {
         dlg.reject();
         return 0;
     });
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     app.processEvents();
     f.grab().save(sortie + "/resultats.png");
 
     magasin.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
     r.incleq = 0;
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     app.processEvents();
-    if (auto& fen = Etat_Resolution_Programme().fenetre_equations) fen->grab().save(sortie + "/equations.png");
+    if (QWidget* fen = f.resultats().Fenetre_Equations()) fen->grab().save(sortie + "/equations.png");
 
     const Recensement rec = NbreInconnus(e.Tab_AM, e.Nbre_AM);
     frmeqsup q(e, rec.Inconnues, rec.Nb_Inconnues, &f);
@@ -62,6 +63,5 @@ int main(int argc, char** argv) {
     q.Texteqsup()->setText("0,5");
     app.processEvents();
     q.grab().save(sortie + "/equations_supplementaires.png");
-    Ferme_Fenetre_Equations(Etat_Resolution_Programme());
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "app/fenetres/branchement_solveur.h"
 #include "core/trace.h"
 #include "solver/fenetres/frm_eqsup.h"
+#include "solver/fenetres/frm_equation.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "solver/texte_diagnostic.h"
 
@@ -24,16 +25,11 @@ using solidor::test::Banc;
 
 namespace {
 
-QString Resultats(frmSolidor& f) { return f.txtresultats->toPlainText(); }
+QString Resultats(frmSolidor& f) { return f.txtresultats()->toPlainText(); }
 
 class Resolution : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Branche_Solveur();
-        Etat_Resolution_Programme() = Etat_Resolution{};
-    }
-    void TearDown() override { Ferme_Fenetre_Equations(Etat_Resolution_Programme()); }
-    const test::Fenetres_Resultats_Factices visualiser;
+    void SetUp() override { Branche_Solveur(banc.branchements); }
     Banc banc;
 };
 
@@ -56,15 +52,15 @@ TEST_P(ResolutionExemples, LaBoiteMontreLeTexteDeLaLigneDeCommande) {
     const QString chemin = banc.Copie_Exemple(c.fichier);
     frmSolidor& f = banc.Charge_Seulement(chemin);
     banc.Repond_Point(c.option, c.equations);
-    ASSERT_TRUE(f.btcresoudre->isVisible() || !f.btcresoudre->isHidden());
-    f.btcresoudre->click();
+    ASSERT_TRUE(f.btcresoudre()->isVisible() || !f.btcresoudre()->isHidden());
+    f.btcresoudre()->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
-    EXPECT_FALSE(f.txtresultats->isHidden());
-    EXPECT_TRUE(f.mnuvisual->isEnabled());
+    EXPECT_FALSE(f.txtresultats()->isHidden());
+    EXPECT_TRUE(f.mnuvisual()->isEnabled());
     EXPECT_EQ(Resultats(f).toStdString(),
               test::Resultats_Ligne_Commande(chemin.toStdString(), c.option - 1, c.equations));
     EXPECT_TRUE(Resultats(f).endsWith("\nDiagnostic : système isostatique (h = 0, m = 0).\n"));
-    EXPECT_EQ(f.txtresultats->toPlainText().startsWith("Equations du PFS"), c.equations);
+    EXPECT_EQ(f.txtresultats()->toPlainText().startsWith("Equations du PFS"), c.equations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, ResolutionExemples,
@@ -81,7 +77,7 @@ TEST_F(Resolution, LaTraceMontreLeSystemeUneFois) {
     banc.Repond_Point(1, false);
     const test::Dossier_Test dossier("solidor_trace");
     Trace_Programme().Configure(true, dossier.chemin().string());
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     const std::string trace = test::Lis_Fichier(Trace_Programme().Chemin());
     Trace_Programme().Configure(false, "");
     const std::string etape = "Création du système d'équation\r\n";
@@ -96,18 +92,18 @@ TEST_F(Resolution, SansIncleqLesEquationsOuvrentLeurFenetre) {
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
     frmSolidor& f = banc.Charge_Seulement(banc.Copie_Exemple("poutre_plane.sdr"));
     banc.Repond_Point(2, true);
-    f.btcresoudre->click();
-    auto& etat = Etat_Resolution_Programme();
-    ASSERT_TRUE(etat.fenetre_equations);
-    EXPECT_TRUE(etat.fenetre_equations->isVisible());
-    EXPECT_EQ(etat.fenetre_equations->Label2()->text(), "Théorème du moment résultant en A :");
+    f.btcresoudre()->click();
+    const Resultats_Etude& resultats = f.resultats();
+    ASSERT_TRUE(resultats.Fenetre_Equations());
+    EXPECT_TRUE(resultats.Fenetre_Equations()->isVisible());
+    EXPECT_EQ(resultats.Fenetre_Equations()->Label2()->text(), "Théorème du moment résultant en A :");
     EXPECT_EQ(f.etude().Aff_Eq, 1);
-    EXPECT_FALSE(f.txtresultats->toPlainText().contains("Equations du PFS"));
+    EXPECT_FALSE(f.txtresultats()->toPlainText().contains("Equations du PFS"));
     // Unticked: no equations anywhere, and the window is closed.
     banc.Repond_Point(2, false);
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     QApplication::processEvents();
-    EXPECT_FALSE(etat.fenetre_equations);
+    EXPECT_FALSE(resultats.Fenetre_Equations());
     EXPECT_EQ(f.etude().Aff_Eq, 0);
 }
 
@@ -127,7 +123,7 @@ TEST_F(Resolution, RefusAvecLesEquationsDAbord) {
     banc.dialogues.a_chaque_message = [&f](const Demande_Message&) {
         // The equations are in the box before the refusal is shown, and
         // the diagnosis under them.
-        const QString boite = f.txtresultats->toPlainText();
+        const QString boite = f.txtresultats()->toPlainText();
         EXPECT_TRUE(boite.startsWith("Equations du PFS sur"));
         EXPECT_TRUE(boite.endsWith("\n\nDiagnostic du système d'équations :\n"
                                    "4 inconnues, 3 équations, rang 3.\n"
@@ -137,13 +133,13 @@ TEST_F(Resolution, RefusAvecLesEquationsDAbord) {
                                    "Inconnues indéterminées : XA, XB.\n"
                                    "Seule la somme XA + XB est déterminée : XA + XB = 0.\n"))
             << boite.toStdString();
-        EXPECT_FALSE(f.txtresultats->isHidden());
+        EXPECT_FALSE(f.txtresultats()->isHidden());
     };
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_EQ(banc.dialogues.messages[0].texte.toStdString(), Message_Trop_D_Inconnues(4, 3).texte);
     EXPECT_EQ(banc.dialogues.messages[0].icone, 101);
-    EXPECT_FALSE(f.mnuvisual->isEnabled());
+    EXPECT_FALSE(f.mnuvisual()->isEnabled());
 }
 
 // Without the equations in the results, the box shows the diagnosis
@@ -163,9 +159,9 @@ TEST_F(Resolution, RefusExpliqueSansLesEquations) {
     banc.Repond_Point(2, false);
     QString boite_au_message;
     banc.dialogues.a_chaque_message = [&](const Demande_Message&) {
-        boite_au_message = f.txtresultats->isHidden() ? QString() : f.txtresultats->toPlainText();
+        boite_au_message = f.txtresultats()->isHidden() ? QString() : f.txtresultats()->toPlainText();
     };
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_EQ(banc.dialogues.messages[0].texte.toStdString(), Message_Equation_Non_Verifiee(1).texte);
     EXPECT_EQ(boite_au_message.toStdString(),
@@ -175,14 +171,14 @@ TEST_F(Resolution, RefusExpliqueSansLesEquations) {
               "Mobilité 1 (m = 3 - 2) : mouvement qu'aucune inconnue n'empêche :\n"
               "  - Translation suivant X : les actions connues y travaillent, l'équilibre est donc impossible "
               "(l'équation n°1 (résultante sur X) n'est pas vérifiée).\n");
-    EXPECT_FALSE(f.mnuvisual->isEnabled());
+    EXPECT_FALSE(f.mnuvisual()->isEnabled());
 }
 
 TEST_F(Resolution, ActionIncompleteArreteAvantLaQuestion) {
     frmSolidor& f = banc.Charge_Seulement(banc.Ecrit_Etude("vide.sdr", solidor::test::Etude_De(3)));
     f.etude().Tab_AM[2].resultante = std::string("XB;") + '\0' + ";0;";
     banc.Repond_Point(1, true);
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList({"Au moins une action mécanique n'est pas entièrement définie !"}));
     EXPECT_TRUE(banc.modales.isEmpty());
 }
@@ -194,7 +190,7 @@ TEST_F(Resolution, FrottementAjouteEnregistreEtRelu) {
     f.etude().Tab_EqSup.clear();
     f.etude().Nb_EqSup = 0;
     banc.Repond_Point(1, false);
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     ASSERT_FALSE(banc.dialogues.messages.empty());  // 4 unknowns, 3 equations
     banc.dialogues.messages.clear();
     banc.dialogues.saisies.push_back({0, "Glissement en B", -1});
@@ -213,12 +209,12 @@ TEST_F(Resolution, FrottementAjouteEnregistreEtRelu) {
         w->BtcTermine()->click();
         return w->result();
     };
-    f.mnueqsup->setEnabled(true);
-    f.mnueqsup->trigger();
+    f.mnueqsup()->setEnabled(true);
+    f.mnueqsup()->trigger();
     ASSERT_EQ(f.etude().Nb_EqSup, 1);
     EXPECT_EQ(f.etude().Tab_EqSup[0], "+0,2.XB-1.YB=0;Glissement en B;");
     banc.Repond_Point(1, false);
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
     EXPECT_EQ(Resultats(f).toStdString(), test::Resultats_Ligne_Commande(chemin.toStdString(), 0));
     // Saved and read again, the equation is intact.
@@ -238,16 +234,16 @@ TEST_F(Resolution, NoteDesEquationsNonNecessaires) {
     f.etude().Tab_AM[2].pt = "B;200;0;10;";
     f.etude().Tab_AM[4].moment = "18000;0;0;";
     banc.Repond_Point(1, true);
-    f.btcresoudre->click();
+    f.btcresoudre()->click();
     EXPECT_EQ(banc.dialogues.Textes(), QStringList());
-    EXPECT_TRUE(f.txtresultats->toPlainText().contains(
+    EXPECT_TRUE(f.txtresultats()->toPlainText().contains(
         "La dernière équation n'a pas été nécessaire pour résoudre l'équilibre.\n\n"
         "Composantes inconnues des actions mécaniques :\n"));
     // One motion left free, in which the known actions do not work.
-    EXPECT_TRUE(f.txtresultats->toPlainText().endsWith(
+    EXPECT_TRUE(f.txtresultats()->toPlainText().endsWith(
         "\nDiagnostic : système isostatique (h = 0) ; mobilité 1 sans travail des actions connues.\n"));
     // Without the equations, no note.
     banc.Repond_Point(1, false);
-    f.btcresoudre->click();
-    EXPECT_TRUE(f.txtresultats->toPlainText().startsWith("Composantes inconnues des actions mécaniques :"));
+    f.btcresoudre()->click();
+    EXPECT_TRUE(f.txtresultats()->toPlainText().startsWith("Composantes inconnues des actions mécaniques :"));
 }
