@@ -375,7 +375,8 @@ TEST_F(Resultats, EchapFermeLeDessinCommeLaCaseDeFermeture) {
     // Pressed on one of its buttons, Escape goes up to the window.
     QTest::keyClick(g->opt_vu_sp[0], Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_FALSE(Dessin_Resultats() && Dessin_Resultats()->isVisible());
+    QWidget* dessin = f.resultats().Fenetre_Dessin();
+    EXPECT_FALSE(dessin && dessin->isVisible());
     EXPECT_EQ(f.etude().Aff_Visual, 0);
     EXPECT_EQ(f.etude().Fichier_Courant, avant);
     EXPECT_EQ(f.etude().Compteur_Modif, modifiee);
@@ -394,7 +395,7 @@ TEST_F(Resultats, PdfDansLeFichierChoisiAuDialogueDImpression) {
         c.Command1->click();
         c.btcoksup->click();
     };
-    f.mnuprint->trigger();
+    f.mnuprint()->trigger();
     // The dialog proposed the study's name beside the study; no other
     // dialog asked for a file.
     EXPECT_EQ(propose, banc.Documents() + "poutre_plane.pdf");
