@@ -33,6 +33,11 @@ Vecteur Cadre_Vecteur::Vecteur_Des_Champs() const {
     return {Valeur_Ou_Zero(VEC_X), Valeur_Ou_Zero(VEC_Y), Valeur_Ou_Zero(VEC_Z)};
 }
 
+std::string Cadre_Vecteur::Texte_Coordonnees(const std::string& separateur) const {
+    return "x : " + Format_Compo(Texte_Plein(vecteur.x)) + separateur + "y : " + Format_Compo(Texte_Plein(vecteur.y)) +
+           separateur + "z : " + Format_Compo(Texte_Plein(vecteur.z));
+}
+
 Vecteur Cadre_Vecteur::Point(int premier) const {
     return {Valeur_Ou_Zero(premier), Valeur_Ou_Zero(premier + 1), Valeur_Ou_Zero(premier + 2)};
 }

@@ -62,6 +62,10 @@ struct Cadre_Vecteur {
     // The fields of one axis (0 = x, 1 = y, 2 = z) in the three points and
     // the vector set to "0" and disabled, with their labels.
     void Bloque_Axe(int axe);
+    // The coordinates label, "x : 0,8660", "y : 0,5", "z : 0" joined by
+    // `separateur`: written from the vector itself, as the editor's
+    // components are, not from the fields' texts already rounded for display.
+    std::string Texte_Coordonnees(const std::string& separateur) const;
     // The vector text of the descriptions: "0,6 ; 0 ; 0,8".
     static std::string Texte_Vecteur(const Vecteur& v);
 };

@@ -222,8 +222,7 @@ void Direction_Axe::Affiche() {
     cadre.theta = Format_Compo(cadre.champ[THETA]) + "°";
     cadre.psi = Format_Compo(cadre.champ[PSI]) + "°";
     for (int k = 0; k < 5; ++k) cadre.lblagl_visible[k] = !plan_xy || k <= 2;
-    cadre.coordonnees = "x : " + Format_Compo(cadre.champ[VEC_X]) + "     y : " + Format_Compo(cadre.champ[VEC_Y]) +
-                        "     z : " + Format_Compo(cadre.champ[VEC_Z]);
+    cadre.coordonnees = cadre.Texte_Coordonnees("     ");
     cadre.coordonnees_visible = true;
 }
 

@@ -93,8 +93,7 @@ void Repere_Local::Affiche(int k) {
     c.theta = Format_Compo(c.champ[THETA]) + "°";
     c.psi = Format_Compo(c.champ[PSI]) + "°";
     c.lblagl_visible.fill(true);
-    c.coordonnees = "x : " + Format_Compo(c.champ[VEC_X]) + "\ny : " + Format_Compo(c.champ[VEC_Y]) +
-                    "\nz : " + Format_Compo(c.champ[VEC_Z]);
+    c.coordonnees = c.Texte_Coordonnees("\n");
     c.coordonnees_visible = true;
 }
 

@@ -109,7 +109,8 @@ TEST_F(DirectionAxe, ArticulationDansLePlanXY) {
     EXPECT_EQ(f.cadre.champ[VEC_Z], "0");
     EXPECT_TRUE(f.cadre.lblagl_visible[2]);
     EXPECT_FALSE(f.cadre.lblagl_visible[3]);
-    EXPECT_EQ(f.cadre.coordonnees, "x : 0,866     y : 0,5     z : 0");
+    // The label shows what the editor will show.
+    EXPECT_EQ(f.cadre.coordonnees, "x : 0,8660     y : 0,5     z : 0");
     EXPECT_TRUE(f.Termine_Actif);
     ASSERT_FALSE(f.schema.arcs.empty());
     const auto r = f.Termine();

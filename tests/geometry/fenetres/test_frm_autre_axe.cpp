@@ -54,7 +54,7 @@ TEST_F(FenetreAxe, ArticulationDansLePlanXYParUnAngle) {
     EXPECT_EQ(f.cadre.champ[VEC_X]->text(), "0,8660");
     EXPECT_EQ(f.cadre.champ[VEC_Y]->text(), "0,5");
     EXPECT_EQ(f.cadre.champ[VEC_Z]->text(), "0");
-    EXPECT_EQ(f.cadre.coordonnees->text(), "x : 0,866     y : 0,5     z : 0");
+    EXPECT_EQ(f.cadre.coordonnees->text(), "x : 0,8660     y : 0,5     z : 0");
     EXPECT_FALSE(f.cadre.lblAgl[3]->isVisible());
     ASSERT_TRUE(f.Command2->isEnabled());
     Clic(f.Command2);
