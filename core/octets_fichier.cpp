@@ -302,9 +302,4 @@ bool Meme_Fichier(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
-bool Existe_Hors_Fichier_Ordinaire(const std::string& chemin) {
-    struct stat st {};
-    return ::stat(chemin.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-}
-
 }  // namespace solidor

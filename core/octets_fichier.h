@@ -60,8 +60,4 @@ std::string Cause_Echec_Ecriture(const Echec_Ecriture& echec);
 // spellings of one path).
 bool Meme_Fichier(const std::string& a, const std::string& b);
 
-// True when `chemin` exists and is not a plain file once its links are
-// followed (a folder, a FIFO, a device, a socket).
-bool Existe_Hors_Fichier_Ordinaire(const std::string& chemin);
-
 }  // namespace solidor

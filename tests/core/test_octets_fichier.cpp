@@ -292,7 +292,6 @@ TEST_F(Octets, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansEtreTouche) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        EXPECT_TRUE(Existe_Hors_Fichier_Ordinaire(Chemin(c.nom)) || std::string(c.nom) == "boucle_a");
         Echec_Ecriture echec;
         EXPECT_FALSE(Ecrit_Atomique(Chemin(c.nom), "x", echec));
         EXPECT_EQ(echec.etape, Etape_Ecriture::Cible);
@@ -304,7 +303,6 @@ TEST_F(Octets, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansEtreTouche) {
     EXPECT_TRUE(fs::is_symlink(Chemin("lien_tube")));
     EXPECT_TRUE(fs::is_empty(Chemin("dossier")));
     EXPECT_TRUE(Autres({"tube", "lien_tube", "dossier", "boucle_a", "boucle_b"}).empty());
-    EXPECT_FALSE(Existe_Hors_Fichier_Ordinaire(Chemin("absent")));
 }
 
 TEST_F(Octets, ChaqueEchecDitSaCause) {
