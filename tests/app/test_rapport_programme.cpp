@@ -145,7 +145,8 @@ TEST_F(Rapport_Programme, TueAToutMomentLaisseLAncienOuLeNouveauEntier) {
     for (int i = 0; i < 12; ++i) {
         Ecris_Fichier(Chemin("r.pdf"), ancien);
         const pid_t pid = Demarre(args, dossier_.chemin() / "erreurs.txt");
-        std::this_thread::sleep_for(std::chrono::microseconds(alea() % (duree.count() + 1)));
+        // From the middle of a run to past its usual end.
+        std::this_thread::sleep_for(duree / 2 + std::chrono::microseconds(alea() % (duree.count() + 1)));
         ::kill(pid, SIGKILL);
         int statut = 0;
         ::waitpid(pid, &statut, 0);
