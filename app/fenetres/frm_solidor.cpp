@@ -540,8 +540,7 @@ bool frmSolidor::Decharge() {
                                      ICONE_QUESTION, this);
             if (b == 2) return false;
             if (b == 0 && !Enregistre(chemin)) {
-                Msg_Dialog(Q(Msg_Dossier_Non_Accessible(Dossier_De(chemin))), "", MSG_OK, 0, ICONE_ERREUR,
-                           this);
+                Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
                 return false;
             }
         } else {

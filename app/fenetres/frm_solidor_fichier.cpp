@@ -1,5 +1,6 @@
 // The main window's File menu, its recent files, and the offers to save.
 #include <QAction>
+#include <cerrno>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -168,7 +169,10 @@ void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
 bool frmSolidor::Enregistre(const std::string& chemin) {
     Trace_Debug("mod_FicSdr, CloseFile  " + chemin + ", entré");
     // A file the user may not change is never replaced behind its back.
-    const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement->text()));
+    Echec_Ecriture echec{Etape_Ecriture::Creation, EACCES};
+    const bool existait = Existe(chemin);
+    const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement->text()), echec);
+    message_enregistrement_ = ok ? std::string() : Msg_Echec_Enregistrement(chemin, echec, existait);
     if (ok && Etude_Nommee(chemin)) {
         mnuFileItem[0]->setEnabled(true);
         mnuFileItem[4]->setEnabled(true);
@@ -210,7 +214,7 @@ bool frmSolidor::Enregistrer_Sous() {
         }
     }
     if (!Enregistre(choisi)) {
-        Msg_Dialog(Q(Msg_Dossier_Non_Accessible(Dossier_De(choisi))), "", MSG_OK, 0, ICONE_ERREUR, this);
+        Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
         etude_.Fichier_Courant = ancien;
         return false;
     }
@@ -230,7 +234,7 @@ void frmSolidor::Enreg_Modif() {
         return;
     }
     if (!Enregistre(chemin))
-        Msg_Dialog(Q(Msg_Dossier_Non_Accessible(Dossier_De(chemin))), "", MSG_OK, 0, ICONE_ERREUR, this);
+        Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
 }
 
 // ---------------------------------------------------------------------------
