@@ -1,5 +1,6 @@
 #include "core/fenetres/magasin_qsettings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace solidor {
@@ -16,6 +17,14 @@ QString Chemin_Valeur(std::string_view cle, std::string_view nom) {
     return Groupe(cle) + '/' + QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
+// The store's file may be used: it is a plain file, or not there yet. A
+// FIFO, a device or a folder in its place is left alone (it would block the
+// start, or be replaced).
+bool Utilisable(const QString& fichier) {
+    const QFileInfo f(fichier);
+    return !f.exists() || f.isFile();
+}
+
 }  // namespace
 
 Magasin_QSettings::Magasin_QSettings()
@@ -26,6 +35,7 @@ Magasin_QSettings::Magasin_QSettings(QString fichier_utilisateur, QString fichie
     : utilisateur_(std::move(fichier_utilisateur)), machine_(std::move(fichier_machine)) {}
 
 std::string Magasin_QSettings::Lit_Registre(Ruche ruche, std::string_view cle, std::string_view nom) {
+    if (!Utilisable(Fichier(ruche))) return repli_.Lit_Registre(ruche, cle, nom);
     QSettings s(Fichier(ruche), QSettings::IniFormat);
     const QVariant v = s.value(Chemin_Valeur(cle, nom));
     if (v.typeId() != QMetaType::QString) return {};  // missing, or a value of another kind
@@ -34,6 +44,7 @@ std::string Magasin_QSettings::Lit_Registre(Ruche ruche, std::string_view cle, s
 
 void Magasin_QSettings::Ecrit_Registre(Ruche ruche, std::string_view cle, std::string_view nom,
                                        std::string_view valeur) {
+    if (!Utilisable(Fichier(ruche))) return repli_.Ecrit_Registre(ruche, cle, nom, valeur);
     QSettings s(Fichier(ruche), QSettings::IniFormat);
     if (!s.isWritable()) return;
     s.setValue(Chemin_Valeur(cle, nom), QString::fromUtf8(valeur.data(), static_cast<qsizetype>(valeur.size())));
@@ -41,6 +52,7 @@ void Magasin_QSettings::Ecrit_Registre(Ruche ruche, std::string_view cle, std::s
 }
 
 void Magasin_QSettings::Efface_Cle(Ruche ruche, std::string_view cle) {
+    if (!Utilisable(Fichier(ruche))) return repli_.Efface_Cle(ruche, cle);
     QSettings s(Fichier(ruche), QSettings::IniFormat);
     if (!s.isWritable()) return;
     s.beginGroup(Groupe(cle));

@@ -2,10 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "core/fenetres/peinture_dessin.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "core/fenetres/centrage.h"
 #include "core/twips.h"
 
 namespace solidor {
@@ -88,12 +87,7 @@ frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std:
     resize(std::max(besoin.width() + Px(240), Px(4500)), std::max(Px(Hauteur_Fenetre_Equations(s)), besoin.height()));
     if (place.dessus) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        QPoint coin(Px(place.gauche), Px(place.haut));
-        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-            const QRect dispo = ecran->availableGeometry();
-            if (coin.x() + width() > dispo.right()) coin.setX(std::max(dispo.left(), dispo.right() - width()));
-        }
-        move(coin);
+        Place_Sur_Ecrans(*this, Px(place.gauche), Px(place.haut));
     } else if (principale) {
         move(principale->geometry().center() - QPoint(width() / 2, height() / 2));
     }

@@ -2,6 +2,10 @@
 // key paths as groups, values of another kind, deleting keys.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -64,6 +68,33 @@ TEST(MagasinQSettings, MachineNonInscriptibleNeChangeRien) {
     Magasin_QSettings m(d.path() + "/u.ini", "/proc/solidor-interdit/m.ini");
     m.Ecrit_Registre(Ruche::Machine, CLE_SOLIDOR, "lim", "1");
     EXPECT_EQ(m.Lit_Registre(Ruche::Machine, CLE_SOLIDOR, "lim"), "");
+}
+
+// A FIFO (or a link to one, or a folder) where the settings file should
+// be: the start gets the defaults without waiting for a writer, and the
+// FIFO stays as it is.
+TEST(MagasinQSettings, UnFichierQuiNEstPasOrdinaireEstIgnore) {
+    QTemporaryDir d;
+    const QString tube = d.path() + "/tube.ini", lien = d.path() + "/lien.ini";
+    ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(tube, lien));
+    for (const QString& fichier : {tube, lien, d.path()}) {
+        SCOPED_TRACE(fichier.toStdString());
+        Magasin_QSettings m(fichier, fichier);
+        Reglages_Programme r;
+        EXPECT_TRUE(Charge_Reglages(m, false, r));
+        EXPECT_EQ(r.Precision_Defaut, 2);
+        EXPECT_EQ(r.Unites_Defaut, "N;mm");
+        // Kept in memory for the run.
+        m.Ecrit_Registre(Ruche::Utilisateur, CLE_RECENT, "1", "/a.sdr");
+        EXPECT_EQ(m.Lit_Registre(Ruche::Utilisateur, CLE_RECENT, "1"), "/a.sdr");
+        m.Efface_Cle(Ruche::Utilisateur, CLE_RECENT);
+        EXPECT_EQ(m.Lit_Registre(Ruche::Utilisateur, CLE_RECENT, "1"), "");
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(tube.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
 }
 
 TEST(MagasinQSettings, PremierLancementEtFichiersRecents) {
