@@ -161,3 +161,23 @@ TEST_F(Rapport_Programme, TueAToutMomentLaisseLAncienOuLeNouveauEntier) {
     RecordProperty("anciens", anciens);
     RecordProperty("nouveaux", nouveaux);
 }
+
+// A report written over an existing one keeps what that file was: its
+// mode, and its owner and group where the system allows it (as root).
+TEST_F(Rapport_Programme, LeRapportRemplaceGardeModeEtProprietaire) {
+    Ecris_Fichier(Chemin("r.pdf"), "%PDF-1.4 hier\n%%EOF\n");
+    ASSERT_EQ(::chmod(Chemin("r.pdf").c_str(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) ASSERT_EQ(::chown(Chemin("r.pdf").c_str(), 1234, 4321), 0);
+    struct stat avant {};
+    ASSERT_EQ(::stat(Chemin("r.pdf").c_str(), &avant), 0);
+    const Fin f = Lance({"--resoudre", Chemin("poutre.sdr"), "--rapport", Chemin("r.pdf")}, dossier_.chemin());
+    ASSERT_EQ(f.code, 0) << f.erreurs;
+    struct stat apres {};
+    ASSERT_EQ(::stat(Chemin("r.pdf").c_str(), &apres), 0);
+    EXPECT_EQ(apres.st_mode & 07777, 0640u);
+    EXPECT_EQ(apres.st_uid, avant.st_uid);
+    EXPECT_EQ(apres.st_gid, avant.st_gid);
+    EXPECT_NE(apres.st_ino, avant.st_ino);  // replaced whole, not rewritten in place
+    EXPECT_EQ(Lis_Fichier(Chemin("r.pdf")).substr(0, 5), "%PDF-");
+}
