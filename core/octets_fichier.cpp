@@ -111,14 +111,8 @@ long Ecriture_Posix(int d, const void* octets, std::size_t taille) {
     return static_cast<long>(::write(d, octets, taille));
 }
 
-// A step that failed, with errno (EIO when the step is forced).
-struct Echec_Etape {
-    Etape_Ecriture etape;
-    int erreur;
-};
-
-// A name of 8 characters that no one else uses, such as ".~a3k9q2" (short,
-// so that any folder that holds the target can hold it).
+// A name of 12 characters that no one else uses, such as ".~a3k9q2.tmp"
+// (short, so that any folder that holds the target can hold it).
 std::string Nom_Temporaire() {
     static constexpr char chiffres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device alea;
@@ -213,8 +207,9 @@ bool Ecrit_Tout_Par(int d, std::string_view octets) {
     return true;
 }
 
-std::optional<Echec_Etape> Ecrit(const std::string& chemin, std::string_view octets, Etape_Ecriture panne) {
-    auto echec = [](Etape_Ecriture etape, int erreur) { return std::optional<Echec_Etape>({etape, erreur}); };
+// The save; the step that failed and errno (EIO for a forced failure).
+std::optional<Echec_Ecriture> Ecrit(const std::string& chemin, std::string_view octets, Etape_Ecriture panne) {
+    auto echec = [](Etape_Ecriture etape, int erreur) { return std::optional<Echec_Ecriture>({etape, erreur}); };
     auto forcee = [panne](Etape_Ecriture etape) { return panne == etape; };
     fs::path cible;
     if (chemin.empty()) return echec(Etape_Ecriture::Cible, ENOENT);
@@ -235,7 +230,7 @@ std::optional<Echec_Etape> Ecrit(const std::string& chemin, std::string_view oct
     if (existe) {
         // The old file's owner where the system allows it, and its group;
         // when the group cannot be kept, the group gets no right at all.
-        mode_t mode = ancien.st_mode & 07777;
+        mode_t mode = ancien.st_mode & 0777;
         if (::fchown(f.get(), ancien.st_uid, ancien.st_gid) != 0 &&
             ::fchown(f.get(), static_cast<uid_t>(-1), ancien.st_gid) != 0)
             mode &= ~static_cast<mode_t>(0070);
@@ -257,9 +252,9 @@ Ecriture_Systeme& Ecriture_Courante() {
 }
 
 bool Ecrit_Atomique(const std::string& chemin, std::string_view octets, Echec_Ecriture& echec, Etape_Ecriture panne) {
-    const std::optional<Echec_Etape> e = Ecrit(chemin, octets, panne);
+    const std::optional<Echec_Ecriture> e = Ecrit(chemin, octets, panne);
     if (!e) return true;
-    echec = {e->etape, e->erreur};
+    echec = *e;
     return false;
 }
 

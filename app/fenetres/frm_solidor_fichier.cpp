@@ -1,6 +1,5 @@
 // The main window's File menu, its recent files, and the offers to save.
 #include <QAction>
-#include <cerrno>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <cerrno>
 
 #include "core/chemins.h"
 #include "core/fichier_sdr.h"
@@ -169,6 +169,7 @@ void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
 bool frmSolidor::Enregistre(const std::string& chemin) {
     Trace_Debug("mod_FicSdr, CloseFile  " + chemin + ", entré");
     // A file the user may not change is never replaced behind its back.
+    // A read-only file is refused as the system refuses a folder.
     Echec_Ecriture echec{Etape_Ecriture::Creation, EACCES};
     const bool existait = Existe(chemin);
     const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement->text()), echec);

@@ -167,8 +167,9 @@ TEST_F(Rapport_Programme, TueAToutMomentLaisseLAncienOuLeNouveauEntier) {
 TEST_F(Rapport_Programme, LeRapportRemplaceGardeModeEtProprietaire) {
     Ecris_Fichier(Chemin("r.pdf"), "%PDF-1.4 hier\n%%EOF\n");
     ASSERT_EQ(::chmod(Chemin("r.pdf").c_str(), 0640), 0);
-    const bool root = ::geteuid() == 0;
-    if (root) ASSERT_EQ(::chown(Chemin("r.pdf").c_str(), 1234, 4321), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Chemin("r.pdf").c_str(), 1234, 4321), 0);
+    }
     struct stat avant {};
     ASSERT_EQ(::stat(Chemin("r.pdf").c_str(), &avant), 0);
     const Fin f = Lance({"--resoudre", Chemin("poutre.sdr"), "--rapport", Chemin("r.pdf")}, dossier_.chemin());

@@ -180,19 +180,6 @@ TEST_F(Octets, UneErreurDeLectureRefuseLeFichierSansRienChanger) {
 
 namespace {
 
-// A disk with `place` bytes left: writes beyond it fail with ENOSPC, as a
-// full file system does (a part written first, then the error).
-std::size_t place_disque = 0;
-long Ecriture_Disque_Plein(int d, const void* octets, std::size_t taille) {
-    if (place_disque == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const std::size_t n = std::min(taille, place_disque);
-    place_disque -= n;
-    return static_cast<long>(::write(d, octets, n));
-}
-
 // What the new file looked like while it was written: its mode, and the
 // name it had in the folder (empty when it had none).
 struct Vu_Pendant {
@@ -217,17 +204,16 @@ long Ecriture_Observee(int d, const void* octets, std::size_t taille) {
 }  // namespace
 
 TEST_F(Octets, UnDisquePleinLaisseLAncienFichierEtLeDit) {
-    Ecriture_Systeme ecriture = Ecriture_Courante();
     const std::string nouveau(20000, 'n');
     for (std::size_t place : {std::size_t{0}, std::size_t{5}, std::size_t{4096}, std::size_t{19999}}) {
         SCOPED_TRACE(place);
         Ecris_Fichier(Chemin("plein.sdr"), "ancien");
         ::chmod(Chemin("plein.sdr").c_str(), 0640);
-        place_disque = place;
-        Ecriture_Courante() = &Ecriture_Disque_Plein;
         Echec_Ecriture echec;
-        EXPECT_FALSE(Ecrit_Atomique(Chemin("plein.sdr"), nouveau, echec));
-        Ecriture_Courante() = ecriture;
+        {
+            const Disque_En_Panne plein(place);
+            EXPECT_FALSE(Ecrit_Atomique(Chemin("plein.sdr"), nouveau, echec));
+        }
         EXPECT_EQ(echec.etape, Etape_Ecriture::Ecriture);
         EXPECT_EQ(echec.erreur, ENOSPC);
         EXPECT_EQ(Cause_Echec_Ecriture(echec), "le disque est plein");

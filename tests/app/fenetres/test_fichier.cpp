@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +22,7 @@
 #include <QMenu>
 
 #include "core/fichier_sdr.h"
-#include "core/octets_fichier.h"
+#include "tests/outils/fichiers_test.h"
 #include "tests/outils/banc.h"
 #include "core/fenetres/barre_etat.h"
 #include "core/cp1252.h"
@@ -135,17 +136,6 @@ TEST_F(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
     EXPECT_EQ(Contenu(cible), Etude_De(4, "Protege"));
 }
 
-namespace {
-
-// A disk that refuses every write with `erreur_disque`.
-int erreur_disque = 0;
-long Ecriture_Refusee(int, const void*, std::size_t) {
-    errno = erreur_disque;
-    return -1;
-}
-
-}  // namespace
-
 // Each failed save says its own cause; the file and the study stay as they were.
 TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtudeEtDitPourquoi) {
     const QString source = Ecrit_Et_Ouvre("source.sdr", Etude_De(3));
@@ -172,15 +162,14 @@ TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtudeEtDitPourquoi) {
              "\n n'est pas accessible en écriture.\n\nContactez le propriétaire du dossier ou un administrateur."},
     };
     const QStringList noms = QDir(b.Documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    const Ecriture_Systeme ecriture = Ecriture_Courante();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.message.toStdString());
         b.dialogues.fichiers = {c.cible};
         b.dialogues.boutons = {0};
-        erreur_disque = c.erreur;
-        if (c.erreur != 0) Ecriture_Courante() = &Ecriture_Refusee;
-        f.mnuFileItem[2]->trigger();
-        Ecriture_Courante() = ecriture;
+        {
+            const Disque_En_Panne panne(c.erreur != 0 ? 0 : SIZE_MAX, c.erreur);
+            f.mnuFileItem[2]->trigger();
+        }
         const Demande_Message& m = b.dialogues.messages.back();
         EXPECT_EQ(m.texte, c.message);
         EXPECT_EQ(m.icone, 103);

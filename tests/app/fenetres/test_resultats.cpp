@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <climits>
 
 #include <sys/stat.h>
@@ -31,6 +30,7 @@
 #include "solver/fenetres/frm_choix_print.h"
 #include "solver/fenetres/pilote_resolution.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/fichiers_test.h"
 #include "tests/outils/lance_solidor.h"
 
 using namespace solidor;
@@ -271,18 +271,6 @@ TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
 
 namespace {
 
-// A full disk: every write fails with ENOSPC once `place` bytes are written.
-std::size_t place_disque = 0;
-long Ecriture_Disque_Plein(int d, const void* octets, std::size_t taille) {
-    if (place_disque == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const std::size_t n = std::min(taille, place_disque);
-    place_disque -= n;
-    return static_cast<long>(::write(d, octets, n));
-}
-
 // The names in a folder.
 QStringList Contenu(const QString& dossier) {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -291,6 +279,13 @@ QStringList Contenu(const QString& dossier) {
 QByteArray Octets(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A report of yesterday at `chemin`.
+void Ecrit_Ancien_Rapport(const QString& chemin) {
+    QFile a(chemin);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write("%PDF-1.4 le bon rapport d'hier\n%%EOF\n");
 }
 
 }  // namespace
@@ -304,16 +299,12 @@ TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {
     const QString lien_etude = banc.Documents() + "lien_etude.pdf";
     QFile::link(etude, lien_etude);
     const QString ancien = banc.Documents() + "ancien.pdf";
-    QFile a(ancien);
-    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-    a.write("%PDF-1.4 le bon rapport d'hier\n%%EOF\n");
-    a.close();
+    Ecrit_Ancien_Rapport(ancien);
     const QByteArray octets_etude = Octets(etude), octets_ancien = Octets(ancien);
     const QStringList avant = Contenu(banc.Documents());
-    Ecriture_Systeme ecriture = Ecriture_Courante();
     struct Cas {
         QString sortie;
-        std::size_t place;  // bytes left on the disk (SIZE_MAX: enough)
+        std::size_t place;  // bytes left on the disk
         std::string fin;    // the message after the path
     };
     const std::string intact = "\nLe fichier existant n'a pas été modifié.\n";
@@ -328,11 +319,11 @@ TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.sortie.toStdString() + " " + std::to_string(c.place));
-        place_disque = c.place;
-        if (c.place != SIZE_MAX) Ecriture_Courante() = &Ecriture_Disque_Plein;
         std::string erreurs;
-        const int code = Ligne_Commande({"--resoudre", etude, "--rapport", c.sortie}, erreurs);
-        Ecriture_Courante() = ecriture;
+        const int code = [&] {
+            const test::Disque_En_Panne plein(c.place);
+            return Ligne_Commande({"--resoudre", etude, "--rapport", c.sortie}, erreurs);
+        }();
         EXPECT_EQ(code, 3);
         EXPECT_EQ(erreurs, "Impossible d'écrire le rapport dans le fichier " + c.sortie.toStdString() + c.fin);
         // Every file as it was, and nothing left beside them.
@@ -363,13 +354,9 @@ TEST_F(Resultats, PdfDeLaFenetreImpossibleGardeLeFichierEtLeDit) {
     const QString lien_etude = banc.Documents() + "lien_etude.pdf";
     QFile::link(etude, lien_etude);
     const QString ancien = banc.Documents() + "ancien.pdf";
-    QFile a(ancien);
-    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-    a.write("%PDF-1.4 le bon rapport d'hier\n%%EOF\n");
-    a.close();
+    Ecrit_Ancien_Rapport(ancien);
     const QByteArray octets_etude = Octets(etude), octets_ancien = Octets(ancien);
     const QStringList avant = Contenu(banc.Documents());
-    Ecriture_Systeme ecriture = Ecriture_Courante();
     struct Cas { QString sortie; bool disque_plein; QString cause; };
     const Cas cas[] = {
         {lien_etude, false, "C'est le fichier de l'étude."},
@@ -381,10 +368,10 @@ TEST_F(Resultats, PdfDeLaFenetreImpossibleGardeLeFichierEtLeDit) {
         banc.dialogues.fichiers = {c.sortie};
         bool ouvert_apres = false;
         sur_impression = [&](frmchoixprint& p) {
-            place_disque = 0;
-            if (c.disque_plein) Ecriture_Courante() = &Ecriture_Disque_Plein;
-            p.btcoksup->click();
-            Ecriture_Courante() = ecriture;
+            {
+                const test::Disque_En_Panne plein(c.disque_plein ? 0 : SIZE_MAX);
+                p.btcoksup->click();
+            }
             ouvert_apres = p.isVisible();
             p.btcanulsup->click();
         };
