@@ -1,6 +1,7 @@
 #include "core/fenetres/magasin_qsettings.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QSettings>
 
 namespace solidor {
@@ -27,8 +28,13 @@ bool Utilisable(const QString& fichier) {
 
 }  // namespace
 
+// The paths QSettings gives the INI files. The user's is found without
+// making a QSettings of the user's scope, which would read that file at
+// once (and wait forever on a FIFO); the machine's scope reads the
+// system's files only.
 Magasin_QSettings::Magasin_QSettings()
-    : utilisateur_(QSettings(QSettings::IniFormat, QSettings::UserScope, "Solidor", "Solidor").fileName()),
+    : utilisateur_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                   QStringLiteral("/Solidor/Solidor.ini")),
       machine_(QSettings(QSettings::IniFormat, QSettings::SystemScope, "Solidor", "Solidor").fileName()) {}
 
 Magasin_QSettings::Magasin_QSettings(QString fichier_utilisateur, QString fichier_machine)
