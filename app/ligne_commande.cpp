@@ -170,6 +170,11 @@ std::string Etude_De_La_Fenetre(int argc, const char* const* argv) {
     return etude;
 }
 
+std::string Msg_Erreur_Execution_Ligne_Commande(const Erreur_Execution& e) {
+    return "Désolé, erreur d'exécution " + std::to_string(e.numero) + " (" + e.description +
+           ") : l'étude n'est pas résolue.";
+}
+
 namespace {
 
 int Erreur_Commande(std::ostream& erreurs, const std::string& texte) {
@@ -235,7 +240,12 @@ int Resout_Fichier(const std::string& fichier, const Options_Resolution& o, std:
     const Resultat_Resolution r = Resoudre(etude, demande);
     if (r.refus) {
         if (r.equations_avant_refus) sortie << Fins_De_Ligne_LF(*r.equations_avant_refus);
-        erreurs << Fins_De_Ligne_LF(r.refus->texte) << "\n";
+        // An unexpected failure: what it was; the command line keeps no
+        // debug trace to point to.
+        if (r.erreur_execution)
+            erreurs << Msg_Erreur_Execution_Ligne_Commande(*r.erreur_execution) << "\n";
+        else
+            erreurs << Fins_De_Ligne_LF(r.refus->texte) << "\n";
         if (o.diagnostic)
             erreurs << Fins_De_Ligne_LF(Texte_Diagnostic(Diagnostique(etude, r), etude.Precis_Affichage));
         return 1;

@@ -95,6 +95,11 @@ using Ecrit_Rapport = std::function<bool(const Etude& etude, const Resultat_Reso
 int Execute_Ligne_Commande(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs,
                            const Ecrit_Rapport& rapport = {}, bool erreurs_dans_sortie = false);
 
+// The refusal of a solve stopped by an unexpected failure, as the command
+// line says it: "Désolé, erreur d'exécution " + number + " (" + what it was
+// + ") : l'étude n'est pas résolue."
+std::string Msg_Erreur_Execution_Ligne_Commande(const Erreur_Execution& e);
+
 // "=== Fichier " + path + " ===".
 std::string Titre_Fichier(const std::string& fichier);
 

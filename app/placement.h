@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ecrans.h"
+
 namespace solidor {
 
 enum class Etat_Fenetre { Normal = 0, Minimise = 1, Maximise = 2 };
@@ -21,18 +23,5 @@ inline constexpr int HAUTEUR_FENETRE_CENTREE = 8520;
 
 Placement_Lu Lit_Placement(std::string_view fen_ppale);
 std::string Texte_Placement(Etat_Fenetre etat, int haut, int gauche, int hauteur);
-
-// A rectangle of the desktop, in pixels.
-struct Rectangle_Ecran {
-    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-    bool operator==(const Rectangle_Ecran&) const = default;
-};
-
-// Brings a window (its frame) back onto the screens: a window wholly on one
-// screen stays where it is; otherwise it moves onto the screen it overlaps
-// most (the first one when it overlaps none), as little as it can, its top
-// left corner staying on that screen when the window is larger than it.
-// No screen: the window is left as it is.
-Rectangle_Ecran Ramene_Sur_Ecrans(const Rectangle_Ecran& fenetre, const std::vector<Rectangle_Ecran>& ecrans);
 
 }  // namespace solidor

@@ -1,5 +1,9 @@
 #include "app/textes_messages.h"
 
+#include <cerrno>
+
+#include "core/chemins.h"
+
 namespace solidor {
 
 const std::string MSG_PETITES_POLICES =
@@ -22,6 +26,14 @@ std::string Msg_Enregistrer(const std::string& c) { return "Voulez-vous enregist
 std::string Msg_Dossier_Non_Accessible(const std::string& r) {
     return "Le dossier \n      " + r + "\n n'est pas accessible en écriture.\n\n"
            "Contactez le propriétaire du dossier ou un administrateur.";
+}
+
+std::string Msg_Echec_Enregistrement(const std::string& chemin, const Echec_Ecriture& echec, bool existait) {
+    const bool refus_du_dossier = echec.etape != Etape_Ecriture::Cible &&
+                                  (echec.erreur == EACCES || echec.erreur == EPERM || echec.erreur == EROFS);
+    if (refus_du_dossier) return Msg_Dossier_Non_Accessible(Dossier_De(chemin));
+    return "Le fichier \n      " + chemin + "\n n'a pas pu être enregistré : " + Cause_Echec_Ecriture(echec) + "." +
+           (existait ? "\n\nLe fichier existant n'a pas été modifié." : "");
 }
 
 const std::string MSG_ECRASER = "Ecraser le fichier existant ?";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/octets_fichier.h"
+
 namespace solidor {
 
 // Start-up.
@@ -19,6 +21,10 @@ std::string Msg_Enregistrer_Avant_Quitter(const std::string& chemin);
 extern const std::string MSG_ENREGISTRER_DANS_FICHIER;
 std::string Msg_Enregistrer(const std::string& chemin);  // Enreg_Modif
 std::string Msg_Dossier_Non_Accessible(const std::string& repertoire_initial);
+// A save of `chemin` that failed: the folder's message above when the
+// system refused to write there; otherwise the cause itself (a full disk, a
+// name too long...), and, when the file existed, that it was not changed.
+std::string Msg_Echec_Enregistrement(const std::string& chemin, const Echec_Ecriture& echec, bool existait);
 
 // File menu.
 extern const std::string MSG_ECRASER;

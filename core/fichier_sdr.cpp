@@ -268,8 +268,13 @@ std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme) {
     return t + fin;
 }
 
+bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme, Echec_Ecriture& echec) {
+    return Ecrit_Atomique(chemin, Utf8_Vers_Cp1252(Texte_Fichier(etude, nom_systeme)), echec);
+}
+
 bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme) {
-    return Ecrit_Atomique(chemin, Utf8_Vers_Cp1252(Texte_Fichier(etude, nom_systeme)));
+    Echec_Ecriture echec;
+    return CloseFile(etude, chemin, nom_systeme, echec);
 }
 
 bool CloseFile(const Etude& etude, const std::string& chemin) {

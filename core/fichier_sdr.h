@@ -90,8 +90,10 @@ std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme);
 std::string Nom_Systeme(const Etude& etude);
 
 // Writes the study to `chemin` through Ecrit_Atomique: the previous file is
-// replaced only once the new one is safely written. False on any failure.
+// replaced only once the new one is safely written. False on any failure,
+// with its cause in `echec` when asked for.
 bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme);
+bool CloseFile(const Etude& etude, const std::string& chemin, std::string_view nom_systeme, Echec_Ecriture& echec);
 bool CloseFile(const Etude& etude, const std::string& chemin);
 
 }  // namespace solidor

@@ -2,7 +2,7 @@
 # Real fuzzing of one harness of fuzz/ with libFuzzer (clang), at the lowest
 # priority, for a number of minutes:
 #   outils/fuzz.sh HARNAIS MINUTES [options de libFuzzer...]
-# HARNAIS: etude, calculette, equations, nombres or regles_saisie.
+# HARNAIS: etude, calculette, equations, nombres, regles_saisie or parcours.
 # The work corpus (build-fuzz/corpus/HARNAIS) starts from the corpus of the
 # repository; new crashes land in build-fuzz/pannes/HARNAIS/. A crash found
 # goes into fuzz/corpus/HARNAIS/ once fixed, so that the tests replay it.

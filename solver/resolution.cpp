@@ -221,6 +221,7 @@ Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& deman
     auto echec = [&R](int numero, const std::string& description) {
         Trace_Debug("Erreur n° " + std::to_string(numero) + " de Solidor" + CRLF + description);
         R.refus = Message_Erreur_Execution(numero);
+        R.erreur_execution = Erreur_Execution{numero, description};
         R.equations_avant_refus.reset();
         R.texte_resultats.clear();
         R.visualiser = false;

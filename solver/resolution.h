@@ -48,6 +48,8 @@ struct Resultat_Resolution {
     bool complet = false;
     // The refusal, when the solve stops; nothing when it succeeded.
     std::optional<Message_Solveur> refus;
+    // The unexpected failure behind a refusal "Désolé, erreur d'exécution ...".
+    std::optional<Erreur_Execution> erreur_execution;
     // The text that the results box shows before the refusal (set when
     // "incleq" is 1 for the refusals of the solve proper: shared unknown,
     // no unknown, too many unknowns, too few useful equations, equation not

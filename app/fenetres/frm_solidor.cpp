@@ -37,6 +37,7 @@
 #include "app/placement.h"
 #include "app/textes_messages.h"
 #include "core/fenetres/barre_etat.h"
+#include "core/fenetres/centrage.h"
 #include "core/fenetres/frm_dialog.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/menu_surgissant.h"
@@ -436,15 +437,12 @@ void frmSolidor::Lit_Placement_Fenetre() {
         case Placement_Lu::Action::Placer: {
             // The stored place is the frame's; a place that is no longer on
             // the screens (a screen removed, a smaller one) is brought back.
-            std::vector<Rectangle_Ecran> ecrans;
-            for (const QScreen* s : QGuiApplication::screens()) {
-                const QRect g = s->availableGeometry();
-                ecrans.push_back({g.left(), g.top(), g.width(), g.height()});
-            }
+            const std::vector<Rectangle_Ecran> ecrans = Ecrans_Disponibles();
+            // Its size too: never larger than the screen it is brought on.
             const int hauteur = std::max(Px(p.hauteur), 100);
             const Rectangle_Ecran r =
                 Ramene_Sur_Ecrans({Px(p.gauche), Px(p.haut), width(), hauteur + MARGE_CADRE}, ecrans);
-            resize(width(), hauteur);
+            resize(r.largeur, std::max(r.hauteur - MARGE_CADRE, 100));
             move(r.gauche, r.haut);
             break;
         }
@@ -554,8 +552,7 @@ bool frmSolidor::Decharge() {
                                      ICONE_QUESTION, this);
             if (b == 2) return false;
             if (b == 0 && !Enregistre(chemin)) {
-                Msg_Dialog(Q(Msg_Dossier_Non_Accessible(Dossier_De(chemin))), "", MSG_OK, 0, ICONE_ERREUR,
-                           this);
+                Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
                 return false;
             }
         } else {

@@ -225,7 +225,10 @@ private:
     // False when `chemin` is read-only and the user does not want to go on.
     bool Poursuit_Si_Lecture_Seule(const std::string& chemin);
     bool Enregistrer_Sous();
+    // Saves the study to `chemin`; on failure the message that says why is
+    // in message_enregistrement_.
     bool Enregistre(const std::string& chemin);
+    std::string message_enregistrement_;
     QString Chemin_Court(const std::string& chemin, int largeur_twips) const;
     std::string Dossier_Initial_Dialogue() const;
     void Active_Menus_Etude_Nommee();

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <cerrno>
 
 #include "core/chemins.h"
 #include "core/fichier_sdr.h"
@@ -166,7 +167,11 @@ void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
 bool frmSolidor::Enregistre(const std::string& chemin) {
     Trace_Debug("mod_FicSdr, CloseFile  " + chemin + ", entré");
     // A file the user may not change is never replaced behind its back.
-    const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement_->text()));
+    // A read-only file is refused as the system refuses a folder.
+    Echec_Ecriture echec{Etape_Ecriture::Creation, EACCES};
+    const bool existait = Existe(chemin);
+    const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement_->text()), echec);
+    message_enregistrement_ = ok ? std::string() : Msg_Echec_Enregistrement(chemin, echec, existait);
     if (ok && Etude_Nommee(chemin)) {
         mnuFileItem_[0]->setEnabled(true);
         mnuFileItem_[4]->setEnabled(true);
@@ -208,7 +213,7 @@ bool frmSolidor::Enregistrer_Sous() {
         }
     }
     if (!Enregistre(choisi)) {
-        Msg_Dialog(Q(Msg_Dossier_Non_Accessible(Dossier_De(choisi))), "", MSG_OK, 0, ICONE_ERREUR, this);
+        Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
         etude_.Fichier_Courant = ancien;
         return false;
     }
@@ -228,7 +233,7 @@ void frmSolidor::Enreg_Modif() {
         return;
     }
     if (!Enregistre(chemin))
-        Msg_Dialog(Q(Msg_Dossier_Non_Accessible(Dossier_De(chemin))), "", MSG_OK, 0, ICONE_ERREUR, this);
+        Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,10 +10,20 @@
 
 namespace solidor {
 
+namespace {
+
+// The toolkit's own notes (in English, about the session, the fonts...)
+// are not the command's business: its output is the results and French
+// messages only.
+void Tait_Messages_Qt(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
 bool Rapport_Pdf(const Etude& etude, const Resultat_Resolution& r, const std::string& chemin, std::string& erreur) {
     if (!QCoreApplication::instance()) {
         // Fonts and painting without any display; the application lives
         // until the process ends.
+        qInstallMessageHandler(&Tait_Messages_Qt);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char nom[] = "solidor";

@@ -11,7 +11,8 @@
 
 namespace solidor {
 
-// Starts the toolkit without a display when no application exists yet.
+// Starts the toolkit without a display when no application exists yet,
+// with its own warnings kept off the terminal.
 bool Rapport_Pdf(const Etude& etude, const Resultat_Resolution& r, const std::string& chemin, std::string& erreur);
 
 }  // namespace solidor

@@ -1,5 +1,6 @@
 #include "core/fenetres/centrage.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -25,6 +26,21 @@ void Garde_Sur_L_Ecran(QWidget& fenetre) {
     const int y = std::max(zone.top(), std::min(cadre.top(), zone.bottom() + 1 - cadre.height()));
     // A window's position is that of its frame.
     if (x != cadre.left() || y != cadre.top()) fenetre.move(x, y + barre);
+}
+
+std::vector<Rectangle_Ecran> Ecrans_Disponibles() {
+    std::vector<Rectangle_Ecran> ecrans;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->availableGeometry();
+        ecrans.push_back({g.left(), g.top(), g.width(), g.height()});
+    }
+    return ecrans;
+}
+
+void Place_Sur_Ecrans(QWidget& fenetre, int gauche, int haut) {
+    const Rectangle_Ecran r = Ramene_Sur_Ecrans({gauche, haut, fenetre.width(), fenetre.height()}, Ecrans_Disponibles());
+    if (r.largeur != fenetre.width() || r.hauteur != fenetre.height()) fenetre.resize(r.largeur, r.hauteur);
+    fenetre.move(r.gauche, r.haut);
 }
 
 }  // namespace solidor

@@ -1,6 +1,8 @@
 // The settings store on QSettings: one INI file for the current user and
 // one for the machine (shared by every user, writable only by root). A key
-// path such as "Software\Solidor\Recent" is a group of the file.
+// path such as "Software\Solidor\Recent" is a group of the file. A file
+// that is not a plain file (a FIFO, a device) is left alone: the values of
+// that scope live in memory for this run (the first run's defaults then).
 #pragma once
 
 #include <QString>
@@ -25,6 +27,7 @@ public:
 
 private:
     QString utilisateur_, machine_;
+    Magasin_Memoire repli_;  // the scopes whose file cannot be used
 };
 
 }  // namespace solidor

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "core/fenetres/menu_surgissant.h"
 #include "core/fenetres/peinture_dessin.h"
 #include "core/trace.h"
+#include "core/fenetres/centrage.h"
 #include "core/twips.h"
 #include "solver/regles_fenetres_resolution.h"
 
@@ -284,13 +284,7 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
     adjustSize();
     if (place.dessus) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        QPoint coin(Px(place.gauche), Px(place.haut));
-        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-            const QRect dispo = ecran->availableGeometry();
-            coin.setX(std::clamp(coin.x(), dispo.left(), std::max(dispo.left(), dispo.right() - width())));
-            coin.setY(std::clamp(coin.y(), dispo.top(), std::max(dispo.top(), dispo.bottom() - height())));
-        }
-        move(coin);
+        Place_Sur_Ecrans(*this, Px(place.gauche), Px(place.haut));
     } else if (principale) {
         move(principale->geometry().center() - QPoint(width() / 2, height() / 2));
     }

@@ -2,11 +2,9 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "core/fenetres/peinture_dessin.h"
 #include "core/texte.h"
 #include "core/trace.h"
+#include "core/fenetres/centrage.h"
 #include "core/twips.h"
 
 namespace solidor {
@@ -92,12 +91,7 @@ frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std:
     Agrandit_Au_Besoin();
     if (place.dessus) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        QPoint coin(Px(place.gauche), Px(place.haut));
-        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-            const QRect dispo = ecran->availableGeometry();
-            if (coin.x() + width() > dispo.right()) coin.setX(std::max(dispo.left(), dispo.right() - width()));
-        }
-        move(coin);
+        Place_Sur_Ecrans(*this, Px(place.gauche), Px(place.haut));
     } else if (principale) {
         move(principale->geometry().center() - QPoint(width() / 2, height() / 2));
     }

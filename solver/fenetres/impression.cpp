@@ -1,5 +1,7 @@
 #include "solver/fenetres/impression.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -7,10 +9,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cmath>
 
 #include "core/fenetres/peinture_dessin.h"
+#include "core/octets_fichier.h"
 #include "core/trace.h"
 
 namespace solidor {
@@ -138,21 +140,35 @@ bool Peint_Rapport(QPagedPaintDevice& appareil, const Rapport& r, const std::opt
     return p.end();
 }
 
-QString Message_Ecriture_Pdf(const QString& chemin) {
-    return QStringLiteral("Impossible d'écrire le rapport dans le fichier ") + chemin + QStringLiteral(" !");
+QString Message_Ecriture_Pdf(const QString& chemin, const std::string& cause, bool existait) {
+    QString m = QStringLiteral("Impossible d'écrire le rapport dans le fichier ") + chemin + QStringLiteral(" !");
+    if (!cause.empty()) {
+        QString c = QString::fromStdString(cause);
+        c[0] = c[0].toUpper();
+        m += '\n' + c + '.';
+    }
+    if (existait) m += QStringLiteral("\nLe fichier existant n'a pas été modifié.");
+    return m;
 }
 
 bool Ecrit_Rapport_Pdf(const QString& chemin, const Etude& etude, Demande_Rapport d,
                        const std::optional<Dessin>& dessin, QString& erreur) {
     Trace_Debug("PrintOK, début");
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        erreur = Message_Ecriture_Pdf(chemin);
+    const std::string cible = chemin.toStdString();
+    const bool existait = QFileInfo(chemin).isFile();
+    // The study being reported on is never replaced by its report (a FIFO,
+    // a device or a folder is refused by the writing itself).
+    if (!etude.Fichier_Courant.empty() && Meme_Fichier(cible, etude.Fichier_Courant)) {
+        erreur = Message_Ecriture_Pdf(chemin, "c'est le fichier de l'étude", true);
         return false;
     }
+    // The whole report in memory first: the file is written only once the
+    // painting has succeeded, and then as a study is saved.
+    QBuffer octets;
+    octets.open(QIODevice::WriteOnly);
     bool ok = false;
     {
-        QPdfWriter pdf(&fichier);
+        QPdfWriter pdf(&octets);
         pdf.setResolution(600);
         pdf.setCreator(QStringLiteral("Solidor"));
         pdf.setTitle(QStringLiteral("Solidor"));
@@ -162,9 +178,14 @@ bool Ecrit_Rapport_Pdf(const QString& chemin, const Etude& etude, Demande_Rappor
         for (const std::string& t : r.traces) Trace_Debug(t);
         ok = Peint_Rapport(pdf, r, dessin);
     }
-    if (!ok || !fichier.commit()) {
-        fichier.cancelWriting();
-        erreur = Message_Ecriture_Pdf(chemin);
+    if (!ok || octets.data().isEmpty()) {
+        erreur = Message_Ecriture_Pdf(chemin, "le rapport n'a pas pu être mis en page", existait);
+        return false;
+    }
+    Echec_Ecriture echec;
+    const QByteArray& donnees = octets.data();
+    if (!Ecrit_Atomique(cible, std::string_view(donnees.constData(), static_cast<std::size_t>(donnees.size())), echec)) {
+        erreur = Message_Ecriture_Pdf(chemin, Cause_Echec_Ecriture(echec), existait);
         return false;
     }
     Trace_Debug("PrintOK, fin");

@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                 fs::resize_file(p, 100u << 20);
             },
             2, ILLISIBLE},
+        // Unexpected failures of the solve: what they were, and no word of a
+        // debug file, which the command line does not write.
+        Cas{"composante_illisible",
+            [](const fs::path& p) { Ecris(p, Remplace(Poutre(), "resultante=XA;YA;0;", "resultante=XA;-YA;0;")); }, 1,
+            "Désolé, erreur d'exécution 13 (Type incompatible (composante -YA)) : l'étude n'est pas résolue.\n"},
+        Cas{"depassement_de_capacite",
+            [](const fs::path& p) { Ecris(p, Remplace(Poutre(), "resultante=0;-500;0;", "resultante=0;-1E308;0;")); },
+            1, "Désolé, erreur d'exécution 6 (Dépassement de capacité) : l'étude n'est pas résolue.\n"},
         Cas{"absent", [](const fs::path&) {}, 2, ILLISIBLE},
         Cas{"dossier", [](const fs::path& p) { fs::create_directories(p); }, 2, ILLISIBLE},
         Cas{"tube", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, 2, ILLISIBLE},

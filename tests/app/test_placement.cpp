@@ -1,9 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "app/placement.h"
+#include "core/twips.h"
 
 using namespace solidor;
 using A = Placement_Lu::Action;
+
+TEST(Placement, LesConversionsNeDebordentPas) {
+    EXPECT_EQ(Px(15), 1);
+    EXPECT_EQ(Px(-22), -1);
+    EXPECT_EQ(Px(-23), -2);
+    EXPECT_EQ(Px(INT_MAX), INT_MAX / 15);
+    EXPECT_EQ(Px(INT_MIN), (INT_MIN - 7LL) / 15);
+    EXPECT_EQ(Tw(100), 1500);
+    EXPECT_EQ(Tw(INT_MAX / 10), INT_MAX);
+    EXPECT_EQ(Tw(INT_MIN / 10), INT_MIN);
+    const Placement_Lu p = Lit_Placement("0;99999999999999999999;1;-99999999999999999999");
+    EXPECT_EQ(p.haut, INT_MAX);
+    EXPECT_EQ(p.hauteur, INT_MIN);
+}
 
 TEST(Placement, LectureDeFenPpale) {
     struct Cas { const char* valeur; A action; int haut, gauche, hauteur; };
@@ -43,7 +60,11 @@ TEST(Placement, RameneSurLesEcrans) {
         {"droite hors de l'écran", {1200, 80, 500, 600}, un, {940, 80, 500, 600}},
         {"loin de tout écran", {150000, 150000, 500, 600}, un, {940, 300, 500, 600}},
         {"haut et gauche négatifs", {-300, -50, 500, 600}, un, {0, 0, 500, 600}},
-        {"plus haute que l'écran", {100, 100, 500, 1200}, un, {100, 0, 500, 1200}},
+        {"plus haute que l'écran", {100, 100, 500, 1200}, un, {100, 0, 500, 900}},
+        {"plus large et plus haute", {-40, -40, 5000, 5000}, un, {0, 0, 1440, 900}},
+        {"aux bornes d'un int", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, un, {0, 0, 1440, 900}},
+        {"aux bornes négatives", {INT_MIN, INT_MIN, 500, 600}, deux, {0, 0, 500, 600}},
+        {"taille négative", {100, 100, -5, -5}, un, {100, 100, 0, 0}},
         {"sur le second écran", {2000, 100, 500, 600}, deux, {2000, 100, 500, 600}},
         {"à cheval, surtout sur le second", {1300, 100, 500, 600}, deux, {1440, 100, 500, 600}},
         {"sous le second écran", {2000, 900, 500, 600}, deux, {2000, 480, 500, 600}},

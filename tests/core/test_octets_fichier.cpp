@@ -192,6 +192,26 @@ long Lecture_Servie(int, void* tampon, std::size_t taille) {
     std::copy_n(Servi.data() + Deja_Servi, n, static_cast<char*>(tampon));
     Deja_Servi += n;
     return static_cast<long>(n);
+
+// What the new file looked like while it was written: its mode, and the
+// name it had in the folder (empty when it had none).
+struct Vu_Pendant {
+    mode_t mode = 0;
+    std::string nom;
+    bool vu = false;
+};
+Vu_Pendant vu_pendant;
+long Ecriture_Observee(int d, const void* octets, std::size_t taille) {
+    struct stat st {};
+    ::fstat(d, &st);
+    vu_pendant.mode = st.st_mode & 07777;
+    char lien[4096] = {};
+    const std::string fd = "/proc/self/fd/" + std::to_string(d);
+    const ssize_t n = ::readlink(fd.c_str(), lien, sizeof lien - 1);
+    const std::string cible = n > 0 ? std::string(lien, static_cast<std::size_t>(n)) : std::string();
+    vu_pendant.nom = st.st_nlink == 0 ? std::string() : fs::path(cible).filename().string();
+    vu_pendant.vu = true;
+    return static_cast<long>(::write(d, octets, taille));
 }
 
 }  // namespace
@@ -227,4 +247,130 @@ TEST_F(Octets, LesOctetsLusSontCeuxQueLeDisqueDonneJusquALaLimite) {
         else
             EXPECT_EQ(octets, "avant") << c.taille_servie;
     }
+}
+
+TEST_F(Octets, UnDisquePleinLaisseLAncienFichierEtLeDit) {
+    const std::string nouveau(20000, 'n');
+    for (std::size_t place : {std::size_t{0}, std::size_t{5}, std::size_t{4096}, std::size_t{19999}}) {
+        SCOPED_TRACE(place);
+        Ecris_Fichier(Chemin("plein.sdr"), "ancien");
+        ::chmod(Chemin("plein.sdr").c_str(), 0640);
+        Echec_Ecriture echec;
+        {
+            const Disque_En_Panne plein(place);
+            EXPECT_FALSE(Ecrit_Atomique(Chemin("plein.sdr"), nouveau, echec));
+        }
+        EXPECT_EQ(echec.etape, Etape_Ecriture::Ecriture);
+        EXPECT_EQ(echec.erreur, ENOSPC);
+        EXPECT_EQ(Cause_Echec_Ecriture(echec), "le disque est plein");
+        EXPECT_EQ(Lis_Fichier(Chemin("plein.sdr")), "ancien");
+        EXPECT_EQ(Mode(Chemin("plein.sdr")), 0640u);
+        EXPECT_TRUE(Autres({"plein.sdr"}).empty());
+    }
+}
+
+TEST_F(Octets, LeNouveauFichierNEstLisibleQueParSonProprietaireTantQuIlEstEcrit) {
+    Ecriture_Systeme ecriture = Ecriture_Courante();
+    for (mode_t mode : {0600, 0644, 0664}) {
+        SCOPED_TRACE(mode);
+        Ecris_Fichier(Chemin("secret.sdr"), "ancien");
+        ::chmod(Chemin("secret.sdr").c_str(), mode);
+        vu_pendant = {};
+        Ecriture_Courante() = &Ecriture_Observee;
+        const bool ok = Ecrit_Atomique(Chemin("secret.sdr"), "nouveau");
+        Ecriture_Courante() = ecriture;
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(vu_pendant.vu);
+        EXPECT_EQ(vu_pendant.mode & 077, 0u);
+        // Unnamed while written, or under a short name.
+        EXPECT_LE(vu_pendant.nom.size(), 12u) << vu_pendant.nom;
+        EXPECT_EQ(Mode(Chemin("secret.sdr")), mode);
+        EXPECT_EQ(Lis_Fichier(Chemin("secret.sdr")), "nouveau");
+        EXPECT_TRUE(Autres({"secret.sdr"}).empty());
+    }
+}
+
+TEST_F(Octets, UnNomLongNeGeneAucunFichierTemporaire) {
+    // The longest names the folder takes are saved and replaced; one
+    // character more is refused for what it is.
+    for (std::size_t longueur : {std::size_t{240}, std::size_t{250}, std::size_t{255}}) {
+        SCOPED_TRACE(longueur);
+        const std::string nom = std::string(longueur - 4, 'e') + ".sdr";
+        ASSERT_TRUE(Ecrit_Atomique(Chemin(nom), "premier"));
+        ASSERT_TRUE(Ecrit_Atomique(Chemin(nom), "second"));
+        EXPECT_EQ(Lis_Fichier(Chemin(nom)), "second");
+        EXPECT_TRUE(Autres({nom}).empty());
+        fs::remove(Chemin(nom));
+    }
+    Echec_Ecriture echec;
+    EXPECT_FALSE(Ecrit_Atomique(Chemin(std::string(252, 'e') + ".sdr"), "x", echec));
+    EXPECT_EQ(echec.erreur, ENAMETOOLONG);
+    EXPECT_EQ(Cause_Echec_Ecriture(echec), "le nom du fichier est trop long");
+    EXPECT_TRUE(Autres({}).empty());
+}
+
+TEST_F(Octets, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansEtreTouche) {
+    ASSERT_EQ(::mkfifo(Chemin("tube").c_str(), 0600), 0);
+    fs::create_symlink(Chemin("tube"), Chemin("lien_tube"));
+    fs::create_directories(Chemin("dossier"));
+    fs::create_symlink(Chemin("boucle_b"), Chemin("boucle_a"));
+    fs::create_symlink(Chemin("boucle_a"), Chemin("boucle_b"));
+    struct Cas { const char* nom; std::string cause; };
+    const Cas cas[] = {
+        {"tube", "ce n'est pas un fichier ordinaire"},
+        {"lien_tube", "ce n'est pas un fichier ordinaire"},
+        {"dossier", "c'est un dossier"},
+        {"boucle_a", "les liens symboliques de ce nom forment une boucle"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Echec_Ecriture echec;
+        EXPECT_FALSE(Ecrit_Atomique(Chemin(c.nom), "x", echec));
+        EXPECT_EQ(echec.etape, Etape_Ecriture::Cible);
+        EXPECT_EQ(Cause_Echec_Ecriture(echec), c.cause);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(Chemin("tube").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(fs::is_symlink(Chemin("lien_tube")));
+    EXPECT_TRUE(fs::is_empty(Chemin("dossier")));
+    EXPECT_TRUE(Autres({"tube", "lien_tube", "dossier", "boucle_a", "boucle_b"}).empty());
+}
+
+TEST_F(Octets, ChaqueEchecDitSaCause) {
+    struct Cas { int erreur; const char* cause; };
+    const Cas cas[] = {
+        {ENOSPC, "le disque est plein"},
+        {EDQUOT, "le quota d'espace disque est atteint"},
+        {EACCES, "le dossier n'est pas accessible en écriture"},
+        {EPERM, "le dossier n'est pas accessible en écriture"},
+        {EROFS, "le disque est en lecture seule"},
+        {ENOENT, "le dossier n'existe pas"},
+        {EIO, "le disque a signalé une erreur d'écriture"},
+        {EPROTO, "erreur du système n° 71"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Cause_Echec_Ecriture({Etape_Ecriture::Ecriture, c.erreur}), c.cause);
+    // A missing folder, seen at the creation of the new file.
+    Echec_Ecriture echec;
+    EXPECT_FALSE(Ecrit_Atomique(Chemin("absent/x.sdr"), "x", echec));
+    EXPECT_EQ(echec.etape, Etape_Ecriture::Creation);
+    EXPECT_EQ(Cause_Echec_Ecriture(echec), "le dossier n'existe pas");
+    // The forced failures say which step failed.
+    for (Etape_Ecriture etape : {Etape_Ecriture::Creation, Etape_Ecriture::Ecriture, Etape_Ecriture::Droits,
+                                 Etape_Ecriture::Synchronisation, Etape_Ecriture::Renommage}) {
+        Echec_Ecriture e;
+        EXPECT_FALSE(Ecrit_Atomique(Chemin("force.sdr"), "x", e, etape));
+        EXPECT_EQ(e.etape, etape);
+        EXPECT_EQ(e.erreur, EIO);
+    }
+}
+
+TEST_F(Octets, MemeFichierParUnLienOuUnAutreChemin) {
+    Ecris_Fichier(Chemin("a.sdr"), "a");
+    Ecris_Fichier(Chemin("b.sdr"), "b");
+    fs::create_symlink(Chemin("a.sdr"), Chemin("lien.pdf"));
+    EXPECT_TRUE(Meme_Fichier(Chemin("a.sdr"), Chemin("lien.pdf")));
+    EXPECT_TRUE(Meme_Fichier(Chemin("a.sdr"), (dossier_.chemin() / "." / "a.sdr").string()));
+    EXPECT_FALSE(Meme_Fichier(Chemin("a.sdr"), Chemin("b.sdr")));
+    EXPECT_FALSE(Meme_Fichier(Chemin("a.sdr"), Chemin("absent.sdr")));
 }

@@ -9,7 +9,12 @@
 #include <iterator>
 #include <string>
 
+#include <algorithm>
+#include <cerrno>
+
 #include <unistd.h>
+
+#include "core/octets_fichier.h"
 
 namespace solidor::test {
 
@@ -55,6 +60,40 @@ private:
     }
 
     std::filesystem::path chemin_;
+};
+
+// A failing disk for the saves, while it lives: the writes pass for
+// `place` bytes, then fail with `erreur` (ENOSPC: a full file system).
+class Disque_En_Panne {
+public:
+    explicit Disque_En_Panne(std::size_t place, int erreur = ENOSPC) : avant_(Ecriture_Courante()) {
+        Place() = place;
+        Erreur() = erreur;
+        Ecriture_Courante() = &Ecrit;
+    }
+    ~Disque_En_Panne() { Ecriture_Courante() = avant_; }
+    Disque_En_Panne(const Disque_En_Panne&) = delete;
+    Disque_En_Panne& operator=(const Disque_En_Panne&) = delete;
+
+private:
+    static std::size_t& Place() {
+        static std::size_t place = 0;
+        return place;
+    }
+    static int& Erreur() {
+        static int erreur = ENOSPC;
+        return erreur;
+    }
+    static long Ecrit(int d, const void* octets, std::size_t taille) {
+        if (Place() == 0) {
+            errno = Erreur();
+            return -1;
+        }
+        const std::size_t n = std::min(taille, Place());
+        Place() -= n;
+        return static_cast<long>(::write(d, octets, n));
+    }
+    Ecriture_Systeme avant_;
 };
 
 }  // namespace solidor::test

@@ -435,4 +435,16 @@ TEST(Trace, UneGrandeEtudeNeDepassePasLaBorne) {
     EXPECT_EQ(t.substr(t.size() - coupure.size()), coupure);
     EXPECT_EQ(Resoudre(e, {}).refus->texte, "Système impossible à résoudre.");
     EXPECT_EQ(trace.Contenu(), t);
+    // A second start and the same solve: the full file moves aside, and the
+    // two files together hold at most twice the bound (compared by size and
+    // ends: the texts are large).
+    Trace_Programme().Configure(true, dossier, borne);
+    EXPECT_EQ(Resoudre(e, {}).refus->texte, "Système impossible à résoudre.");
+    const std::string precedent = Lis_Fichier(Trace_Programme().Chemin_Precedent());
+    const std::string courant = trace.Contenu();
+    EXPECT_TRUE(precedent.starts_with(t));
+    EXPECT_LE(precedent.size(), borne);
+    EXPECT_LE(courant.size(), borne);
+    EXPECT_TRUE(courant.ends_with(coupure));
+    EXPECT_LE(courant.size() + precedent.size(), 2 * borne);
 }

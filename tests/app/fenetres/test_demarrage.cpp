@@ -234,7 +234,12 @@ TEST(Demarrage, LaFenetreRevientLaOuElleEtait) {
 }
 
 TEST(Demarrage, UnePlaceHorsDeLEcranEstRameneeDessus) {
-    for (const char* place : {"0;1500000;1500000;8100", "0;90000;1500;8100", "0;1500;90000;8100"}) {
+    // Off the screen, too tall, or numbers at the ends of what an int holds
+    // (a damaged setting): the whole frame on the screen, title and menus
+    // within reach.
+    for (const char* place : {"0;1500000;1500000;8100", "0;90000;1500;8100", "0;1500;90000;8100",
+                              "0;1500;1500;2000000000", "0;2147483647;2147483647;2147483647",
+                              "0;1500;1500;-2147483648", "0;99999999999999999999;1;99999999999999999999"}) {
         Banc b(true);
         b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
         b.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_ppale", place);

@@ -3,6 +3,9 @@
 // keeps the file and the study as they were.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -19,6 +22,7 @@
 #include <QMenu>
 
 #include "core/fichier_sdr.h"
+#include "tests/outils/fichiers_test.h"
 #include "tests/outils/banc.h"
 #include "core/fenetres/barre_etat.h"
 #include "core/cp1252.h"
@@ -132,23 +136,66 @@ TEST_F(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
     EXPECT_EQ(Contenu(cible), Etude_De(4, "Protege"));
 }
 
-TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtude) {
+// Each failed save says its own cause; the file and the study stay as they were.
+TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtudeEtDitPourquoi) {
     const QString source = Ecrit_Et_Ouvre("source.sdr", Etude_De(3));
-    const Etude avant = b.etude;
-    // A folder stands where the file should go: the write fails.
+    const QString autre = b.Ecrit_Etude("autre.sdr", Etude_De(4, "Autre"));
     QDir(b.Documents()).mkdir("dossier.sdr");
-    b.dialogues.fichiers = {b.Documents() + "dossier.sdr"};
-    b.dialogues.boutons = {0};
-    f.mnuFileItem(2)->trigger();
-    const Demande_Message& m = b.dialogues.messages.back();
-    EXPECT_EQ(m.texte, "Le dossier \n      " + b.Documents() +
-                           "\n n'est pas accessible en écriture.\n\nContactez le propriétaire du dossier ou un "
-                           "administrateur.");
-    EXPECT_EQ(m.icone, 103);
-    EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
-    EXPECT_EQ(f.windowTitle(), "Solidor - " + source);
-    EXPECT_EQ(b.etude.Tab_AM, avant.Tab_AM);
-    EXPECT_EQ(Contenu(source), Etude_De(3));
+    b.etude.Tab_AM[1].pt = "A;5;0;0;";
+    const Etude avant = b.etude;
+    const QString intact = "\n\nLe fichier existant n'a pas été modifié.";
+    struct Cas { QString cible; int erreur; QString message; };
+    const Cas cas[] = {
+        {b.Documents() + "dossier.sdr", 0,
+         "Le fichier \n      " + b.Documents() + "dossier.sdr\n n'a pas pu être enregistré : c'est un dossier."},
+        {autre, ENOSPC, "Le fichier \n      " + autre + "\n n'a pas pu être enregistré : le disque est plein." + intact},
+        {autre, EDQUOT,
+         "Le fichier \n      " + autre + "\n n'a pas pu être enregistré : le quota d'espace disque est atteint." + intact},
+        {autre, EIO,
+         "Le fichier \n      " + autre + "\n n'a pas pu être enregistré : le disque a signalé une erreur d'écriture." +
+             intact},
+        {b.Documents() + "neuf.sdr", ENOSPC,
+         "Le fichier \n      " + b.Documents() + "neuf.sdr\n n'a pas pu être enregistré : le disque est plein."},
+        // The system refuses the folder: the folder's own message.
+        {autre, EACCES,
+         "Le dossier \n      " + b.Documents() +
+             "\n n'est pas accessible en écriture.\n\nContactez le propriétaire du dossier ou un administrateur."},
+    };
+    const QStringList noms = QDir(b.Documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.message.toStdString());
+        b.dialogues.fichiers = {c.cible};
+        b.dialogues.boutons = {0};
+        {
+            const Disque_En_Panne panne(c.erreur != 0 ? 0 : SIZE_MAX, c.erreur);
+            f.mnuFileItem(2)->trigger();
+        }
+        const Demande_Message& m = b.dialogues.messages.back();
+        EXPECT_EQ(m.texte, c.message);
+        EXPECT_EQ(m.icone, 103);
+        EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
+        EXPECT_EQ(f.windowTitle(), "Solidor - " + source);
+        EXPECT_EQ(b.etude.Tab_AM, avant.Tab_AM);
+        EXPECT_EQ(Contenu(source), Etude_De(3));
+        EXPECT_EQ(Contenu(autre), Etude_De(4, "Autre"));
+        EXPECT_EQ(QDir(b.Documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), noms);
+    }
+}
+
+// A name as long as the folder takes is saved, and saved again over itself.
+TEST_F(Fichier, UnNomTresLongSEnregistre) {
+    const QString source = Ecrit_Et_Ouvre("source.sdr", Etude_De(3));
+    const QString cible = b.Documents() + QString(251, 'e') + ".sdr";
+    for (int fois = 0; fois < 2; ++fois) {
+        b.dialogues.fichiers = {cible};
+        b.dialogues.boutons = {0};
+        b.dialogues.messages.clear();
+        f.mnuFileItem(2)->trigger();
+        EXPECT_EQ(b.etude.Fichier_Courant, cible.toStdString());
+        EXPECT_EQ(Contenu(cible), Contenu(source));
+        EXPECT_EQ(b.dialogues.Textes(), fois == 0 ? QStringList() : QStringList{"Ecraser le fichier existant ?"});
+    }
+    EXPECT_EQ(QDir(b.Documents()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(Fichier, SansTitreRedemandeLeNom) {
@@ -201,7 +248,8 @@ TEST_F(Fichier, QuitterEnregistreLaSauvegardeRateeGardeLaFenetre) {
     QDir(b.Documents()).mkdir("etude.sdr");  // the file can no longer be written
     b.dialogues.boutons = {0, 0};
     EXPECT_FALSE(f.close());
-    EXPECT_TRUE(b.dialogues.messages.back().texte.startsWith("Le dossier \n"));
+    EXPECT_EQ(b.dialogues.messages.back().texte,
+              "Le fichier \n      " + chemin + "\n n'a pas pu être enregistré : c'est un dossier.");
     EXPECT_EQ(b.etude.Compteur_Modif, 2);
 }
 

@@ -21,8 +21,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/fenetres/branchement_resultats.h"
 #include "app/fenetres/branchement_solveur.h"
 #include "app/fenetres/rapport_ligne_commande.h"
+#include "core/octets_fichier.h"
 #include "core/fenetres/barre_etat.h"
 #include "core/reglages_programme.h"
 #include "geometry/fenetres/frm_graph.h"
@@ -30,6 +37,7 @@
 #include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/frm_equation.h"
 #include "tests/outils/banc.h"
+#include "tests/outils/fichiers_test.h"
 #include "tests/outils/legendes.h"
 #include "tests/outils/lance_solidor.h"
 
@@ -404,24 +412,122 @@ TEST_F(Resultats, PdfDansLeFichierChoisiAuDialogueDImpression) {
     EXPECT_FALSE(QFileInfo::exists(propose));
 }
 
+namespace {
+
+// The names in a folder.
+QStringList Contenu(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray Octets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A report of yesterday at `chemin`.
+void Ecrit_Ancien_Rapport(const QString& chemin) {
+    QFile a(chemin);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write("%PDF-1.4 le bon rapport d'hier\n%%EOF\n");
+}
+
+}  // namespace
+
 TEST_F(Resultats, RapportImpossibleSansFichierAMoitieEcrit) {
     const QString etude = banc.Copie_Exemple("poutre_plane.sdr");
-    // An existing report is kept when the new one cannot be written over it.
     const QString dossier = banc.Documents() + "un_dossier.pdf";
     QDir().mkpath(dossier);
-    for (const QString& sortie : {banc.Documents() + "absent/rapport.pdf", dossier}) {
+    const QString tube = banc.Documents() + "tube.pdf";
+    ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+    const QString lien_etude = banc.Documents() + "lien_etude.pdf";
+    QFile::link(etude, lien_etude);
+    const QString ancien = banc.Documents() + "ancien.pdf";
+    Ecrit_Ancien_Rapport(ancien);
+    const QByteArray octets_etude = Octets(etude), octets_ancien = Octets(ancien);
+    const QStringList avant = Contenu(banc.Documents());
+    struct Cas {
+        QString sortie;
+        std::size_t place;  // bytes left on the disk
+        std::string fin;    // the message after the path
+    };
+    const std::string intact = "\nLe fichier existant n'a pas été modifié.\n";
+    const Cas cas[] = {
+        {banc.Documents() + "absent/rapport.pdf", SIZE_MAX, " !\nLe dossier n'existe pas.\n"},
+        {dossier, SIZE_MAX, " !\nC'est un dossier.\n"},
+        {tube, SIZE_MAX, " !\nCe n'est pas un fichier ordinaire.\n"},
+        {etude, SIZE_MAX, " !\nC'est le fichier de l'étude." + intact},
+        {lien_etude, SIZE_MAX, " !\nC'est le fichier de l'étude." + intact},
+        {ancien, 0, " !\nLe disque est plein." + intact},
+        {ancien, 12 * 1024, " !\nLe disque est plein." + intact},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sortie.toStdString() + " " + std::to_string(c.place));
         std::string erreurs;
-        EXPECT_EQ(Ligne_Commande({"--resoudre", etude, "--rapport", sortie}, erreurs), 3) << sortie.toStdString();
-        EXPECT_EQ(erreurs, "Impossible d'écrire le rapport dans le fichier " + sortie.toStdString() + " !\n");
-        EXPECT_FALSE(QFileInfo(sortie).isFile());
+        const int code = [&] {
+            const test::Disque_En_Panne plein(c.place);
+            return Ligne_Commande({"--resoudre", etude, "--rapport", c.sortie}, erreurs);
+        }();
+        EXPECT_EQ(code, 3);
+        EXPECT_EQ(erreurs, "Impossible d'écrire le rapport dans le fichier " + c.sortie.toStdString() + c.fin);
+        // Every file as it was, and nothing left beside them.
+        EXPECT_EQ(Octets(etude), octets_etude);
+        EXPECT_EQ(Octets(ancien), octets_ancien);
+        EXPECT_EQ(Contenu(banc.Documents()), avant);
+        EXPECT_TRUE(QFileInfo(dossier).isDir());
+        EXPECT_TRUE(Contenu(dossier).isEmpty());
+        EXPECT_FALSE(QFileInfo(tube).isFile());
     }
-    EXPECT_TRUE(QFileInfo(dossier).isDir());
-    EXPECT_FALSE(QFileInfo::exists(banc.Documents() + "absent"));
-    // A study refused by the solver writes no report.
+    // With room on the disk, the same report replaces the old one.
     std::string erreurs;
+    EXPECT_EQ(Ligne_Commande({"--resoudre", etude, "--rapport", ancien}, erreurs), 0) << erreurs;
+    EXPECT_TRUE(Octets(ancien).startsWith("%PDF"));
+    EXPECT_GT(Octets(ancien).size(), octets_ancien.size());
+    EXPECT_EQ(Contenu(banc.Documents()), avant);
+    // A study refused by the solver writes no report.
     EXPECT_EQ(Ligne_Commande({"--resoudre", etude, "--rapport"}, erreurs), 2);
     EXPECT_EQ(Ligne_Commande({"--resoudre", etude, "--rapport", "a.pdf", "--rapport", "b.pdf"}, erreurs), 2);
     EXPECT_EQ(erreurs.rfind("Option répétée : --rapport", 0), 0u);
+}
+
+// Printing to a PDF file from the window fails as the command line does:
+// the message names the cause, the dialog stays open, the file is kept.
+TEST_F(Resultats, PdfDeLaFenetreImpossibleGardeLeFichierEtLeDit) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    const QString etude = QString::fromStdString(f.etude().Fichier_Courant);
+    const QString lien_etude = banc.Documents() + "lien_etude.pdf";
+    QFile::link(etude, lien_etude);
+    const QString ancien = banc.Documents() + "ancien.pdf";
+    Ecrit_Ancien_Rapport(ancien);
+    const QByteArray octets_etude = Octets(etude), octets_ancien = Octets(ancien);
+    const QStringList avant = Contenu(banc.Documents());
+    struct Cas { QString sortie; bool disque_plein; QString cause; };
+    const Cas cas[] = {
+        {lien_etude, false, "C'est le fichier de l'étude."},
+        {ancien, true, "Le disque est plein."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sortie.toStdString());
+        banc.dialogues.messages.clear();
+        banc.dialogues.fichiers = {c.sortie};
+        bool ouvert_apres = false;
+        sur_impression = [&](frmchoixprint& p) {
+            {
+                const test::Disque_En_Panne plein(c.disque_plein ? 0 : SIZE_MAX);
+                p.btcoksup->click();
+            }
+            ouvert_apres = p.isVisible();
+            p.btcanulsup->click();
+        };
+        f.mnuprint->trigger();
+        EXPECT_TRUE(ouvert_apres);
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+        EXPECT_EQ(banc.dialogues.messages[0].texte, "Impossible d'écrire le rapport dans le fichier " + c.sortie + " !\n" +
+                                                        c.cause + "\nLe fichier existant n'a pas été modifié.");
+        EXPECT_EQ(banc.dialogues.messages[0].icone, 103);
+        EXPECT_EQ(Octets(etude), octets_etude);
+        EXPECT_EQ(Octets(ancien), octets_ancien);
+        EXPECT_EQ(Contenu(banc.Documents()), avant);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "core/reglages.h"
 #include "solver/fenetres/frm_equation.h"
 #include "solver/fenetres/frm_pt_de_calcul.h"
@@ -92,4 +95,20 @@ TEST(FrmEquation, TextesEtToujoursVisible) {
     EXPECT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
     delete g;
     EXPECT_EQ(aff_eq, 0);
+}
+
+// A remembered place far off the screens (a damaged setting): the window
+// opens on the screen all the same.
+TEST(FrmEquation, UnePlaceRetenueHorsDeLEcranEstRameneeDessus) {
+    Etude e;
+    Equations_PFS eq;
+    eq.lignes = {"XA = 0", "YA = 0", "0 = 0", "0 = 0", "0 = 0", "0 = 0"};
+    for (const char* place : {"1;100000;100000", "1;-100000;-100000", "1;99999999999999999999;0", "1;0;-99999999"}) {
+        Magasin_Memoire m;
+        m.Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_equat", place);
+        std::int16_t aff_eq = 0;
+        frmequation f(e, eq, "S", "A", m, aff_eq);
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(ecran.contains(f.geometry())) << place;
+    }
 }
