@@ -192,6 +192,7 @@ long Lecture_Servie(int, void* tampon, std::size_t taille) {
     std::copy_n(Servi.data() + Deja_Servi, n, static_cast<char*>(tampon));
     Deja_Servi += n;
     return static_cast<long>(n);
+}
 
 // What the new file looked like while it was written: its mode, and the
 // name it had in the folder (empty when it had none).

@@ -518,7 +518,7 @@ TEST_F(Resultats, PdfDeLaFenetreImpossibleGardeLeFichierEtLeDit) {
             ouvert_apres = p.isVisible();
             p.btcanulsup->click();
         };
-        f.mnuprint->trigger();
+        f.mnuprint()->trigger();
         EXPECT_TRUE(ouvert_apres);
         ASSERT_EQ(banc.dialogues.messages.size(), 1u);
         EXPECT_EQ(banc.dialogues.messages[0].texte, "Impossible d'écrire le rapport dans le fichier " + c.sortie + " !\n" +
