@@ -17,6 +17,7 @@
 #include "entry/editeur_am.h"
 #include "entry/entree_modifier.h"
 #include "geometry/dessin_resultats.h"
+#include "app/dialogues_editeur.h"
 #include "geometry/dialogue_denture.h"
 #include "geometry/direction_axe.h"
 #include "geometry/repere_local.h"
@@ -32,33 +33,14 @@ using namespace solidor;
 // Every message of a dialog is answered by its first button.
 int Premier_Bouton(const Message_Geometrie&) { return 0; }
 
-Reglages_Geometrie Reglages_De(const Editeur_AM& ed) {
-    Reglages_Geometrie g;
-    g.liaisons = ed.options.liaisons_noms;
-    g.type_pb = ed.etude.Type_Pb;
-    g.type_plan = ed.etude.Type_Plan;
-    return g;
-}
+Reglages_Geometrie Reglages_De(const Editeur_AM& ed) { return Reglages_De(ed, Reglages_Geometrie{}.tolerance); }
 
-void Ecrit(Editeur_AM& ed, const Resultat_Geometrie& r) {
-    Retour_Dialogue retour;
-    for (int i = 1; i <= 6; ++i)
-        if (r.ecrit[i]) retour.composantes[i] = r.exactes[i];
-    retour.description = r.description;
-    retour.Ind_Type = r.ind_type;
-    retour.Ind_Menu = r.ind_menu.value_or(ed.Ind_Menu);
-    ed.Ecrit_Retour(retour);
-}
+void Ecrit(Editeur_AM& ed, const Resultat_Geometrie& r) { ed.Ecrit_Retour(Retour_De(r, ed.Ind_Menu)); }
 
 // The dialog of a catalogue entry, opened from the editor and confirmed
 // as it was filled from the action.
 void Ouvre_Dialogue(Editeur_AM& ed, const Article_Catalogue& a) {
-    Action_Editee action;
-    action.point = ed.txtcoord[0];
-    action.ind_type = ed.Ind_Type;
-    action.ind_menu = ed.Ind_Menu;
-    action.modification = ed.BtcModifClick == -1;
-    action.torseur = ed.Torseur_Saisi;
+    const Action_Editee action = Action_De(ed);
     switch (a.dialogue) {
         case Dialogue_Catalogue::Direction: {
             Direction_Axe d(Reglages_De(ed), &Premier_Bouton);
@@ -83,26 +65,9 @@ void Ouvre_Dialogue(Editeur_AM& ed, const Article_Catalogue& a) {
             break;
         }
         case Dialogue_Catalogue::Denture: {
-            Dialogue_Denture::Ouverture o;
-            o.Typ_Dent = a.Typ_Dent;
-            o.Type_Plan = ed.Plan() ? ed.etude.Type_Plan : 3;
-            o.nom_point = ed.txtcoord[0];
-            o.Point_Saisi = ed.Point_Saisi;
-            o.modification = ed.Ind_Type == 4 && ed.BtcModifClick != 0;
-            o.Text_Cde = ed.Text_Cde;
-            for (int i = 1; i <= 3; ++i) o.resultante[i] = ed.Torseur_Saisi[i];
-            Dialogue_Denture d(o);
+            Dialogue_Denture d(Ouverture_Denture(ed, a.Typ_Dent, Dialogue_Denture::Ouverture{}.tolerance));
             const auto r = d.Termine();
-            if (const auto* e = std::get_if<Ecriture_Denture>(&r)) {
-                Retour_Dialogue retour;
-                for (int i = 1; i <= 6; ++i) retour.composantes[i] = e->torseur[i].exacte;
-                for (int i = 1; i <= 3; ++i) retour.coordonnees[i] = e->point[i].exacte;
-                retour.description = e->description;
-                retour.Ind_Type = 4;
-                retour.Ind_Menu = e->Ind_Menu;
-                retour.Text_Cde = e->Text_Cde;
-                ed.Ecrit_Retour(retour);
-            }
+            if (const auto* e = std::get_if<Ecriture_Denture>(&r)) ed.Ecrit_Retour(Retour_De(*e));
             break;
         }
         case Dialogue_Catalogue::Particuliere: {

@@ -1,5 +1,7 @@
 #include "app/fenetres/branchement_denture.h"
 
+#include "app/dialogues_editeur.h"
+
 #include "core/reglages_programme.h"
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_calc.h"
@@ -10,29 +12,14 @@ namespace solidor {
 namespace {
 
 void Ouvre_Denture(frmAM& editeur, const Article_Catalogue& entree) {
-    Editeur_AM& ed = editeur.Editeur();
-    Dialogue_Denture::Ouverture o;
-    o.Typ_Dent = entree.Typ_Dent;
-    o.Type_Plan = ed.Plan() ? ed.etude.Type_Plan : 3;
-    o.nom_point = ed.txtcoord[0];
-    o.Point_Saisi = ed.Point_Saisi;
-    o.modification = ed.Ind_Type == 4 && ed.BtcModifClick != 0;
-    o.Text_Cde = ed.Text_Cde;
-    for (int i = 1; i <= 3; ++i) o.resultante[i] = ed.Torseur_Saisi[i];
-    o.tolerance = Reglages_Courants().Tolerance_Verif;
+    const Editeur_AM& ed = editeur.Editeur();
+    const Dialogue_Denture::Ouverture o = Ouverture_Denture(ed, entree.Typ_Dent, Reglages_Courants().Tolerance_Verif);
     Options_frmdenture options;
     options.fichier_aide = Fichier_Aide_Saisie(editeur.Options().fichier_aide);
     options.principale = editeur.parentWidget();
     const auto r = Ouvre_frmdenture(o, &editeur, options);
     if (!r) return;
-    Retour_Dialogue retour;
-    for (int i = 1; i <= 6; ++i) retour.composantes[i] = r->torseur[i].exacte;
-    for (int i = 1; i <= 3; ++i) retour.coordonnees[i] = r->point[i].exacte;
-    retour.description = r->description;
-    retour.Ind_Type = 4;
-    retour.Ind_Menu = r->Ind_Menu;
-    retour.Text_Cde = r->Text_Cde;
-    editeur.Ecrit_Retour(retour);
+    editeur.Ecrit_Retour(Retour_De(*r));
 }
 
 }  // namespace

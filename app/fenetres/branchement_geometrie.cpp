@@ -1,5 +1,7 @@
 #include "app/fenetres/branchement_geometrie.h"
 
+#include "app/dialogues_editeur.h"
+
 #include "core/reglages_programme.h"
 #include "entry/calculette.h"
 #include "entry/catalogue.h"
@@ -16,35 +18,10 @@ namespace {
 
 QString Fichier_Aide() { return QString::fromStdString(Reglages_Courants().Fichier_Aide); }
 
-Reglages_Geometrie Reglages_De(const Editeur_AM& ed) {
-    Reglages_Geometrie g;
-    g.tolerance = Reglages_Courants().Tolerance_Verif;
-    g.liaisons = ed.options.liaisons_noms;
-    g.type_pb = ed.etude.Type_Pb;
-    g.type_plan = ed.etude.Type_Plan;
-    return g;
-}
-
-Action_Editee Action_De(const Editeur_AM& ed) {
-    Action_Editee a;
-    a.point = ed.txtcoord[0];
-    a.ind_type = ed.Ind_Type;
-    a.ind_menu = ed.Ind_Menu;
-    a.modification = ed.BtcModifClick == -1;
-    a.torseur = ed.Torseur_Saisi;
-    return a;
-}
+Reglages_Geometrie Reglages_De(const Editeur_AM& ed) { return Reglages_De(ed, Reglages_Courants().Tolerance_Verif); }
 
 // What a geometry dialog's "Terminé" gave, written into the editor.
-void Ecrit(frmAM& editeur, const Resultat_Geometrie& r) {
-    Retour_Dialogue retour;
-    for (int i = 1; i <= 6; ++i)
-        if (r.ecrit[i]) retour.composantes[i] = r.exactes[i];
-    retour.description = r.description;
-    retour.Ind_Type = r.ind_type;
-    retour.Ind_Menu = r.ind_menu.value_or(editeur.Editeur().Ind_Menu);
-    editeur.Ecrit_Retour(retour);
-}
+void Ecrit(frmAM& editeur, const Resultat_Geometrie& r) { editeur.Ecrit_Retour(Retour_De(r, editeur.Editeur().Ind_Menu)); }
 
 void Ouvre_Direction(frmAM& editeur, const Article_Catalogue& entree) {
     const Editeur_AM& ed = editeur.Editeur();
