@@ -72,4 +72,8 @@ const std::string TITRE_NOUVEAU_NOM = "Changer le nom du système isolé";
 const std::string VOLET_AIDE_F1 = "\t...Appuyer sur F1 pour l'aide...";
 const std::string VOLET_CLICK_DROIT = "\t...Click droit sur les champs bleus...";
 
+std::string Msg_Recuperer(const std::string& etude, const std::string& date) {
+    return "Solidor s'est arrêté sans enregistrer l'étude « " + etude + " » modifiée le " + date + " . La récupérer ?";
+}
+
 }  // namespace solidor

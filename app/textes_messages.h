@@ -37,6 +37,9 @@ extern const std::string TITRE_OUVRIR;
 extern const std::string TITRE_ENREGISTRER;
 extern const std::string FILTRE_SDR;
 
+// A study left unsaved by a program that stopped: its name and the date of the copy.
+std::string Msg_Recuperer(const std::string& etude, const std::string& date);
+
 // Set-up zone and actions board.
 extern const std::string MSG_UNE_ACTION;
 extern const std::string MSG_RENSEIGNEZ;

@@ -129,8 +129,10 @@ Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defau
     return Ouvre_Contenu(etude, Cp1252_Vers_Utf8(octets), chemin, defauts);
 }
 
-Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const std::string& chemin,
-                                 const Defauts_Etude& defauts) {
+namespace {
+
+// The study from `contenu`, or from the untitled defaults when `lu` is false.
+Resultat_Ouverture Charge_Contenu(Etude& etude, std::string_view contenu, bool lu, const Defauts_Etude& defauts) {
     Resultat_Ouverture r;
     const Index_Cles index(contenu);
     auto non_conforme = [&r]() {
@@ -144,7 +146,7 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
     };
     etude.Limite_AM = 0;
     auto& p = etude.Param;
-    const bool nommee = Etude_Nommee(chemin);
+    const bool nommee = lu;
     long nb_eqsup = 0;
     long toutes = 0;
     if (!nommee) {
@@ -232,6 +234,19 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
     r.valider = !r.boite_nom.empty() && !r.boite_nb.empty() && !etude.Type_Pb.empty();
     r.nommee = nommee;
     etude.Compteur_Modif = 0;
+    return r;
+}
+
+}  // namespace
+
+Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const std::string& chemin,
+                                 const Defauts_Etude& defauts) {
+    return Charge_Contenu(etude, contenu, Etude_Nommee(chemin), defauts);
+}
+
+Resultat_Ouverture Relit_Contenu(Etude& etude, std::string_view contenu, const Defauts_Etude& defauts) {
+    Resultat_Ouverture r = Charge_Contenu(etude, contenu, true, defauts);
+    r.nommee = false;
     return r;
 }
 

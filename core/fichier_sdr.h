@@ -82,6 +82,10 @@ Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defau
 // The same from a file's text (UTF-8) already read.
 Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const std::string& chemin,
                                  const Defauts_Etude& defauts);
+// The same, reading the text whatever the path: a study brought back as it
+// was (undone, redone, or recovered after a crash), saved or untitled. Its
+// `nommee` is false: the caller knows the study's path.
+Resultat_Ouverture Relit_Contenu(Etude& etude, std::string_view contenu, const Defauts_Etude& defauts);
 
 // The whole text of the study file (UTF-8, CR LF line ends). `nom_systeme`
 // is the text of the main window's name box.

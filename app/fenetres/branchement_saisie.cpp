@@ -40,7 +40,7 @@ void Ouvre_Suppression(frmSolidor& f) {
     Etude& etude = f.etude();
     const int dernier = etude.Nbre_AM;
     Options_frmsupprimer o;
-    o.apres_suppression = [&f, dernier](int) { f.Apres_Suppression(dernier); };
+    o.apres_suppression = [&f, dernier](int supprimee) { f.Apres_Suppression(dernier, supprimee); };
     Ouvre_frmsupprimer(etude, &f, o);
 }
 

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <cstdlib>
 
 #include "core/aide.h"
 #include "core/chemins.h"
 #include "app/fenetres/frm_solidor.h"
 #include "app/fenetres/frm_splash.h"
 #include "app/association.h"
+#include "app/recuperation.h"
 #include "app/textes_messages.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/magasin_qsettings.h"
@@ -37,7 +39,9 @@ void Apres_Chargement(frmSolidor& f, bool ligne_commande) {
     if (!petite_police)
         Msg_Dialog(QString::fromStdString(MSG_PETITES_POLICES), QString::fromStdString(TITRE_REGLAGE_SYSTEME),
                    MSG_OK, 0, ICONE_INFORMATION, &f);
-    if (f.magasin().Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "splash") == "0" && !ligne_commande) {
+    // A study that a program left unsaved when it stopped, brought back.
+    const bool recuperee = f.Propose_Recuperation();
+    if (f.magasin().Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "splash") == "0" && !ligne_commande && !recuperee) {
         frmsplash d(f, false);
         Montre_Modal(d);
     }
@@ -67,6 +71,7 @@ int Lance_Programme(QApplication& app, const QString& ligne) {
     });
 
     frmSolidor fenetre(Etude_Programme(), r, magasin, ligne, Branchements_Programme());
+    fenetre.Active_Recuperation(Dossier_Recuperation(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
     if (!fenetre.Charge()) return 0;
     Apres_Chargement(fenetre, !ligne.isEmpty());
     Trace_Debug("Solidor, Main, sortie");

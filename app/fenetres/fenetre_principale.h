@@ -14,9 +14,10 @@ class frmSolidor;
 int Lance_Programme(QApplication& app, const QString& ligne);
 
 // The steps that follow the main window's load: shows it, says when the
-// help file is missing or the screen is not set to 96 dots per inch, and
-// shows the start-up dialog unless told not to (or a study was named on the
-// command line).
+// help file is missing or the screen is not set to 96 dots per inch, offers
+// to bring back a study left unsaved by a program that stopped, and shows
+// the start-up dialog unless told not to (or a study was named on the
+// command line, or brought back).
 void Apres_Chargement(frmSolidor& fenetre, bool ligne_commande);
 
 // Makes the program's own pictures available (icons, drawings).

@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <cmath>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@
 #include "app/fenetres/frm_splash.h"
 #include "app/fenetres/frm_units.h"
 #include "app/placement.h"
+#include "app/recuperation.h"
 #include "app/textes_messages.h"
 #include "core/fenetres/barre_etat.h"
 #include "core/fenetres/centrage.h"
@@ -116,7 +118,10 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
         connect(&resultats_, &Resultats_Etude::Detail_Demande, this, &frmSolidor::mnuDetail_Click);
 }
 
-frmSolidor::~frmSolidor() = default;
+frmSolidor::~frmSolidor() {
+    // The history empties itself as the window goes: nothing is left to follow.
+    historique_->disconnect(this);
+}
 
 // ---------------------------------------------------------------------------
 // Construction of the controls
@@ -125,8 +130,8 @@ void frmSolidor::Cree_Menus() {
     QMenuBar* m = menuBar();
     mnuFichier_ = m->addMenu("&Fichier");
     static const char* const fichier[] = {"&Nouveau", "&Ouvrir...", "&Enregistrer sous...", nullptr, "E&diter..."};
-    static const QKeySequence touches[] = {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
-                                           {}, {}};
+    static const QKeySequence touches[] = {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"),
+                                           QKeySequence("Ctrl+Shift+S"), {}, {}};
     for (int i = 0; i < 5; ++i) {
         if (!fichier[i]) {
             mnuFileItem_[i] = mnuFichier_->addSeparator();
@@ -137,6 +142,11 @@ void frmSolidor::Cree_Menus() {
         connect(mnuFileItem_[i], &QAction::triggered, this, [this, i] { mnuFileItem_Click(i); });
     }
     mnuFileItem_[4]->setVisible(false);
+    // Saved in place with the key every editor uses.
+    mnuEnregistrer_ = new QAction("&Enregistrer", mnuFichier_);
+    mnuEnregistrer_->setShortcut(QKeySequence("Ctrl+S"));
+    mnuFichier_->insertAction(mnuFileItem_[2], mnuEnregistrer_);
+    connect(mnuEnregistrer_, &QAction::triggered, this, [this] { mnuEnregistrer_Click(); });
     mnuFichier_->addSeparator();
     mnuprint_ = mnuFichier_->addAction("&Imprimer...");
     mnuprint_->setShortcut(QKeySequence("Ctrl+P"));
@@ -151,6 +161,7 @@ void frmSolidor::Cree_Menus() {
     mnuQuitter_ = mnuFichier_->addAction("&Quitter");
     connect(mnuQuitter_, &QAction::triggered, this, [this] { close(); });
 
+    Cree_Menu_Edition();
     mnuAm_ = m->addMenu("Actions &mécaniques");
     mnuModam_ = mnuAm_->addAction("&Modifier une action mécanique...");
     mnuSupam_ = mnuAm_->addAction("&Supprimer une action mécanique...");
@@ -163,6 +174,7 @@ void frmSolidor::Cree_Menus() {
     mnueqsup_ = m->addAction("&Equations suppl...");
     mnueqsup_->setEnabled(false);
     connect(mnueqsup_, &QAction::triggered, this, [this] {
+        const Modification m(*this, Changement_Etude::Equations_Supplementaires);
         if (branchements_.equations_supplementaires) branchements_.equations_supplementaires(*this);
     });
     mnuUnits_ = m->addAction("&Unités...");
@@ -175,6 +187,8 @@ void frmSolidor::Cree_Menus() {
     mnuPreferences_ = m->addAction("P&références...");
     mnuPreferences_->setShortcut(QKeySequence(Qt::Key_F2));
     connect(mnuPreferences_, &QAction::triggered, this, [this] {
+        // The defaults chosen there are also the units of a study not set up yet.
+        const Modification m(*this, Changement_Etude::Unites);
         if (branchements_.preferences) branchements_.preferences(*this);
     });
     // Actions placed directly on the menu bar keep their shortcut only as
@@ -567,6 +581,8 @@ bool frmSolidor::Decharge() {
         if (Etude_Nommee(etude_.Fichier_Courant)) recents_.Add_Rfic(etude_.Fichier_Courant);
         recents_.Save_Rfic(magasin_);
     }
+    // Saved or given up: the copy kept for a crash goes.
+    if (recuperation_) recuperation_->Termine();
     Ecrit_Placement_Fenetre();
     if (reglages_.SepDec_Change == 1) RetabSepDec();
     Trace_Programme().Fin();
@@ -688,6 +704,7 @@ void frmSolidor::Selectionne_Probleme(int option, const QString& legende_plan) {
 }
 
 void frmSolidor::btcnbeam_Click() {
+    const Modification m(*this, Changement_Etude::Mise_En_Place);
     Zone_Mise_En_Place z = Zone();
     const Issue_OK r = Clic_OK(etude_, z);
     if (r.une_action) {
@@ -746,6 +763,7 @@ void frmSolidor::de_valide() {
 }
 
 void frmSolidor::btcnomsys_Click() {
+    const Modification m(*this, Changement_Etude::Nom_Systeme);
     btcresoudre_->setFocus();
     const Reponse_Saisie r = Saisie_Dialog(Q(INVITE_NOUVEAU_NOM), txtisolement_->text(), Q(TITRE_NOUVEAU_NOM), 105, this);
     if (r.bouton != 0) return;
@@ -1025,6 +1043,7 @@ void frmSolidor::Nettoifrm() {
 // The name labels and the menu "Actions mécaniques"
 
 void frmSolidor::lblnom_Click(int col) {
+    const Modification m(*this, Changement_Etude::Modification_Actions);
     etude_.Action_AM = "mod";
     etude_.Numero_AM = static_cast<std::int16_t>(col);
     Ouvre_Editeur();
@@ -1039,6 +1058,7 @@ void frmSolidor::lblnom_Clic_Droit(int col) {
 }
 
 void frmSolidor::Supprime_Depuis_Tableau(int col) {
+    const Modification m(*this, Changement_Etude::Suppression_Action, col);
     if (etude_.Nbre_AM < 3) {
         Msg_Dialog(Q(MSG_AUTRE_ETUDE_NOUVEAU), "", MSG_OK, 0, ICONE_ERREUR, this);
         return;
@@ -1053,7 +1073,8 @@ void frmSolidor::Supprime_Depuis_Tableau(int col) {
     ++etude_.Compteur_Modif;
 }
 
-void frmSolidor::Apres_Suppression(int dernier) {
+void frmSolidor::Apres_Suppression(int dernier, int supprimee) {
+    action_supprimee_ = supprimee;
     txtnbeam_->setText(QString::number(etude_.Nbre_AM));
     resultats_.Perimes();
     Supprime_Colonnes_Depuis(dernier);
@@ -1063,12 +1084,14 @@ void frmSolidor::Apres_Suppression(int dernier) {
 }
 
 void frmSolidor::mnuModam_Click() {
+    const Modification m(*this, Changement_Etude::Modification_Actions);
     etude_.Action_AM = "mod";
     etude_.Numero_AM = 1;
     Ouvre_Editeur();
 }
 
 void frmSolidor::mnuSupam_Click() {
+    const Modification m(*this, Changement_Etude::Suppression_Action);
     if (etude_.Nbre_AM >= 3) {
         if (branchements_.suppression) branchements_.suppression(*this);
         return;
@@ -1077,6 +1100,7 @@ void frmSolidor::mnuSupam_Click() {
 }
 
 void frmSolidor::mnuAjam_Click() {
+    const Modification m(*this, Changement_Etude::Ajout_Action);
     Zone_Mise_En_Place z = Zone();
     const Issue_Ajout r = Ajoute_Action(etude_, z);
     txtnbeam_->setText(Q(std::to_string(etude_.Nbre_AM)));
@@ -1088,6 +1112,7 @@ void frmSolidor::mnuAjam_Click() {
 // Units, start-up dialog, help, about
 
 void frmSolidor::mnuUnits_Click() {
+    const Modification m(*this, Changement_Etude::Unites);
     frmUnits d(frmUnits::Mode::Etude, *this, this);
     Montre_Modal(d);
 }

@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/historique_etude.h"
 #include "app/mise_en_place.h"
+#include "core/fichier_sdr.h"
 #include "solver/fenetres/resultats_etude.h"
 #include "core/reglages_programme.h"
 #include "app/tableau_actions.h"
@@ -25,11 +28,14 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QToolButton;
+class QTimer;
+class QUndoStack;
 
 namespace solidor {
 
 class Barre_Etat;
 class Delimiteur;
+class Recuperation;
 
 class frmSolidor;
 
@@ -87,12 +93,33 @@ public:
     // Removes the board's columns from `premiere` on (never the first).
     void Supprime_Colonnes_Depuis(int premiere);
     // The window after an action was deleted, by the menu or by the board's
-    // pop-up menu; `dernier` is the number of actions before the deletion.
-    void Apres_Suppression(int dernier);
+    // pop-up menu; `dernier` is the number of actions before the deletion,
+    // `supprimee` the deleted action's (0 when not known).
+    void Apres_Suppression(int dernier, int supprimee = 0);
     // Offers to save before the study is replaced.
     void Enreg_Modif();
     // The quit steps; false when the user cancelled.
     bool Decharge();
+
+    // ---- Undo and redo, and the copy kept for a crash.
+    // The study's file text, as a save would write it now.
+    std::string Texte_Etude() const;
+    // The study brought back to the file text `texte` (undone, redone or
+    // recovered): the set-up zone, the board and the status bar show it,
+    // the results of another study are forgotten. The count of unknowns is
+    // `nb_inconnues`, or recounted as opening the file does.
+    void Restaure(const std::string& texte, std::optional<std::int16_t> nb_inconnues = std::nullopt);
+    // The changes of the study, from the last study opened or created.
+    QUndoStack* historique() const { return historique_; }
+    // Keeps a copy of the study with unsaved changes in `dossier`, a few
+    // seconds after each change (before Charge; nothing when the folder
+    // cannot be used).
+    void Active_Recuperation(const std::string& dossier);
+    // At start: offers to bring back each study that a program left unsaved
+    // in that folder when it stopped; true when one was brought back.
+    bool Propose_Recuperation();
+    // Writes the copy now, as the timer does (the tests that stop the program).
+    void Ecrit_Copie();
 
     // ---- Handlers (also driven by the window tests).
     void btcnbeam_Click();
@@ -104,6 +131,8 @@ public:
     void btcsuiv_Click();
     void btcprec_Click();
     void mnuFileItem_Click(int index);
+    // "&Enregistrer": a saved study in place, an untitled one as "&Enregistrer sous...".
+    void mnuEnregistrer_Click();
     void mnuRfic_Click(int index);
     void mnuModam_Click();
     void mnuSupam_Click();
@@ -155,6 +184,10 @@ public:
     QToolButton* btcsuiv() const { return btcsuiv_; }
     QMenu* mnuFichier() const { return mnuFichier_; }
     QAction* mnuFileItem(int i) const { return mnuFileItem_[i]; }
+    QAction* mnuEnregistrer() const { return mnuEnregistrer_; }
+    QMenu* mnuEdition() const { return mnuEdition_; }
+    QAction* mnuAnnuler() const { return mnuAnnuler_; }
+    QAction* mnuRetablir() const { return mnuRetablir_; }
     QAction* mnuprint() const { return mnuprint_; }
     QAction* mnuRfic0() const { return mnuRfic0_; }               // "Fichier(s) récent(s)"
     const std::vector<QAction*>& mnuRfic() const { return mnuRfic_; }  // entries 1 to n
@@ -191,8 +224,35 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    // Records what changed the study while it lives (a handler's whole run)
+    // as one step of the history; nested ones leave it to the outer one.
+    class Modification {
+    public:
+        Modification(frmSolidor& f, Changement_Etude quoi, int action = 0);
+        ~Modification();
+        Modification(const Modification&) = delete;
+        Modification& operator=(const Modification&) = delete;
+
+    private:
+        frmSolidor& f_;
+        Changement_Etude quoi_;
+        int action_;
+        bool externe_;
+        Etat_Etude avant_;
+    };
+    Etat_Etude Etat_Courant() const;
+    void Cree_Menu_Edition();
+    // The menu "Édition", the modification counter and the copy follow the history.
+    void Suit_Historique();
+    // A study opened or created: nothing to undo, nothing unsaved.
+    void Oublie_Historique();
+    // The window after a study was read: status panes, set-up zone, problem
+    // option, unknowns, validation. False when the study is not conforming
+    // (its message is shown).
+    bool Montre_Lecture(const Resultat_Ouverture& r, const std::string& chemin);
     void Cree_Zone();
     void Cree_Menus();
     // The results box and "&Visualiser..." follow the results of the study.
@@ -254,6 +314,18 @@ private:
     QToolButton* btcsuiv_ = nullptr;
     QMenu* mnuFichier_ = nullptr;
     QAction* mnuFileItem_[5] = {};
+    QAction* mnuEnregistrer_ = nullptr;
+    QMenu* mnuEdition_ = nullptr;
+    QAction* mnuAnnuler_ = nullptr;
+    QAction* mnuRetablir_ = nullptr;
+    QUndoStack* historique_ = nullptr;
+    // A change of the study in progress (its windows are open), and the action it deleted.
+    bool modification_en_cours_ = false;
+    int action_supprimee_ = 0;
+    // A modal window blocks this one.
+    bool bloquee_ = false;
+    std::unique_ptr<Recuperation> recuperation_;
+    QTimer* minuterie_copie_ = nullptr;
     QAction* mnuprint_ = nullptr;
     QAction* mnuRfic0_ = nullptr;                  // "Fichier(s) récent(s)"
     std::vector<QAction*> mnuRfic_;               // entries 1 to n

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QUndoStack>
 #include <cerrno>
 
 #include "core/chemins.h"
@@ -93,6 +94,20 @@ bool frmSolidor::Applique_Ouverture(const std::string& chemin) {
     Trace_Debug("mod_FicSdr, OpenFile " + chemin + ", entrée");
     const Resultat_Ouverture r = OpenFile(etude_, chemin, reglages_.Defauts());
     if (r.issue == Issue_Ouverture::Erreur_Lecture) return false;
+    Oublie_Historique();
+    if (!Montre_Lecture(r, chemin)) return true;
+    if (r.nommee) {
+        recents_.Add_Rfic(chemin);
+        Aff_Rfic();
+    }
+    setWindowTitle(Q("Solidor - " + chemin));
+    if (r.nommee) Active_Menus_Etude_Nommee();
+    etude_.Compteur_Modif = 0;
+    Trace_Debug("mod_FicSdr, OpenFile, sortie");
+    return true;
+}
+
+bool frmSolidor::Montre_Lecture(const Resultat_Ouverture& r, const std::string& chemin) {
     if (!r.volet_unites.empty()) barre_->SetText(0, Q(r.volet_unites));
     if (!r.volet_precision.empty()) {
         barre_->SetText(1, Q(r.volet_precision));
@@ -102,7 +117,7 @@ bool frmSolidor::Applique_Ouverture(const std::string& chemin) {
     if (r.issue == Issue_Ouverture::Non_Conforme) {
         Msg_Dialog(Q(r.message), "", MSG_OK, 0, ICONE_ERREUR, this);
         if (r.legende_chemin_court) setWindowTitle("Solidor - " + Chemin_Court(chemin, 4000));
-        return true;
+        return false;
     }
     switch (r.option) {
         case Option_Probleme::Plan: Selectionne_Probleme(0, Q(r.legende_plan)); break;
@@ -115,14 +130,6 @@ bool frmSolidor::Applique_Ouverture(const std::string& chemin) {
         Valide();
     else
         mnuAm_->setEnabled(false);
-    if (r.nommee) {
-        recents_.Add_Rfic(chemin);
-        Aff_Rfic();
-    }
-    setWindowTitle(Q("Solidor - " + chemin));
-    if (r.nommee) Active_Menus_Etude_Nommee();
-    etude_.Compteur_Modif = 0;
-    Trace_Debug("mod_FicSdr, OpenFile, sortie");
     return true;
 }
 
@@ -172,6 +179,7 @@ bool frmSolidor::Enregistre(const std::string& chemin) {
     const bool existait = Existe(chemin);
     const bool ok = !Lecture_Seule(chemin) && CloseFile(etude_, chemin, S(txtisolement_->text()), echec);
     message_enregistrement_ = ok ? std::string() : Msg_Echec_Enregistrement(chemin, echec, existait);
+    if (ok) historique_->setClean();
     if (ok && Etude_Nommee(chemin)) {
         mnuFileItem_[0]->setEnabled(true);
         mnuFileItem_[4]->setEnabled(true);
@@ -272,6 +280,7 @@ void frmSolidor::mnuFileItem_Click(int index) {
             }
             if (mnuPreferences_->isEnabled()) {
                 if (!editeur.empty()) magasin_.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "editeur", "");
+                const Modification m(*this, Changement_Etude::Unites);
                 if (branchements_.preferences) branchements_.preferences(*this);
             } else {
                 Msg_Dialog(Q(MSG_FONCTION_PREFERENCES), "", MSG_OK, 0, ICONE_ERREUR, this);
@@ -280,6 +289,19 @@ void frmSolidor::mnuFileItem_Click(int index) {
         }
         default: break;
     }
+}
+
+void frmSolidor::mnuEnregistrer_Click() {
+    const std::string chemin = etude_.Fichier_Courant;
+    if (!Etude_Nommee(chemin)) {
+        Enregistrer_Sous();
+        return;
+    }
+    if (!Enregistre(chemin)) {
+        Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
+        return;
+    }
+    etude_.Compteur_Modif = 0;
 }
 
 void frmSolidor::mnuRfic_Click(int index) {

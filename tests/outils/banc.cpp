@@ -55,6 +55,7 @@ Banc::~Banc() {
 
 frmSolidor& Banc::Charge_Seulement(const QString& ligne) {
     fenetre = std::make_unique<frmSolidor>(etude, reglages, *magasin, ligne, branchements);
+    if (!recuperation.empty()) fenetre->Active_Recuperation(recuperation);
     fenetre->Charge();
     return *fenetre;
 }

@@ -78,6 +78,8 @@ public:
     // an editor that records its calls in `editeur`.
     Branchements_Principale branchements;
     std::unique_ptr<frmSolidor> fenetre;
+    // The folder of the copies kept for a crash ("" for none), for the window created next.
+    std::string recuperation;
 
     // Modal windows shown, by object name; each is handed to `sur_modal`
     // (which decides how it closes), or rejected.
