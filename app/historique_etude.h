@@ -22,11 +22,14 @@ enum class Changement_Etude {
     Nom_Systeme,                // the isolated system renamed
 };
 
-// The study as a change leaves it: the text of its file, and the count of
-// unknowns shown with it.
+// The study as a change leaves it: the text of its file, the count of
+// unknowns shown with it (none: counted again as opening the file does),
+// and the number of actions typed in the set-up zone before its "OK"
+// (the file does not hold it).
 struct Etat_Etude {
     std::string texte;
-    std::int16_t Nb_Inconnues = 0;
+    std::optional<std::int16_t> Nb_Inconnues;
+    std::string nombre_saisi;
     bool operator==(const Etat_Etude&) const = default;
 };
 

@@ -104,11 +104,10 @@ public:
     // ---- Undo and redo, and the copy kept for a crash.
     // The study's file text, as a save would write it now.
     std::string Texte_Etude() const;
-    // The study brought back to the file text `texte` (undone, redone or
-    // recovered): the set-up zone, the board and the status bar show it,
-    // the results of another study are forgotten. The count of unknowns is
-    // `nb_inconnues`, or recounted as opening the file does.
-    void Restaure(const std::string& texte, std::optional<std::int16_t> nb_inconnues = std::nullopt);
+    // The study brought back to `etat` (undone, redone or recovered): the
+    // set-up zone, the board and the status bar show it, the results of
+    // another study are forgotten.
+    void Restaure(const Etat_Etude& etat);
     // The changes of the study, from the last study opened or created.
     QUndoStack* historique() const { return historique_; }
     // Keeps a copy of the study with unsaved changes in `dossier`, a few

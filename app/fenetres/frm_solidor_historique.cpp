@@ -30,11 +30,11 @@ constexpr int DELAI_COPIE_MS = 2000;
 class Commande_Etude : public QUndoCommand {
 public:
     Commande_Etude(frmSolidor& f, Pas_Etude pas) : QUndoCommand(Q(pas.libelle)), f_(f), pas_(std::move(pas)) {}
-    void undo() override { f_.Restaure(pas_.avant.texte, pas_.avant.Nb_Inconnues); }
+    void undo() override { f_.Restaure(pas_.avant); }
     void redo() override {
         // Pushed once the change is made.
         if (std::exchange(premiere_, false)) return;
-        f_.Restaure(pas_.apres.texte, pas_.apres.Nb_Inconnues);
+        f_.Restaure(pas_.apres);
     }
 
 private:
@@ -67,7 +67,9 @@ frmSolidor::Modification::~Modification() {
 
 std::string frmSolidor::Texte_Etude() const { return Texte_Fichier(etude_, S(txtisolement_->text())); }
 
-Etat_Etude frmSolidor::Etat_Courant() const { return {Texte_Etude(), etude_.Nb_Inconnues}; }
+Etat_Etude frmSolidor::Etat_Courant() const {
+    return {Texte_Etude(), etude_.Nb_Inconnues, txtnbeam_->isEnabled() ? S(txtnbeam_->text()) : std::string()};
+}
 
 void frmSolidor::Cree_Menu_Edition() {
     historique_ = new QUndoStack(this);
@@ -114,18 +116,20 @@ void frmSolidor::Oublie_Historique() {
     Suit_Historique();
 }
 
-void frmSolidor::Restaure(const std::string& texte, std::optional<std::int16_t> nb_inconnues) {
+void frmSolidor::Restaure(const Etat_Etude& etat) {
     const std::int16_t compteur = etude_.Compteur_Modif;
     Nettoifrm();
     etude_.Action_AM = "om";
-    const Resultat_Ouverture r = Relit_Contenu(etude_, texte, reglages_.Defauts());
+    const Resultat_Ouverture r = Relit_Contenu(etude_, etat.texte, reglages_.Defauts());
     Montre_Lecture(r, etude_.Fichier_Courant);
-    if (nb_inconnues) etude_.Nb_Inconnues = *nb_inconnues;
+    if (etat.Nb_Inconnues) etude_.Nb_Inconnues = *etat.Nb_Inconnues;
     etude_.Compteur_Modif = compteur;
     if (etude_.Limite_AM != 1) {
         MiseAjour();
         Montrer();
     }
+    // What was typed in the zone before its "OK".
+    if (txtnbeam_->isEnabled() && !etat.nombre_saisi.empty()) txtnbeam_->setText(Q(etat.nombre_saisi));
     mnueqsup_->setEnabled(Tableau_Montre() || Etude_Nommee(etude_.Fichier_Courant));
     resultats_.Perimes();
 }
@@ -173,7 +177,7 @@ bool frmSolidor::Propose_Recuperation() {
         }
         // Opened as it was, with its changes still to save.
         etude_.Fichier_Courant = c.chemin;
-        Restaure(c.texte);
+        Restaure({c.texte, std::nullopt, {}});
         setWindowTitle(Q("Solidor - " + c.chemin));
         if (Etude_Nommee(c.chemin)) Active_Menus_Etude_Nommee();
         historique_->clear();
