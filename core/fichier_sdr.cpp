@@ -131,8 +131,8 @@ Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defau
 
 namespace {
 
-// The study from `contenu`, or from the untitled defaults when `lu` is false.
-Resultat_Ouverture Charge_Contenu(Etude& etude, std::string_view contenu, bool lu, const Defauts_Etude& defauts) {
+// The study from `contenu` when `nommee`, else from the untitled defaults.
+Resultat_Ouverture Charge_Contenu(Etude& etude, std::string_view contenu, bool nommee, const Defauts_Etude& defauts) {
     Resultat_Ouverture r;
     const Index_Cles index(contenu);
     auto non_conforme = [&r]() {
@@ -146,7 +146,6 @@ Resultat_Ouverture Charge_Contenu(Etude& etude, std::string_view contenu, bool l
     };
     etude.Limite_AM = 0;
     auto& p = etude.Param;
-    const bool nommee = lu;
     long nb_eqsup = 0;
     long toutes = 0;
     if (!nommee) {
