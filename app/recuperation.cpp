@@ -225,7 +225,6 @@ Recuperation::Recuperation(std::string dossier) : dossier_(Avec_Separateur_Final
     copie_ = dossier_ + base_ + std::string(SUFFIXE_COPIE);
     verrou_ = dossier_ + base_ + std::string(SUFFIXE_VERROU);
     descripteur_ = Prend_Verrou(verrou_);
-    if (descripteur_ >= 0) ecrivain_ = std::thread([this] { Travaille(); });
 }
 
 Recuperation::~Recuperation() {
@@ -257,24 +256,27 @@ void Recuperation::Travaille() {
     }
 }
 
-void Recuperation::Ecrit(Copie_Etude c) {
-    if (!Active()) return;
-    c.pid = static_cast<long>(::getpid());
+void Recuperation::Ordonne(Ordre o, Copie_Etude c) {
+    if (!ecrivain_.joinable()) ecrivain_ = std::thread([this] { Travaille(); });
     {
         std::lock_guard l(mutex_);
         a_ecrire_ = std::move(c);
-        ordre_ = Ordre::Ecrire;
+        ordre_ = o;
     }
     cv_.notify_all();
 }
 
-void Recuperation::Efface() {
+void Recuperation::Ecrit(Copie_Etude c) {
     if (!Active()) return;
-    {
-        std::lock_guard l(mutex_);
-        ordre_ = Ordre::Effacer;
-    }
-    cv_.notify_all();
+    c.pid = static_cast<long>(::getpid());
+    copie_presente_ = true;
+    Ordonne(Ordre::Ecrire, std::move(c));
+}
+
+void Recuperation::Efface() {
+    if (!Active() || !copie_presente_) return;
+    copie_presente_ = false;
+    Ordonne(Ordre::Effacer);
 }
 
 void Recuperation::Attend() {
@@ -340,6 +342,7 @@ bool Recuperation::Adopte(Copie_Orpheline& o) {
     if (!Active() || o.descripteur_ < 0) return false;
     Attend();
     if (::rename(o.fichier_.c_str(), copie_.c_str()) != 0) return false;
+    copie_presente_ = true;
     o.Libere(true);
     return true;
 }

@@ -81,9 +81,10 @@ public:
 
     // Writes `c` (with this process's number) as this program's copy, in
     // the background and atomically; when the writer is behind, only the
-    // last copy asked for is written.
+    // last copy asked for is written. The writer starts with the first copy.
     void Ecrit(Copie_Etude c);
-    // Removes this program's copy, in the background, after what was asked before.
+    // Removes this program's copy, in the background, after what was asked
+    // before (nothing when there is none).
     void Efface();
     // Waits until what was asked is done.
     void Attend();
@@ -100,10 +101,12 @@ public:
 
 private:
     enum class Ordre { Aucun, Ecrire, Effacer };
+    void Ordonne(Ordre o, Copie_Etude c = {});
     void Travaille();
 
     std::string dossier_, base_, copie_, verrou_;
     int descripteur_ = -1;
+    bool copie_presente_ = false;  // written or taken, not removed since
     std::mutex mutex_;
     std::condition_variable cv_;
     Ordre ordre_ = Ordre::Aucun;
