@@ -117,8 +117,6 @@ public:
     // At start: offers to bring back each study that a program left unsaved
     // in that folder when it stopped; true when one was brought back.
     bool Propose_Recuperation();
-    // Writes the copy now, as the timer does (the tests that stop the program).
-    void Ecrit_Copie();
 
     // ---- Handlers (also driven by the window tests).
     void btcnbeam_Click();
@@ -248,6 +246,8 @@ private:
     void Suit_Historique();
     // A study opened or created: nothing to undo, nothing unsaved.
     void Oublie_Historique();
+    // The copy of the study with unsaved changes, written a moment after a change.
+    void Ecrit_Copie();
     // The window after a study was read: status panes, set-up zone, problem
     // option, unknowns, validation. False when the study is not conforming
     // (its message is shown).

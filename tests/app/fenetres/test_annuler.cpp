@@ -286,6 +286,28 @@ TEST_F(Annuler, AuClavier) {
     EXPECT_EQ(f.txtisolement()->text(), "R&D");
 }
 
+// While a window that changes the study is open, nothing is undone under it.
+TEST_F(Annuler, PendantUnDialogueRienNeSAnnule) {
+    frmSolidor& f = Depart("poutre_plane.sdr");
+    banc.dialogues.saisies = {{0, "Arbre", -1}};
+    f.btcnomsys()->click();
+    ASSERT_TRUE(f.mnuAnnuler()->isEnabled());
+    bool vu = false;
+    banc.Sur<frmUnits>([&](frmUnits& u) {
+        vu = true;
+        EXPECT_FALSE(f.mnuAnnuler()->isEnabled());
+        f.mnuAnnuler()->trigger();
+        EXPECT_EQ(f.txtisolement()->text(), "Arbre");
+        u.reject();
+        return u.result();
+    });
+    f.mnuUnits()->trigger();
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(f.mnuAnnuler()->isEnabled());
+    EXPECT_EQ(f.historique()->count(), 1);
+    EXPECT_GT(banc.etude.Compteur_Modif, 0);  // still unsaved
+}
+
 // Saving marks the state the counter and the question on quitting compare with.
 TEST_F(Annuler, EnregistrerMarqueLEtatEnregistre) {
     frmSolidor& f = Depart("poutre_plane.sdr");
