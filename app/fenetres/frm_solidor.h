@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "app/historique_etude.h"
@@ -182,7 +181,6 @@ public:
     QMenu* mnuFichier() const { return mnuFichier_; }
     QAction* mnuFileItem(int i) const { return mnuFileItem_[i]; }
     QAction* mnuEnregistrer() const { return mnuEnregistrer_; }
-    QMenu* mnuEdition() const { return mnuEdition_; }
     QAction* mnuAnnuler() const { return mnuAnnuler_; }
     QAction* mnuRetablir() const { return mnuRetablir_; }
     QAction* mnuprint() const { return mnuprint_; }
@@ -314,7 +312,6 @@ private:
     QMenu* mnuFichier_ = nullptr;
     QAction* mnuFileItem_[5] = {};
     QAction* mnuEnregistrer_ = nullptr;
-    QMenu* mnuEdition_ = nullptr;
     QAction* mnuAnnuler_ = nullptr;
     QAction* mnuRetablir_ = nullptr;
     QUndoStack* historique_ = nullptr;

@@ -73,10 +73,10 @@ Etat_Etude frmSolidor::Etat_Courant() const {
 
 void frmSolidor::Cree_Menu_Edition() {
     historique_ = new QUndoStack(this);
-    mnuEdition_ = menuBar()->addMenu("É&dition");
-    mnuAnnuler_ = mnuEdition_->addAction(Q(Texte_Annuler({})));
+    QMenu* edition = menuBar()->addMenu("É&dition");
+    mnuAnnuler_ = edition->addAction(Q(Texte_Annuler({})));
     mnuAnnuler_->setShortcuts(QKeySequence::Undo);
-    mnuRetablir_ = mnuEdition_->addAction(Q(Texte_Retablir({})));
+    mnuRetablir_ = edition->addAction(Q(Texte_Retablir({})));
     mnuRetablir_->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     connect(mnuAnnuler_, &QAction::triggered, this, [this] {
         if (!modification_en_cours_ && !QApplication::activeModalWidget()) historique_->undo();
