@@ -68,7 +68,7 @@ Systeme_Equilibre Equilibre(Eigen::MatrixXd A, Eigen::VectorXd b, const Eigen::V
         // brought between 1 and 2.
         const double m = n > 0 ? A.row(i).cwiseAbs().maxCoeff() / t : 0.0;
         const double f = (1 / Puissance_De_Deux(m)) / t;
-        A.row(i) *= f;
+        if (n > 0) A.row(i) *= f;  // no row to take from a system without unknowns
         b(i) *= f;
         s.ligne(i) = f;
     }
@@ -105,7 +105,7 @@ Base_Lignes Decompose_Lignes(const Systeme_Equilibre& s, double tolerance) {
     r.L.setZero(n, n);
     Eigen::VectorXd a(n), reste(n), t(n), t2(n);
     for (Eigen::Index i = 0; i < e; ++i) {
-        a = s.A.row(i).transpose();
+        if (n > 0) a = s.A.row(i).transpose();  // else every row is empty, and redundant
         const int k = r.rang;
         auto Q = r.Q.topRows(k);
         t.head(k).noalias() = Q * a;
