@@ -25,11 +25,6 @@ QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-QPointer<QLineEdit>& Cible_Calc() {
-    static QPointer<QLineEdit> cible;
-    return cible;
-}
-
 QString Fichier_Aide_Saisie(const QString& fichier_aide) {
     if (!fichier_aide.isEmpty()) return fichier_aide;
     const std::string& programme = Reglages_Courants().Fichier_Aide;
@@ -140,6 +135,11 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
 
 frmCalc::~frmCalc() = default;
 
+void frmCalc::Vise(QLineEdit* cible, Sur_Remplacement sur_remplacement) {
+    cible_ = cible;
+    sur_remplacement_ = std::move(sur_remplacement);
+}
+
 void frmCalc::Couleurs() {
     const QColor bande = degres_ ? BLEU_CLAIR : MAGENTA_CLAIR;
     QPalette p = Shape1->palette();
@@ -175,24 +175,23 @@ void frmCalc::Evalue() {
 bool frmCalc::Valide() {
     Evalue();
     if (!Est_Nombre(Text1->text().toStdString())) return false;
-    QLineEdit* cible = Cible_Calc();
-    if (cible) {
+    if (QLineEdit* cible = cible_) {
         if (retour_ == Retour_Calculette::Ajoute) {
             cible->setText(cible->text() + Text1->text());
         } else {
             cible->setText(Text1->text());
-            Retour_Calc() = true;
+            if (sur_remplacement_) sur_remplacement_();
             cible->setCursorPosition(0);
         }
         ecrit_ = true;
     }
-    Cible_Calc() = nullptr;
+    cible_ = nullptr;
     accept();
     return true;
 }
 
 void frmCalc::Echap() {
-    Cible_Calc() = nullptr;
+    cible_ = nullptr;
     reject();
 }
 
@@ -226,14 +225,13 @@ void frmCalc::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Ouvre_frmCalc(QLineEdit* cible, const QString& depart, QWidget* parent, const QPoint& coin,
-                   Retour_Calculette retour, const QString& fichier_aide) {
-    Cible_Calc() = cible;
+                   Retour_Calculette retour, const QString& fichier_aide, Sur_Remplacement sur_remplacement) {
     frmCalc calc(parent, retour, fichier_aide);
+    calc.Vise(cible, std::move(sur_remplacement));
     calc.move(coin);
     calc.Text1->setText(depart);
     calc.Text1->setCursorPosition(depart.size());
     Montre_Modal(calc);
-    Cible_Calc() = nullptr;
     return calc.Resultat_Ecrit();
 }
 

@@ -54,6 +54,7 @@ private:
 frmdenture::frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent, Options_frmdenture options)
     : Dialogue_Champs(parent, "frmdenture", options.fichier_aide), options_(std::move(options)) {
     etat.decalage_calculette = Px(240);
+    etat.calculette = options_.calculette;
     d_ = std::make_unique<Dialogue_Denture>(o);
     Cree_Controles();
     ++etat.muet;

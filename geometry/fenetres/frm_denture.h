@@ -27,6 +27,7 @@ namespace solidor {
 struct Options_frmdenture {
     QString fichier_aide;  // the help file whose presence is checked
     QWidget* principale = nullptr;  // the window to centre on (the parent when null)
+    Ouvre_Calculette_Geometrie calculette;  // what an operator in a field opens
 };
 
 class frmdenture : public Dialogue_Champs {
