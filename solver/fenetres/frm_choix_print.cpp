@@ -24,15 +24,6 @@ namespace solidor {
 
 const QString frmchoixprint::NOM_PDF = QStringLiteral("Fichier PDF");
 
-namespace {
-
-QStringList Imprimantes_Installees() {
-    if (frmchoixprint::imprimantes) return frmchoixprint::imprimantes();
-    return QPrinterInfo::availablePrinterNames();
-}
-
-}  // namespace
-
 frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, QWidget* principale)
     : QDialog(principale, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       etude_(etude), contexte_(std::move(contexte)), imprimante_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
@@ -90,7 +81,7 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     });
 
     // The printers: the installed ones, and always a PDF file.
-    const QStringList installees = Imprimantes_Installees();
+    const QStringList installees = Interlocuteur_Courant().Imprimantes();
     if (installees.isEmpty()) {
         imprimante_->setOutputFormat(QPrinter::PdfFormat);
     } else {
@@ -111,7 +102,7 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
         Check[i]->setEnabled(cases.active[i]);
     }
     Check_Detail->setEnabled(contexte_.resultats_montres);
-    Text1->setText(PrintComent);
+    Text1->setText(contexte_.commentaire);
     Text1->selectAll();
     Text1->setFocus();
     Trace_Debug("Frmchoixprint, Load fin");
@@ -220,9 +211,6 @@ void frmchoixprint::btcoksup_Click() {
     if (fait) accept();
 }
 
-void frmchoixprint::done(int r) {
-    PrintComent = Text1->text();
-    QDialog::done(r);
-}
+QString frmchoixprint::Commentaire() const { return Text1->text(); }
 
 }  // namespace solidor
