@@ -16,10 +16,12 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 class QWidget;
 
 namespace solidor {
@@ -81,7 +83,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The controls, step by step: the frame of the case, the rows of the
+    // questions, the buttons, the dialog's layout, the connections.
     void Cree_Controles();
+    void Cree_Cadre_Cas();
+    QHBoxLayout* Cree_Coordonnees();
+    void Cree_Questions();
+    QVBoxLayout* Cree_Rangee(int i);
+    void Cree_Question_Axe();
+    void Cree_Question_Moteur();
+    void Cree_Question_Champ(int i, Champ_Geometrie*& c, Champ_Denture quoi, const char* nom);
+    void Cree_Question_Sens();
+    void Cree_Question_Helice();
+    void Cree_Boutons();
+    void Empile_Cadres();
+    void Connecte();
+    Champ_Geometrie* Cree_Champ(Champ_Denture c, const char* nom, QWidget* parent);
     void Refuse(const Refus_Denture& r);
     void Sortie(Champ_Denture c);
     void Lit_Champs();
