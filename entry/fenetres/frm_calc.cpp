@@ -43,12 +43,20 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
     fond.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
     setPalette(fond);
 
+    QFrame* cadre = Cree_Controles();
+    Dispose(cadre);
+    Filtre_Touches();
+    Connecte();
+    Couleurs();
+    Text1->setFocus();
+    Trace_Debug("FrmCalc, Load fin");
+}
+
+QFrame* frmCalc::Cree_Controles() {
     auto* cadre = new QFrame(this);
     cadre->setFrameShape(QFrame::Box);
     cadre->setObjectName("cadre");
 
-    const int h = 24, m = 3;
-    const int largeur = 246;
     Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
     Shape1->setAutoFillBackground(true);
@@ -84,7 +92,12 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
     }
+    return cadre;
+}
 
+void frmCalc::Dispose(QFrame* cadre) {
+    const int h = 24, m = 3;
+    const int largeur = 246;
     // First row: help, the expression, "=". Second row, on its band: the
     // mode and the functions.
     Command1->setGeometry(m, m, 22, h);
@@ -101,7 +114,9 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
     setFixedSize(largeur, y2 + h + m + 1);
     cadre->setGeometry(0, 0, width(), height());
     cadre->lower();
+}
 
+void frmCalc::Filtre_Touches() {
     Text1->sur_touche = [this](QKeyEvent* e) {
         const char32_t code = Boite_Saisie::Code_Touche(e);
         if (code == 0) return false;
@@ -118,7 +133,9 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
         }
         return true;
     };
+}
 
+void frmCalc::Connecte() {
     connect(CmdEgal, &QPushButton::clicked, this, &frmCalc::Evalue);
     connect(Option1, &QPushButton::clicked, this, &frmCalc::Change_Mode);
     connect(Command1, &QPushButton::clicked, this, &frmCalc::Aide);
@@ -127,10 +144,6 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
     connect(CmdTan, &QPushButton::clicked, this, [this] { Ajoute_Fonction("tan("); });
     connect(CmdAtn, &QPushButton::clicked, this, [this] { Ajoute_Fonction("atn("); });
     connect(CmdPI, &QPushButton::clicked, this, [this] { Ajoute_Fonction("Pi"); });
-
-    Couleurs();
-    Text1->setFocus();
-    Trace_Debug("FrmCalc, Load fin");
 }
 
 frmCalc::~frmCalc() = default;

@@ -69,6 +69,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The window, step by step: its controls, their places (the entry row,
+    // the band of the functions), the keys of the entry, the connections.
+    QFrame* Cree_Controles();
+    void Dispose(QFrame* cadre);
+    void Filtre_Touches();
+    void Connecte();
     void Couleurs();
     void Curseur_Fin();
     bool degres_ = true;
