@@ -35,7 +35,8 @@ void Ouvre_Direction(frmAM& editeur, const Article_Catalogue& entree) {
 
 void Ouvre_Repere_Local(frmAM& editeur, const Article_Catalogue&) {
     const Editeur_AM& ed = editeur.Editeur();
-    if (const auto r = Ouvre_frmautrerep(&editeur, Reglages_De(ed), Action_De(ed), Fichier_Aide(), Calculette_Des_Dialogues()))
+    if (const auto r =
+            Ouvre_frmautrerep(&editeur, Reglages_De(ed), Action_De(ed), Fichier_Aide(), Calculette_Des_Dialogues()))
         Ecrit(editeur, *r);
 }
 

@@ -62,6 +62,14 @@ public:
     QPushButton* btcanulsup = nullptr;
 
 private:
+    // The window, step by step: its controls (returns the comment's
+    // caption), their layout, the connections, the printer proposed, the
+    // sections ticked and the comment.
+    QLabel* Cree_Controles();
+    void Dispose(QLabel* Label1);
+    void Connecte();
+    void Choisit_Imprimante();
+    void Coche_Cases();
     void Affiche_Imprimante();
     Demande_Rapport Demande() const;
     bool Vers_Pdf();
