@@ -182,17 +182,23 @@ void frmdenture::Cree_Question_Axe() {
     v->addLayout(g);
 }
 
-void frmdenture::Cree_Question_Moteur() {
-    auto* v = Cree_Rangee(2);
-    grp_mot_ = new QButtonGroup(this);
+QHBoxLayout* frmdenture::Cree_Deux_Choix(int i, QButtonGroup*& groupe, std::array<QRadioButton*, 2>& boutons,
+                                         const char* const (&textes)[2], const char* nom) {
+    groupe = new QButtonGroup(this);
     auto* h = new QHBoxLayout;
     h->setContentsMargins(Px(600), 0, 0, 0);
-    const char* mots[] = {"Moteur", "Récepteur"};
-    for (int i = 0; i < 2; ++i) {
-        optmot[i] = Bouton_Radio(QString::fromUtf8(mots[i]), QString("optmot%1").arg(i), ligne[2]);
-        grp_mot_->addButton(optmot[i], i);
-        h->addWidget(optmot[i]);
+    for (int k = 0; k < 2; ++k) {
+        boutons[k] = Bouton_Radio(QString::fromUtf8(textes[k]), QString("%1%2").arg(nom).arg(k), ligne[i]);
+        groupe->addButton(boutons[k], k);
+        h->addWidget(boutons[k]);
     }
+    return h;
+}
+
+void frmdenture::Cree_Question_Moteur() {
+    auto* v = Cree_Rangee(2);
+    const char* const mots[] = {"Moteur", "Récepteur"};
+    auto* h = Cree_Deux_Choix(2, grp_mot_, optmot, mots, "optmot");
     h->addStretch(1);
     v->addLayout(h);
 }
@@ -222,15 +228,8 @@ void frmdenture::Cree_Question_Sens() {
 
 void frmdenture::Cree_Question_Helice() {
     auto* v = Cree_Rangee(6);
-    grp_helice_ = new QButtonGroup(this);
-    auto* h = new QHBoxLayout;
-    h->setContentsMargins(Px(600), 0, 0, 0);
-    const char* mains[] = {"Gauche", "Droite"};
-    for (int i = 0; i < 2; ++i) {
-        Option1[i] = Bouton_Radio(mains[i], QString("Option1_%1").arg(i), ligne[6]);
-        grp_helice_->addButton(Option1[i], i);
-        h->addWidget(Option1[i]);
-    }
+    const char* const mains[] = {"Gauche", "Droite"};
+    auto* h = Cree_Deux_Choix(6, grp_helice_, Option1, mains, "Option1_");
     txtconhel = Cree_Champ(Champ_Denture::Conhel, "txtconhel", ligne[6]);
     h->addWidget(txtconhel);
     h->addStretch(1);

@@ -92,6 +92,9 @@ private:
     QVBoxLayout* Cree_Rangee(int i);
     void Cree_Question_Axe();
     void Cree_Question_Moteur();
+    // Two exclusive choices in row `i`, named `nom` followed by 0 and 1.
+    QHBoxLayout* Cree_Deux_Choix(int i, QButtonGroup*& groupe, std::array<QRadioButton*, 2>& boutons,
+                                 const char* const (&textes)[2], const char* nom);
     void Cree_Question_Champ(int i, Champ_Geometrie*& c, Champ_Denture quoi, const char* nom);
     void Cree_Question_Sens();
     void Cree_Question_Helice();
