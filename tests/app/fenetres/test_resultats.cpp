@@ -242,6 +242,23 @@ TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
     EXPECT_EQ(propose, "Jean, TS2");
 }
 
+TEST_F(Resultats, UneImprimanteQueLImpressionNeConnaitPasLaisseLePdf) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    banc.dialogues.messages.clear();
+    banc.dialogues.imprimantes_installees = {"Salle_12_eteinte"};
+    QString proposee;
+    bool ok_actif = false;
+    sur_impression = [&](frmchoixprint& c) {
+        proposee = c.lblprinterdefaut->text();
+        ok_actif = c.btcoksup->isEnabled();
+        c.btcanulsup->click();
+    };
+    f.mnuprint()->trigger();
+    EXPECT_EQ(proposee, frmchoixprint::NOM_PDF);
+    EXPECT_TRUE(ok_actif);
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
+}
+
 TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
     banc.magasin->Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "incleq", "0");
