@@ -265,10 +265,26 @@ Dessin Vue_Resultats::Trace(const Options_Dessin& o) const {
     dessin.droite = Fen_Droite;
     dessin.haut = Fen_Haut;
     dessin.bas = Fen_Bas;
+    Trace_Axes(dessin);
+    if (o.points_visibles)
+        for (std::size_t k = 0; k < Pts_Ecran.size(); ++k)
+            dessin.textes.push_back({Pts_Ecran[k].x, Pts_Ecran[k].y, d_.noms[k], VIOLET});
+    if (o.rappels) Trace_Rappels(dessin);
+    if (angles_.Mode_Vue != 0) {
+        if (o.compo_mom) Trace_Moments_Plan(dessin);
+        if (o.module_mom) Trace_Moments_Plan(dessin);
+    } else {
+        if (o.compo_mom) Trace_Vecteurs(dessin, Compo_Mom_Ecran, 3, Ech_Mom, ROUGE_FONCE);
+        if (o.module_mom) Trace_Vecteurs(dessin, Module_Mom_Ecran, 1, Ech_Mom, ROUGE_FONCE);
+    }
+    if (o.compo_res) Trace_Vecteurs(dessin, Compo_Res_Ecran, 3, Ech_Res, VERT);
+    if (o.module_res) Trace_Vecteurs(dessin, Module_Res_Ecran, 1, Ech_Res, VERT);
+    return dessin;
+}
+
+void Vue_Resultats::Trace_Axes(Dessin& dessin) const {
     auto& seg = dessin.segments;
     const int mode = angles_.Mode_Vue;
-    const Point_2D O{0, 0};
-
     // Axes, of whole units, to the first length whose end leaves 90 % of
     // the view's window on the side the axis points to.
     static const bool axes_du_mode[4][3] = {{true, true, true}, {true, true, false}, {false, true, true}, {true, false, true}};
@@ -290,84 +306,75 @@ Dessin Vue_Resultats::Trace(const Options_Dessin& o) const {
         seg.push_back({0, 0, bout.x, bout.y, NOIR, Style_Trait::Plein});
         dessin.textes.push_back({bout.x, bout.y, noms_axes[a], NOIR});
     }
+}
 
-    const std::size_t n = Pts_Ecran.size();
-    if (o.points_visibles)
-        for (std::size_t k = 0; k < n; ++k)
-            dessin.textes.push_back({Pts_Ecran[k].x, Pts_Ecran[k].y, d_.noms[k], VIOLET});
+void Vue_Resultats::Trace_Rappels(Dessin& dessin) const {
+    auto& seg = dessin.segments;
+    const Point_2D O{0, 0};
+    for (std::size_t k = 0; k < Pts_Ecran.size(); ++k) {
+        const Point_3D p = Dans_Le_Plan(d_.Pts_3D[k]);
+        const double x = p[0], y = p[1], z = p[2];
+        const Point_2D P = Pts_Ecran[k];
+        const Point_2D px = Projette({x, 0, 0}), py = Projette({0, y, 0}), pz = Projette({0, 0, z});
+        auto rappel = [&](Point_2D a, Point_2D b) {
+            seg.push_back({a.x, a.y, b.x, b.y, GRIS_CLAIR, Style_Trait::Tiret_Point_Point});
+        };
+        const bool nx = x != 0, ny = y != 0, nz = z != 0;
+        if (nx && ny && nz) {
+            const Point_2D pxy = Projette({x, y, 0});
+            rappel(P, pxy);
+            rappel(pxy, px);
+            rappel(pxy, py);
+        } else if (nx && ny) {
+            rappel(P, px);
+            rappel(P, py);
+        } else if (nx && nz) {
+            rappel(P, px);
+            rappel(P, pz);
+        } else if (ny && nz) {
+            rappel(P, py);
+            rappel(P, pz);
+        }
+        // The axes are drawn on their positive side only.
+        if (x < 0) rappel(px, O);
+        if (y < 0) rappel(py, O);
+        if (z < 0 && !(nx && ny)) rappel(pz, O);
+    }
+}
 
-    if (o.rappels) {
-        for (std::size_t k = 0; k < n; ++k) {
-            const Point_3D p = Dans_Le_Plan(d_.Pts_3D[k]);
-            const double x = p[0], y = p[1], z = p[2];
-            const Point_2D P = Pts_Ecran[k];
-            const Point_2D px = Projette({x, 0, 0}), py = Projette({0, y, 0}), pz = Projette({0, 0, z});
-            auto rappel = [&](Point_2D a, Point_2D b) {
-                seg.push_back({a.x, a.y, b.x, b.y, GRIS_CLAIR, Style_Trait::Tiret_Point_Point});
-            };
-            const bool nx = x != 0, ny = y != 0, nz = z != 0;
-            if (nx && ny && nz) {
-                const Point_2D pxy = Projette({x, y, 0});
-                rappel(P, pxy);
-                rappel(pxy, px);
-                rappel(pxy, py);
-            } else if (nx && ny) {
-                rappel(P, px);
-                rappel(P, py);
-            } else if (nx && nz) {
-                rappel(P, px);
-                rappel(P, pz);
-            } else if (ny && nz) {
-                rappel(P, py);
-                rappel(P, pz);
-            }
-            // The axes are drawn on their positive side only.
-            if (x < 0) rappel(px, O);
-            if (y < 0) rappel(py, O);
-            if (z < 0 && !(nx && ny)) rappel(pz, O);
+void Vue_Resultats::Trace_Vecteurs(Dessin& dessin, const std::vector<Point_2D>& images, int par_action, double echelle,
+                                   Couleur c) const {
+    auto& seg = dessin.segments;
+    if (!(echelle != 0) || !std::isfinite(echelle)) return;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Point_2D v = images[i];
+        if (Nul(v)) continue;
+        const Point_2D P = Pts_Ecran[i / par_action];
+        const Point_2D F{P.x + v.x / echelle, P.y + v.y / echelle};
+        seg.push_back({P.x, P.y, F.x, F.y, c, Style_Trait::Plein});
+        Fleche(seg, P, F, Taille_Fleche, c);
+    }
+}
+
+void Vue_Resultats::Trace_Moments_Plan(Dessin& dessin) const {
+    auto& seg = dessin.segments;
+    const double r = 2 * Taille_Fleche;
+    for (std::size_t k = 0; k < Pts_Ecran.size(); ++k) {
+        const Point_2D m = Module_Mom_Ecran[k];
+        if (Nul(m)) continue;
+        const Point_2D P = Pts_Ecran[k];
+        const double signe = angles_.Mode_Vue == 1 ? m.y : m.x;
+        if (signe == 0) continue;
+        if (signe > 0) {
+            dessin.arcs.push_back({P.x, P.y, r, 7 * PI / 4, 5 * PI / 4, ROUGE_FONCE});
+            const Point_2D F{P.x - r, P.y};
+            Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
+        } else {
+            dessin.arcs.push_back({P.x, P.y, r, 0, 5 * PI / 4, ROUGE_FONCE});
+            const Point_2D F{P.x + r, P.y};
+            Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
         }
     }
-
-    auto vecteurs = [&](const std::vector<Point_2D>& images, int par_action, double echelle, Couleur c) {
-        if (!(echelle != 0) || !std::isfinite(echelle)) return;
-        for (std::size_t i = 0; i < images.size(); ++i) {
-            const Point_2D v = images[i];
-            if (Nul(v)) continue;
-            const Point_2D P = Pts_Ecran[i / par_action];
-            const Point_2D F{P.x + v.x / echelle, P.y + v.y / echelle};
-            seg.push_back({P.x, P.y, F.x, F.y, c, Style_Trait::Plein});
-            Fleche(seg, P, F, Taille_Fleche, c);
-        }
-    };
-    auto moments_plan = [&] {
-        const double r = 2 * Taille_Fleche;
-        for (std::size_t k = 0; k < n; ++k) {
-            const Point_2D m = Module_Mom_Ecran[k];
-            if (Nul(m)) continue;
-            const Point_2D P = Pts_Ecran[k];
-            const double signe = mode == 1 ? m.y : m.x;
-            if (signe == 0) continue;
-            if (signe > 0) {
-                dessin.arcs.push_back({P.x, P.y, r, 7 * PI / 4, 5 * PI / 4, ROUGE_FONCE});
-                const Point_2D F{P.x - r, P.y};
-                Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
-            } else {
-                dessin.arcs.push_back({P.x, P.y, r, 0, 5 * PI / 4, ROUGE_FONCE});
-                const Point_2D F{P.x + r, P.y};
-                Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
-            }
-        }
-    };
-    if (mode != 0) {
-        if (o.compo_mom) moments_plan();
-        if (o.module_mom) moments_plan();
-    } else {
-        if (o.compo_mom) vecteurs(Compo_Mom_Ecran, 3, Ech_Mom, ROUGE_FONCE);
-        if (o.module_mom) vecteurs(Module_Mom_Ecran, 1, Ech_Mom, ROUGE_FONCE);
-    }
-    if (o.compo_res) vecteurs(Compo_Res_Ecran, 3, Ech_Res, VERT);
-    if (o.module_res) vecteurs(Module_Res_Ecran, 1, Ech_Res, VERT);
-    return dessin;
 }
 
 }  // namespace solidor
