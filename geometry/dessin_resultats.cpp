@@ -129,46 +129,62 @@ void Vue_Resultats::Calcule() {
     }
 }
 
-void Vue_Resultats::Normalise() {
+namespace {
+
+// Where the points fall on the screen.
+struct Bornes_Points {
     double xmax = 0, xmin = 0, ymax = 0, ymin = 0;
-    for (std::size_t i = 0; i < Pts_Ecran.size(); ++i) {
-        const Point_2D& p = Pts_Ecran[i];
-        if (i == 0 || p.x > xmax) xmax = p.x;
-        if (i == 0 || p.x < xmin) xmin = p.x;
-        if (i == 0 || p.y > ymax) ymax = p.y;
-        if (i == 0 || p.y < ymin) ymin = p.y;
+};
+
+Bornes_Points Bornes_De(const std::vector<Point_2D>& points) {
+    Bornes_Points b;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point_2D& p = points[i];
+        if (i == 0 || p.x > b.xmax) b.xmax = p.x;
+        if (i == 0 || p.x < b.xmin) b.xmin = p.x;
+        if (i == 0 || p.y > b.ymax) b.ymax = p.y;
+        if (i == 0 || p.y < b.ymin) b.ymin = p.y;
     }
+    return b;
+}
+
+struct Fenetre_Vue {
+    double gauche, droite, haut, bas;
+};
+
+// The square window that holds the points, with a margin.
+Fenetre_Vue Fenetre_Autour(const Bornes_Points& c) {
     double gauche, droite, haut, bas, e;
-    if (xmax - xmin > ymax - ymin) {
-        droite = xmax;
-        gauche = xmin;
-        if (std::abs(ymax) > std::abs(ymin)) {
-            haut = ymax;
-            bas = Signe(ymin) * (std::abs(gauche) + std::abs(droite) - std::abs(haut));
+    if (c.xmax - c.xmin > c.ymax - c.ymin) {
+        droite = c.xmax;
+        gauche = c.xmin;
+        if (std::abs(c.ymax) > std::abs(c.ymin)) {
+            haut = c.ymax;
+            bas = Signe(c.ymin) * (std::abs(gauche) + std::abs(droite) - std::abs(haut));
         } else {
-            bas = ymin;
-            haut = Signe(ymax) * (std::abs(gauche) + std::abs(droite) - std::abs(bas));
+            bas = c.ymin;
+            haut = Signe(c.ymax) * (std::abs(gauche) + std::abs(droite) - std::abs(bas));
         }
-        e = 0.3 * (xmax - xmin);
+        e = 0.3 * (c.xmax - c.xmin);
     } else {
-        haut = ymax;
-        bas = ymin;
-        if (std::abs(xmax) > std::abs(xmin)) {
-            droite = xmax;
-            gauche = Signe(xmin) * (std::abs(bas) + std::abs(haut) - std::abs(droite));
+        haut = c.ymax;
+        bas = c.ymin;
+        if (std::abs(c.xmax) > std::abs(c.xmin)) {
+            droite = c.xmax;
+            gauche = Signe(c.xmin) * (std::abs(bas) + std::abs(haut) - std::abs(droite));
         } else {
-            gauche = xmin;
-            droite = Signe(xmax) * (std::abs(bas) + std::abs(haut) - std::abs(gauche));
+            gauche = c.xmin;
+            droite = Signe(c.xmax) * (std::abs(bas) + std::abs(haut) - std::abs(gauche));
         }
-        e = 0.3 * (ymax - ymin);
+        e = 0.3 * (c.ymax - c.ymin);
     }
     // Points far from the origin can turn the window inside out or leave
     // some of them out (the other side is measured from the origin): the
     // window keeps its sides in order and holds every point.
-    gauche = std::min({gauche, droite, xmin});
-    droite = std::max({droite, xmax, gauche});
-    bas = std::min({bas, haut, ymin});
-    haut = std::max({haut, ymax, bas});
+    gauche = std::min({gauche, droite, c.xmin});
+    droite = std::max({droite, c.xmax, gauche});
+    bas = std::min({bas, haut, c.ymin});
+    haut = std::max({haut, c.ymax, bas});
     if (e == 0) e = 0.3 * std::max(droite - gauche, haut - bas);
     gauche -= e;
     haut += e;
@@ -186,34 +202,42 @@ void Vue_Resultats::Normalise() {
     // a line seen end-on): a window of two units around them, larger when
     // the points lie far from the origin, so that the axes stay in sight.
     w = std::abs(droite - gauche);
-    if (!(w > 1e-9 * std::max(1.0, std::max(std::abs(xmax), std::abs(ymax))))) {
-        const double cx = (xmax + xmin) / 2, cy = (ymax + ymin) / 2;
+    if (!(w > 1e-9 * std::max(1.0, std::max(std::abs(c.xmax), std::abs(c.ymax))))) {
+        const double cx = (c.xmax + c.xmin) / 2, cy = (c.ymax + c.ymin) / 2;
         const double demi = std::max({1.0, 1.3 * std::abs(cx), 1.3 * std::abs(cy)});
         gauche = -demi;
         droite = demi;
         bas = -demi;
         haut = demi;
     }
-    Lim_Gauche = Fen_Gauche = gauche;
-    Lim_Droite = Fen_Droite = droite;
-    Lim_Haut = Fen_Haut = haut;
-    Lim_Bas = Fen_Bas = bas;
+    return {gauche, droite, haut, bas};
+}
 
-    auto etendue = [](const std::vector<Point_2D>& v, double Point_2D::*c) {
-        double mx = 0, mn = 0;
-        for (const Point_2D& p : v) {
-            mx = std::max(mx, p.*c);
-            mn = std::min(mn, p.*c);
-        }
-        return mx - mn;
-    };
+// The width of a table of vectors along one screen axis, the origin included.
+double Etendue(const std::vector<Point_2D>& v, double Point_2D::*c) {
+    double mx = 0, mn = 0;
+    for (const Point_2D& p : v) {
+        mx = std::max(mx, p.*c);
+        mn = std::min(mn, p.*c);
+    }
+    return mx - mn;
+}
+
+}  // namespace
+
+void Vue_Resultats::Normalise() {
+    const Fenetre_Vue f = Fenetre_Autour(Bornes_De(Pts_Ecran));
+    Lim_Gauche = Fen_Gauche = f.gauche;
+    Lim_Droite = Fen_Droite = f.droite;
+    Lim_Haut = Fen_Haut = f.haut;
+    Lim_Bas = Fen_Bas = f.bas;
     auto echelle = [&](const std::vector<Point_2D>& v, double facteur) {
-        const double ex = etendue(v, &Point_2D::x), ey = etendue(v, &Point_2D::y);
-        return ex > ey ? ex / (droite - gauche) * facteur : ey / (haut - bas) * facteur;
+        const double ex = Etendue(v, &Point_2D::x), ey = Etendue(v, &Point_2D::y);
+        return ex > ey ? ex / (f.droite - f.gauche) * facteur : ey / (f.haut - f.bas) * facteur;
     };
     Ech_Res = echelle(Compo_Res_Ecran, 2);
     Ech_Mom = echelle(Compo_Mom_Ecran, 5);
-    Taille_Fleche = (droite - gauche) / 35;
+    Taille_Fleche = (f.droite - f.gauche) / 35;
 }
 
 void Vue_Resultats::Echelle_Resultantes(bool plus_long) { Ech_Res += (plus_long ? -Ech_Res : Ech_Res) / 10; }
