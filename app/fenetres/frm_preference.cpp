@@ -151,9 +151,9 @@ void frmPreference::Lit_Choix() {
 
 void frmPreference::Cree_Onglet_Application(QWidget* onglet) {
     auto* la = new QVBoxLayout(onglet);
-    la->addWidget(Cree_Cadre_Notation(onglet));
-    la->addWidget(Cree_Cadre_Liaisons());
-    la->addWidget(Cree_Cadre_Unites(onglet));
+    Cree_Cadre_Notation(la, onglet);
+    Cree_Cadre_Liaisons(la);
+    Cree_Cadre_Unites(la, onglet);
     Check3 = new QCheckBox("Inclure les équations dans la fenêtre des résultats", onglet);
     Check4 = new QCheckBox("Reconnaître les modèles d'actions mécaniques saisis manuellement", onglet);
     Check3->setChecked(choix_.incleq);
@@ -162,7 +162,7 @@ void frmPreference::Cree_Onglet_Application(QWidget* onglet) {
     la->addWidget(Check4);
 }
 
-QGroupBox* frmPreference::Cree_Cadre_Notation(QWidget* onglet) {
+void frmPreference::Cree_Cadre_Notation(QVBoxLayout* la, QWidget* onglet) {
     auto* Frame2 = new QGroupBox("Ecriture des actions mécaniques", onglet);
     auto* l2 = new QHBoxLayout(Frame2);
     for (int i = 0; i < 3; ++i) {
@@ -179,10 +179,10 @@ QGroupBox* frmPreference::Cree_Cadre_Notation(QWidget* onglet) {
         });
     }
     Option1[std::clamp<long>(choix_.tsrtype, 0, 2)]->setChecked(true);
-    return Frame2;
+    la->addWidget(Frame2);
 }
 
-QGroupBox* frmPreference::Cree_Cadre_Liaisons() {
+void frmPreference::Cree_Cadre_Liaisons(QVBoxLayout* la) {
     Frame3 = new QGroupBox(this);
     auto* l3 = new QGridLayout(Frame3);
     List1 = new QListWidget(Frame3);
@@ -202,10 +202,10 @@ QGroupBox* frmPreference::Cree_Cadre_Liaisons() {
     connect(List1, &QListWidget::currentRowChanged, this, [this](int i) { Montre_Image(i); });
     connect(Command3, &QPushButton::clicked, this, &frmPreference::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &frmPreference::Command2_Click);
-    return Frame3;
+    la->addWidget(Frame3);
 }
 
-QGroupBox* frmPreference::Cree_Cadre_Unites(QWidget* onglet) {
+void frmPreference::Cree_Cadre_Unites(QVBoxLayout* la, QWidget* onglet) {
     auto* Frame4 = new QGroupBox("Unités et précision d'affichage des résultats par défaut", onglet);
     auto* l4 = new QGridLayout(Frame4);
     Lblunit[0] = new QLabel(Q(Texte_Unites_Defaut(choix_.unitedef)), Frame4);
@@ -217,7 +217,7 @@ QGroupBox* frmPreference::Cree_Cadre_Unites(QWidget* onglet) {
     l4->addWidget(Lblunit[1], 1, 0);
     l4->addWidget(CmdUnit, 0, 1, 2, 1, Qt::AlignVCenter);
     connect(CmdUnit, &QPushButton::clicked, this, &frmPreference::CmdUnit_Click);
-    return Frame4;
+    la->addWidget(Frame4);
 }
 
 void frmPreference::Cree_Onglet_Systeme(QWidget* onglet) {

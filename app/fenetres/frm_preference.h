@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace solidor {
 
@@ -71,9 +72,9 @@ private:
     // layout.
     void Lit_Choix();
     void Cree_Onglet_Application(QWidget* onglet);
-    QGroupBox* Cree_Cadre_Notation(QWidget* onglet);
-    QGroupBox* Cree_Cadre_Liaisons();
-    QGroupBox* Cree_Cadre_Unites(QWidget* onglet);
+    void Cree_Cadre_Notation(QVBoxLayout* la, QWidget* onglet);
+    void Cree_Cadre_Liaisons(QVBoxLayout* la);
+    void Cree_Cadre_Unites(QVBoxLayout* la, QWidget* onglet);
     void Cree_Onglet_Systeme(QWidget* onglet);
     void Cree_Dossiers(QGroupBox* Frame1, QGridLayout* l1);
     QHBoxLayout* Cree_Nombre_Recents(QGroupBox* Frame1);
