@@ -37,9 +37,4 @@ bool Est_Nombre(std::string_view texte) { return Lire_Nombre(texte).has_value();
 
 bool Curseur_En_Fin(std::string_view texte) { return Longueur_Car(texte) < 19; }
 
-bool& Retour_Calc() {
-    static bool retour = false;
-    return retour;
-}
-
 }  // namespace solidor

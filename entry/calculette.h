@@ -1,7 +1,6 @@
 // The calculator's window rules, apart from its controls: the keys of its
 // entry, the evaluation of the entry (shown with "," as separator), where
-// the caret goes afterwards, and the flag that tells an entry box the
-// calculator has just written into it.
+// the caret goes afterwards.
 #pragma once
 
 #include <string>
@@ -37,9 +36,5 @@ bool Est_Nombre(std::string_view texte);
 // After an evaluation the caret goes to the end of a text shorter than 19
 // characters, to its start otherwise.
 bool Curseur_En_Fin(std::string_view texte);
-
-// Set when the calculator has just written its result into the box it was
-// opened from; that box's next focus event clears it and does nothing else.
-bool& Retour_Calc();
 
 }  // namespace solidor

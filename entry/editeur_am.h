@@ -122,6 +122,9 @@ public:
     Memo_Annul Memo{};
     bool Avert_Memo = false;
     std::string Texte_Avant;
+    // Set when the calculator has just written its result into the current
+    // box; that box's next focus event clears it and does nothing else.
+    bool Retour_Calc = false;
     int Mode_Fermeture = 0;
     // A filled box that was entered (and so emptied), until it is left:
     // what it held, whether a snapshot was taken, and whether the user

@@ -98,8 +98,8 @@ void Editeur_AM::Apres_Touche(Boite b) {
 
 void Editeur_AM::Entree_Boite(Boite b) {
     if (b.genre == Genre_Boite::Nom_Solide) return;
-    if (Retour_Calc()) {
-        Retour_Calc() = false;
+    if (Retour_Calc) {
+        Retour_Calc = false;
         return;
     }
     Entree_En_Cours = {};

@@ -55,7 +55,7 @@ void Applique(Editeur_AM& ed, Boite b, const Decision_Touche& d) {
             const std::string r = Evalue_Entree(t + static_cast<char>(d.caractere) + "2", true);
             if (Est_Nombre(r)) {
                 ed.Saisit(b, r);
-                Retour_Calc() = true;
+                ed.Retour_Calc = true;
             }
             break;
         }
@@ -80,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const char* const modes[] = {"ok", "aj", "mod"};
     Editeur_AM ed(etude, modes[donnees[1] / 3 % 3], 1 + donnees[1] % nb, Editeur_AM::Options{donnees[1] % 3, donnees[1] & 1});
     ed.Charge();
-    Retour_Calc() = false;
     for (std::size_t i = 2; i + 2 < taille; i += 3) {
         const std::uint8_t op = donnees[i];
         const std::uint8_t arg = donnees[i + 1];

@@ -129,46 +129,62 @@ void Vue_Resultats::Calcule() {
     }
 }
 
-void Vue_Resultats::Normalise() {
+namespace {
+
+// Where the points fall on the screen.
+struct Bornes_Points {
     double xmax = 0, xmin = 0, ymax = 0, ymin = 0;
-    for (std::size_t i = 0; i < Pts_Ecran.size(); ++i) {
-        const Point_2D& p = Pts_Ecran[i];
-        if (i == 0 || p.x > xmax) xmax = p.x;
-        if (i == 0 || p.x < xmin) xmin = p.x;
-        if (i == 0 || p.y > ymax) ymax = p.y;
-        if (i == 0 || p.y < ymin) ymin = p.y;
+};
+
+Bornes_Points Bornes_De(const std::vector<Point_2D>& points) {
+    Bornes_Points b;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point_2D& p = points[i];
+        if (i == 0 || p.x > b.xmax) b.xmax = p.x;
+        if (i == 0 || p.x < b.xmin) b.xmin = p.x;
+        if (i == 0 || p.y > b.ymax) b.ymax = p.y;
+        if (i == 0 || p.y < b.ymin) b.ymin = p.y;
     }
+    return b;
+}
+
+struct Fenetre_Vue {
+    double gauche, droite, haut, bas;
+};
+
+// The square window that holds the points, with a margin.
+Fenetre_Vue Fenetre_Autour(const Bornes_Points& c) {
     double gauche, droite, haut, bas, e;
-    if (xmax - xmin > ymax - ymin) {
-        droite = xmax;
-        gauche = xmin;
-        if (std::abs(ymax) > std::abs(ymin)) {
-            haut = ymax;
-            bas = Signe(ymin) * (std::abs(gauche) + std::abs(droite) - std::abs(haut));
+    if (c.xmax - c.xmin > c.ymax - c.ymin) {
+        droite = c.xmax;
+        gauche = c.xmin;
+        if (std::abs(c.ymax) > std::abs(c.ymin)) {
+            haut = c.ymax;
+            bas = Signe(c.ymin) * (std::abs(gauche) + std::abs(droite) - std::abs(haut));
         } else {
-            bas = ymin;
-            haut = Signe(ymax) * (std::abs(gauche) + std::abs(droite) - std::abs(bas));
+            bas = c.ymin;
+            haut = Signe(c.ymax) * (std::abs(gauche) + std::abs(droite) - std::abs(bas));
         }
-        e = 0.3 * (xmax - xmin);
+        e = 0.3 * (c.xmax - c.xmin);
     } else {
-        haut = ymax;
-        bas = ymin;
-        if (std::abs(xmax) > std::abs(xmin)) {
-            droite = xmax;
-            gauche = Signe(xmin) * (std::abs(bas) + std::abs(haut) - std::abs(droite));
+        haut = c.ymax;
+        bas = c.ymin;
+        if (std::abs(c.xmax) > std::abs(c.xmin)) {
+            droite = c.xmax;
+            gauche = Signe(c.xmin) * (std::abs(bas) + std::abs(haut) - std::abs(droite));
         } else {
-            gauche = xmin;
-            droite = Signe(xmax) * (std::abs(bas) + std::abs(haut) - std::abs(gauche));
+            gauche = c.xmin;
+            droite = Signe(c.xmax) * (std::abs(bas) + std::abs(haut) - std::abs(gauche));
         }
-        e = 0.3 * (ymax - ymin);
+        e = 0.3 * (c.ymax - c.ymin);
     }
     // Points far from the origin can turn the window inside out or leave
     // some of them out (the other side is measured from the origin): the
     // window keeps its sides in order and holds every point.
-    gauche = std::min({gauche, droite, xmin});
-    droite = std::max({droite, xmax, gauche});
-    bas = std::min({bas, haut, ymin});
-    haut = std::max({haut, ymax, bas});
+    gauche = std::min({gauche, droite, c.xmin});
+    droite = std::max({droite, c.xmax, gauche});
+    bas = std::min({bas, haut, c.ymin});
+    haut = std::max({haut, c.ymax, bas});
     if (e == 0) e = 0.3 * std::max(droite - gauche, haut - bas);
     gauche -= e;
     haut += e;
@@ -186,34 +202,42 @@ void Vue_Resultats::Normalise() {
     // a line seen end-on): a window of two units around them, larger when
     // the points lie far from the origin, so that the axes stay in sight.
     w = std::abs(droite - gauche);
-    if (!(w > 1e-9 * std::max(1.0, std::max(std::abs(xmax), std::abs(ymax))))) {
-        const double cx = (xmax + xmin) / 2, cy = (ymax + ymin) / 2;
+    if (!(w > 1e-9 * std::max(1.0, std::max(std::abs(c.xmax), std::abs(c.ymax))))) {
+        const double cx = (c.xmax + c.xmin) / 2, cy = (c.ymax + c.ymin) / 2;
         const double demi = std::max({1.0, 1.3 * std::abs(cx), 1.3 * std::abs(cy)});
         gauche = -demi;
         droite = demi;
         bas = -demi;
         haut = demi;
     }
-    Lim_Gauche = Fen_Gauche = gauche;
-    Lim_Droite = Fen_Droite = droite;
-    Lim_Haut = Fen_Haut = haut;
-    Lim_Bas = Fen_Bas = bas;
+    return {gauche, droite, haut, bas};
+}
 
-    auto etendue = [](const std::vector<Point_2D>& v, double Point_2D::*c) {
-        double mx = 0, mn = 0;
-        for (const Point_2D& p : v) {
-            mx = std::max(mx, p.*c);
-            mn = std::min(mn, p.*c);
-        }
-        return mx - mn;
-    };
+// The width of a table of vectors along one screen axis, the origin included.
+double Etendue(const std::vector<Point_2D>& v, double Point_2D::*c) {
+    double mx = 0, mn = 0;
+    for (const Point_2D& p : v) {
+        mx = std::max(mx, p.*c);
+        mn = std::min(mn, p.*c);
+    }
+    return mx - mn;
+}
+
+}  // namespace
+
+void Vue_Resultats::Normalise() {
+    const Fenetre_Vue f = Fenetre_Autour(Bornes_De(Pts_Ecran));
+    Lim_Gauche = Fen_Gauche = f.gauche;
+    Lim_Droite = Fen_Droite = f.droite;
+    Lim_Haut = Fen_Haut = f.haut;
+    Lim_Bas = Fen_Bas = f.bas;
     auto echelle = [&](const std::vector<Point_2D>& v, double facteur) {
-        const double ex = etendue(v, &Point_2D::x), ey = etendue(v, &Point_2D::y);
-        return ex > ey ? ex / (droite - gauche) * facteur : ey / (haut - bas) * facteur;
+        const double ex = Etendue(v, &Point_2D::x), ey = Etendue(v, &Point_2D::y);
+        return ex > ey ? ex / (f.droite - f.gauche) * facteur : ey / (f.haut - f.bas) * facteur;
     };
     Ech_Res = echelle(Compo_Res_Ecran, 2);
     Ech_Mom = echelle(Compo_Mom_Ecran, 5);
-    Taille_Fleche = (droite - gauche) / 35;
+    Taille_Fleche = (f.droite - f.gauche) / 35;
 }
 
 void Vue_Resultats::Echelle_Resultantes(bool plus_long) { Ech_Res += (plus_long ? -Ech_Res : Ech_Res) / 10; }
@@ -265,10 +289,26 @@ Dessin Vue_Resultats::Trace(const Options_Dessin& o) const {
     dessin.droite = Fen_Droite;
     dessin.haut = Fen_Haut;
     dessin.bas = Fen_Bas;
+    Trace_Axes(dessin);
+    if (o.points_visibles)
+        for (std::size_t k = 0; k < Pts_Ecran.size(); ++k)
+            dessin.textes.push_back({Pts_Ecran[k].x, Pts_Ecran[k].y, d_.noms[k], VIOLET});
+    if (o.rappels) Trace_Rappels(dessin);
+    if (angles_.Mode_Vue != 0) {
+        if (o.compo_mom) Trace_Moments_Plan(dessin);
+        if (o.module_mom) Trace_Moments_Plan(dessin);
+    } else {
+        if (o.compo_mom) Trace_Vecteurs(dessin, Compo_Mom_Ecran, 3, Ech_Mom, ROUGE_FONCE);
+        if (o.module_mom) Trace_Vecteurs(dessin, Module_Mom_Ecran, 1, Ech_Mom, ROUGE_FONCE);
+    }
+    if (o.compo_res) Trace_Vecteurs(dessin, Compo_Res_Ecran, 3, Ech_Res, VERT);
+    if (o.module_res) Trace_Vecteurs(dessin, Module_Res_Ecran, 1, Ech_Res, VERT);
+    return dessin;
+}
+
+void Vue_Resultats::Trace_Axes(Dessin& dessin) const {
     auto& seg = dessin.segments;
     const int mode = angles_.Mode_Vue;
-    const Point_2D O{0, 0};
-
     // Axes, of whole units, to the first length whose end leaves 90 % of
     // the view's window on the side the axis points to.
     static const bool axes_du_mode[4][3] = {{true, true, true}, {true, true, false}, {false, true, true}, {true, false, true}};
@@ -290,84 +330,75 @@ Dessin Vue_Resultats::Trace(const Options_Dessin& o) const {
         seg.push_back({0, 0, bout.x, bout.y, NOIR, Style_Trait::Plein});
         dessin.textes.push_back({bout.x, bout.y, noms_axes[a], NOIR});
     }
+}
 
-    const std::size_t n = Pts_Ecran.size();
-    if (o.points_visibles)
-        for (std::size_t k = 0; k < n; ++k)
-            dessin.textes.push_back({Pts_Ecran[k].x, Pts_Ecran[k].y, d_.noms[k], VIOLET});
+void Vue_Resultats::Trace_Rappels(Dessin& dessin) const {
+    auto& seg = dessin.segments;
+    const Point_2D O{0, 0};
+    for (std::size_t k = 0; k < Pts_Ecran.size(); ++k) {
+        const Point_3D p = Dans_Le_Plan(d_.Pts_3D[k]);
+        const double x = p[0], y = p[1], z = p[2];
+        const Point_2D P = Pts_Ecran[k];
+        const Point_2D px = Projette({x, 0, 0}), py = Projette({0, y, 0}), pz = Projette({0, 0, z});
+        auto rappel = [&](Point_2D a, Point_2D b) {
+            seg.push_back({a.x, a.y, b.x, b.y, GRIS_CLAIR, Style_Trait::Tiret_Point_Point});
+        };
+        const bool nx = x != 0, ny = y != 0, nz = z != 0;
+        if (nx && ny && nz) {
+            const Point_2D pxy = Projette({x, y, 0});
+            rappel(P, pxy);
+            rappel(pxy, px);
+            rappel(pxy, py);
+        } else if (nx && ny) {
+            rappel(P, px);
+            rappel(P, py);
+        } else if (nx && nz) {
+            rappel(P, px);
+            rappel(P, pz);
+        } else if (ny && nz) {
+            rappel(P, py);
+            rappel(P, pz);
+        }
+        // The axes are drawn on their positive side only.
+        if (x < 0) rappel(px, O);
+        if (y < 0) rappel(py, O);
+        if (z < 0 && !(nx && ny)) rappel(pz, O);
+    }
+}
 
-    if (o.rappels) {
-        for (std::size_t k = 0; k < n; ++k) {
-            const Point_3D p = Dans_Le_Plan(d_.Pts_3D[k]);
-            const double x = p[0], y = p[1], z = p[2];
-            const Point_2D P = Pts_Ecran[k];
-            const Point_2D px = Projette({x, 0, 0}), py = Projette({0, y, 0}), pz = Projette({0, 0, z});
-            auto rappel = [&](Point_2D a, Point_2D b) {
-                seg.push_back({a.x, a.y, b.x, b.y, GRIS_CLAIR, Style_Trait::Tiret_Point_Point});
-            };
-            const bool nx = x != 0, ny = y != 0, nz = z != 0;
-            if (nx && ny && nz) {
-                const Point_2D pxy = Projette({x, y, 0});
-                rappel(P, pxy);
-                rappel(pxy, px);
-                rappel(pxy, py);
-            } else if (nx && ny) {
-                rappel(P, px);
-                rappel(P, py);
-            } else if (nx && nz) {
-                rappel(P, px);
-                rappel(P, pz);
-            } else if (ny && nz) {
-                rappel(P, py);
-                rappel(P, pz);
-            }
-            // The axes are drawn on their positive side only.
-            if (x < 0) rappel(px, O);
-            if (y < 0) rappel(py, O);
-            if (z < 0 && !(nx && ny)) rappel(pz, O);
+void Vue_Resultats::Trace_Vecteurs(Dessin& dessin, const std::vector<Point_2D>& images, int par_action, double echelle,
+                                   Couleur c) const {
+    auto& seg = dessin.segments;
+    if (!(echelle != 0) || !std::isfinite(echelle)) return;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Point_2D v = images[i];
+        if (Nul(v)) continue;
+        const Point_2D P = Pts_Ecran[i / par_action];
+        const Point_2D F{P.x + v.x / echelle, P.y + v.y / echelle};
+        seg.push_back({P.x, P.y, F.x, F.y, c, Style_Trait::Plein});
+        Fleche(seg, P, F, Taille_Fleche, c);
+    }
+}
+
+void Vue_Resultats::Trace_Moments_Plan(Dessin& dessin) const {
+    auto& seg = dessin.segments;
+    const double r = 2 * Taille_Fleche;
+    for (std::size_t k = 0; k < Pts_Ecran.size(); ++k) {
+        const Point_2D m = Module_Mom_Ecran[k];
+        if (Nul(m)) continue;
+        const Point_2D P = Pts_Ecran[k];
+        const double signe = angles_.Mode_Vue == 1 ? m.y : m.x;
+        if (signe == 0) continue;
+        if (signe > 0) {
+            dessin.arcs.push_back({P.x, P.y, r, 7 * PI / 4, 5 * PI / 4, ROUGE_FONCE});
+            const Point_2D F{P.x - r, P.y};
+            Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
+        } else {
+            dessin.arcs.push_back({P.x, P.y, r, 0, 5 * PI / 4, ROUGE_FONCE});
+            const Point_2D F{P.x + r, P.y};
+            Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
         }
     }
-
-    auto vecteurs = [&](const std::vector<Point_2D>& images, int par_action, double echelle, Couleur c) {
-        if (!(echelle != 0) || !std::isfinite(echelle)) return;
-        for (std::size_t i = 0; i < images.size(); ++i) {
-            const Point_2D v = images[i];
-            if (Nul(v)) continue;
-            const Point_2D P = Pts_Ecran[i / par_action];
-            const Point_2D F{P.x + v.x / echelle, P.y + v.y / echelle};
-            seg.push_back({P.x, P.y, F.x, F.y, c, Style_Trait::Plein});
-            Fleche(seg, P, F, Taille_Fleche, c);
-        }
-    };
-    auto moments_plan = [&] {
-        const double r = 2 * Taille_Fleche;
-        for (std::size_t k = 0; k < n; ++k) {
-            const Point_2D m = Module_Mom_Ecran[k];
-            if (Nul(m)) continue;
-            const Point_2D P = Pts_Ecran[k];
-            const double signe = mode == 1 ? m.y : m.x;
-            if (signe == 0) continue;
-            if (signe > 0) {
-                dessin.arcs.push_back({P.x, P.y, r, 7 * PI / 4, 5 * PI / 4, ROUGE_FONCE});
-                const Point_2D F{P.x - r, P.y};
-                Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
-            } else {
-                dessin.arcs.push_back({P.x, P.y, r, 0, 5 * PI / 4, ROUGE_FONCE});
-                const Point_2D F{P.x + r, P.y};
-                Fleche(seg, {F.x, F.y + 5}, F, Taille_Fleche, ROUGE_FONCE);
-            }
-        }
-    };
-    if (mode != 0) {
-        if (o.compo_mom) moments_plan();
-        if (o.module_mom) moments_plan();
-    } else {
-        if (o.compo_mom) vecteurs(Compo_Mom_Ecran, 3, Ech_Mom, ROUGE_FONCE);
-        if (o.module_mom) vecteurs(Module_Mom_Ecran, 1, Ech_Mom, ROUGE_FONCE);
-    }
-    if (o.compo_res) vecteurs(Compo_Res_Ecran, 3, Ech_Res, VERT);
-    if (o.module_res) vecteurs(Module_Res_Ecran, 1, Ech_Res, VERT);
-    return dessin;
 }
 
 }  // namespace solidor

@@ -98,6 +98,14 @@ private:
     void Calcule();
     void Normalise();
     Point_3D Dans_Le_Plan(const Point_3D& p) const;
+    // The steps of Trace: the axes, the reference lines of the points, the
+    // vectors of one table (`par_action` images per point), the moments of
+    // a plane view as arcs.
+    void Trace_Axes(Dessin& dessin) const;
+    void Trace_Rappels(Dessin& dessin) const;
+    void Trace_Vecteurs(Dessin& dessin, const std::vector<Point_2D>& images, int par_action, double echelle,
+                        Couleur c) const;
+    void Trace_Moments_Plan(Dessin& dessin) const;
 
     Donnees_Dessin d_;
     Angles_Vue angles_;

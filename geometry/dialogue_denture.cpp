@@ -24,6 +24,8 @@ std::optional<double> Valeur(const std::string& t) {
     return v;
 }
 
+constexpr Champ_Denture COORDONNEES_DENTURE[] = {Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z};
+
 Refus_Denture Refus(const std::string& message) { return {message, false, Champ_Denture::Norme, false}; }
 Refus_Denture Refus(const std::string& message, Champ_Denture c, bool selection = false) {
     return {message, true, c, selection};
@@ -239,36 +241,8 @@ std::optional<Refus_Denture> Dialogue_Denture::Sortie_Champ(Champ_Denture c) con
 std::variant<Refus_Denture, Ecriture_Denture> Dialogue_Denture::Termine() {
     const Fiche_Denture* fiche = Fiche_De(Typ_Dent);
     if (!fiche) return Refus(MSG_DENTURE_INCOMPLET);
-    const bool cremaillere = Cremaillere();
-    const Champ_Denture coords[] = {Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z};
-
-    // 1. Completeness.
-    if (!cremaillere)
-        for (int i = 1; i <= 3; ++i)
-            if (Vide(txtcoord[i])) return Refus(MSG_DENTURE_INCOMPLET, coords[i - 1]);
-    const bool beta_demande = ligne_visible[4];
-    const bool sens_demande = ligne_visible[5];
-    bool manque = Choix_Effort < 0 || Axe_Dent < 0 || Moteur_Dent < 0 || Vide(txtangle);
-    if (beta_demande) manque = manque || Vide(txtbeta);
-    if (sens_demande) manque = manque || Sens_Dent < 0;
-    if (txtconhel_visible) manque = manque || Vide(txtconhel);
-    if (Option1_visible) manque = manque || Helice_Pignon < 0;
-    if (manque) return Refus(MSG_DENTURE_INCOMPLET);
-
-    // A value refused on leaving its field is refused here too (the button
-    // can be pressed while the field still holds it), and a text that is no
-    // number is a syntax error.
-    std::vector<Champ_Denture> champs;
-    if (Choix_Effort == 0) champs.push_back(Champ_Denture::Norme);
-    champs.push_back(Champ_Denture::Angle);
-    if (beta_demande) champs.push_back(Champ_Denture::Beta);
-    if (txtconhel_visible) champs.push_back(Champ_Denture::Conhel);
-    for (int i = 1; i <= 3; ++i)
-        if (!cremaillere || !Vide(txtcoord[i])) champs.push_back(coords[i - 1]);
-    for (Champ_Denture c : champs) {
-        if (auto r = Sortie_Champ(c)) return *r;
-        if (!Vide(Texte(c)) && !Valeur(Texte(c))) return Refus(MSG_DENTURE_SYNTAXE, c, true);
-    }
+    if (auto r = Manque()) return *r;
+    if (auto r = Valeur_Refusee()) return *r;
 
     // 3. The tangential force.
     Donnees_Denture d;
@@ -282,18 +256,54 @@ std::variant<Refus_Denture, Ecriture_Denture> Dialogue_Denture::Termine() {
     d.axe = Axe_Dent;
     d.moteur = Moteur_Dent;
     d.sens = Sens_Dent;
-    d.helice_pignon = cremaillere && Typ_Dent == "cremaildr" ? 0 : Helice_Pignon;
+    d.helice_pignon = Cremaillere() && Typ_Dent == "cremaildr" ? 0 : Helice_Pignon;
     d.alpha = *Valeur(txtangle);
-    d.beta = beta_demande ? *Valeur(txtbeta) : 0;
+    d.beta = ligne_visible[4] ? *Valeur(txtbeta) : 0;
     d.helice_conique = txtconhel_visible ? *Valeur(txtconhel) : 0;
     for (int i = 1; i <= 3; ++i) d.point[i - 1] = Valeur(txtcoord[i]).value_or(0);
 
     const Action_Denture a = Calcule_Action_Denture(d, Label3(), nom_point, tolerance);
     if (a.sur_axe) return Refus(MSG_DENTURE_SUR_AXE);
+    Arrete_Reponses(a, d.T_connu);
+    return Ecriture(*fiche, a);
+}
 
+std::optional<Refus_Denture> Dialogue_Denture::Manque() const {
+    // 1. Completeness.
+    if (!Cremaillere())
+        for (int i = 1; i <= 3; ++i)
+            if (Vide(txtcoord[i])) return Refus(MSG_DENTURE_INCOMPLET, COORDONNEES_DENTURE[i - 1]);
+    bool manque = Choix_Effort < 0 || Axe_Dent < 0 || Moteur_Dent < 0 || Vide(txtangle);
+    if (ligne_visible[4]) manque = manque || Vide(txtbeta);
+    if (ligne_visible[5]) manque = manque || Sens_Dent < 0;
+    if (txtconhel_visible) manque = manque || Vide(txtconhel);
+    if (Option1_visible) manque = manque || Helice_Pignon < 0;
+    if (manque) return Refus(MSG_DENTURE_INCOMPLET);
+    return std::nullopt;
+}
+
+std::optional<Refus_Denture> Dialogue_Denture::Valeur_Refusee() const {
+    // A value refused on leaving its field is refused here too (the button
+    // can be pressed while the field still holds it), and a text that is no
+    // number is a syntax error.
+    std::vector<Champ_Denture> champs;
+    if (Choix_Effort == 0) champs.push_back(Champ_Denture::Norme);
+    champs.push_back(Champ_Denture::Angle);
+    if (ligne_visible[4]) champs.push_back(Champ_Denture::Beta);
+    if (txtconhel_visible) champs.push_back(Champ_Denture::Conhel);
+    for (int i = 1; i <= 3; ++i)
+        if (!Cremaillere() || !Vide(txtcoord[i])) champs.push_back(COORDONNEES_DENTURE[i - 1]);
+    for (Champ_Denture c : champs) {
+        if (auto r = Sortie_Champ(c)) return *r;
+        if (!Vide(Texte(c)) && !Valeur(Texte(c))) return Refus(MSG_DENTURE_SYNTAXE, c, true);
+    }
+    return std::nullopt;
+}
+
+void Dialogue_Denture::Arrete_Reponses(const Action_Denture& a, bool T_connu) {
     // The answers as the dialog leaves them.
-    if (!d.T_connu) txtnorme = "0";
-    if (Vide(txtbeta) || !beta_demande) txtbeta = "0";
+    if (!T_connu) txtnorme = "0";
+    if (Vide(txtbeta) || !ligne_visible[4]) txtbeta = "0";
     if (Vide(txtconhel)) {
         txtconhel = "0";
     } else {
@@ -303,13 +313,15 @@ std::variant<Refus_Denture, Ecriture_Denture> Dialogue_Denture::Termine() {
     if (Typ_Dent == "pigconichel") Branche_Conique = a.efforts.Branche_Conique;
     for (int* v : {&Sens_Dent, &Helice_Pignon, &Signe_Helice, &Branche_Conique})
         if (*v == -1) *v = 0;
+}
 
+Ecriture_Denture Dialogue_Denture::Ecriture(const Fiche_Denture& fiche, const Action_Denture& a) const {
     Ecriture_Denture e;
     for (int i = 0; i < 3; ++i) e.torseur[i + 1] = a.resultante[i];
     for (int i = 4; i <= 6; ++i) e.torseur[i] = {"0", "0"};
     for (int i = 1; i <= 3; ++i) e.point[i] = {txtcoord[i], Format_Compo(txtcoord[i])};
-    e.description = fiche->description;
-    e.Ind_Menu = fiche->Ind_Menu;
+    e.description = fiche.description;
+    e.Ind_Menu = fiche.Ind_Menu;
     e.efforts = a.efforts;
     Commande_Denture c;
     c.Choix_Effort = Choix_Effort;
@@ -319,7 +331,7 @@ std::variant<Refus_Denture, Ecriture_Denture> Dialogue_Denture::Termine() {
     c.txtangle = txtangle;
     c.txtbeta = txtbeta;
     c.Sens_Dent = Sens_Dent;
-    c.famille = fiche->famille;
+    c.famille = fiche.famille;
     c.Helice_Pignon = Helice_Pignon;
     c.txtconhel = txtconhel;
     c.Branche_Conique = Branche_Conique;

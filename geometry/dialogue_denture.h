@@ -125,6 +125,12 @@ private:
     void Dispose();
     void Reconstruit(const std::string& text_cde);
     bool Cremaillere() const;
+    // The steps of Termine: a missing answer, a value refused, the answers
+    // as the dialog leaves them, what to write.
+    std::optional<Refus_Denture> Manque() const;
+    std::optional<Refus_Denture> Valeur_Refusee() const;
+    void Arrete_Reponses(const Action_Denture& a, bool T_connu);
+    Ecriture_Denture Ecriture(const Fiche_Denture& fiche, const Action_Denture& a) const;
 };
 
 }  // namespace solidor

@@ -67,16 +67,9 @@ void Axes(Dessin_Schema& d, int type_plan, const Vue_Schema& vue) {
     }
 }
 
-}  // namespace
-
-Dessin_Schema Trace_Schema(const Vecteur& n, double theta, double psi, int type_plan, const Vue_Schema& vue,
-                           Variante_Schema variante) {
-    Dessin_Schema d;
-    const bool direction = variante == Variante_Schema::Direction;
+// The vector, its projections and its arrow; returns the vector's image.
+Point_Ecran Vecteur_Et_Projections(Dessin_Schema& d, const Vecteur& n, int type_plan, const Vue_Schema& vue) {
     const Point_Ecran o{0, 0};
-    Axes(d, type_plan, vue);
-
-    // The vector and its projections.
     const Point_Ecran q = Projette(n, vue);
     const Point_Ecran base = Projette({n.x, n.y, 0}, vue);
     if (type_plan != 0) {
@@ -89,9 +82,13 @@ Dessin_Schema Trace_Schema(const Vecteur& n, double theta, double psi, int type_
     }
     d.traits.push_back({o, q, Couleur_Schema::Bleu, 2, false});
     Trace_Fleche(d, o, q, 2);
+    return q;
+}
 
-    // The arc of θ.
-    const bool tete_theta = !direction || theta != 0;
+// The arc of θ, from X to the vector's base (`q`: the vector's image).
+void Arc_Theta(Dessin_Schema& d, Point_Ecran q, const Vecteur& n, double theta, int type_plan, const Vue_Schema& vue,
+               bool tete_theta) {
+    const Point_Ecran base = Projette({n.x, n.y, 0}, vue);
     if (type_plan != 0) {
         Point_Ecran c = Projette({0.7, 0, 0}, vue);
         int pas = 0;
@@ -107,56 +104,71 @@ Dessin_Schema Trace_Schema(const Vecteur& n, double theta, double psi, int type_
         const Point_Ecran c{0.7 * q.x, 0.7 * q.y};
         if (tete_theta) Trace_Fleche(d, {c.x + std::sin(theta), c.y - std::cos(theta)}, c, 3);
     }
+}
 
-    // The name of θ.
-    if (tete_theta) {
-        Point_Ecran p;
-        if (direction) {
-            Vecteur ou = theta <= PI / 4       ? Vecteur{0.7, -0.01, -0.05}
-                         : theta <= PI         ? Vecteur{0.6, 0.7, 0.1}
-                         : theta <= 3 * PI / 2 ? Vecteur{-0.7, 0.7, 0.15}
-                                               : Vecteur{-0.7, -0.6, 0.2};
-            p = Projette(ou, vue);
+// Where the name of θ is written.
+Point_Ecran Place_Nom_Theta(double theta, int type_plan, const Vue_Schema& vue, bool direction) {
+    Point_Ecran p;
+    if (direction) {
+        Vecteur ou = theta <= PI / 4       ? Vecteur{0.7, -0.01, -0.05}
+                     : theta <= PI         ? Vecteur{0.6, 0.7, 0.1}
+                     : theta <= 3 * PI / 2 ? Vecteur{-0.7, 0.7, 0.15}
+                                           : Vecteur{-0.7, -0.6, 0.2};
+        p = Projette(ou, vue);
+    } else {
+        const double dy = type_plan != 0 ? 0.25 : 0, dz = type_plan != 0 ? 0.1 : 0;
+        if (theta <= PI / 4) {
+            p = Projette({0.7, -0.01, 0}, vue);
+            p.y -= dz;
+        } else if (theta <= PI) {
+            p = Projette({0.7, 0.7, 0}, vue);
+            p.x -= dy;
+        } else if (theta <= 3 * PI / 2) {
+            p = Projette({-0.8, 0.6, 0}, vue);
+            p.y += dz;
         } else {
-            const double dy = type_plan != 0 ? 0.25 : 0, dz = type_plan != 0 ? 0.1 : 0;
-            if (theta <= PI / 4) {
-                p = Projette({0.7, -0.01, 0}, vue);
-                p.y -= dz;
-            } else if (theta <= PI) {
-                p = Projette({0.7, 0.7, 0}, vue);
-                p.x -= dy;
-            } else if (theta <= 3 * PI / 2) {
-                p = Projette({-0.8, 0.6, 0}, vue);
-                p.y += dz;
-            } else {
-                p = Projette({-0.7, -0.6, 0}, vue);
-                p.x += dz;
-            }
+            p = Projette({-0.7, -0.6, 0}, vue);
+            p.x += dz;
         }
-        d.textes.push_back({p, "θ", Couleur_Schema::Rouge, true});
     }
+    return p;
+}
 
-    // The arc of ψ.
-    if (type_plan != 0) {
-        const double pas = psi < 0 ? -0.02 : 0.02;
-        Point_Ecran c{};
-        int k = 0;
-        for (double x = 0; std::fabs(x) <= std::fabs(psi) + 1e-12 && k < 100000; x = pas * ++k) {
-            c = Projette({0.5 * std::cos(theta) * std::cos(x), 0.5 * std::sin(theta) * std::cos(x), 0.5 * std::sin(x)},
-                         vue);
-            d.points.push_back({c, Couleur_Schema::Vert});
-        }
-        if (!direction || psi != 0) {
-            const double s = std::sin(psi), co = std::cos(psi);
-            Point_Ecran origine;
-            if (c.x >= 0)
-                origine = psi >= 0 ? Point_Ecran{c.x + s, c.y - co} : Point_Ecran{c.x - s, c.y + co};
-            else
-                origine = psi >= 0 ? Point_Ecran{c.x - s, c.y - co} : Point_Ecran{c.x + s, c.y + co};
-            Trace_Fleche(d, origine, c, 4);
-            d.textes.push_back({{c.x - 0.3, c.y + 0.2}, "ψ", Couleur_Schema::Vert, true});
-        }
+// The arc of ψ, from the base up to the vector, and its name.
+void Arc_Psi(Dessin_Schema& d, double theta, double psi, const Vue_Schema& vue, bool direction) {
+    const double pas = psi < 0 ? -0.02 : 0.02;
+    Point_Ecran c{};
+    int k = 0;
+    for (double x = 0; std::fabs(x) <= std::fabs(psi) + 1e-12 && k < 100000; x = pas * ++k) {
+        c = Projette({0.5 * std::cos(theta) * std::cos(x), 0.5 * std::sin(theta) * std::cos(x), 0.5 * std::sin(x)},
+                     vue);
+        d.points.push_back({c, Couleur_Schema::Vert});
     }
+    if (!direction || psi != 0) {
+        const double s = std::sin(psi), co = std::cos(psi);
+        Point_Ecran origine;
+        if (c.x >= 0)
+            origine = psi >= 0 ? Point_Ecran{c.x + s, c.y - co} : Point_Ecran{c.x - s, c.y + co};
+        else
+            origine = psi >= 0 ? Point_Ecran{c.x - s, c.y - co} : Point_Ecran{c.x + s, c.y + co};
+        Trace_Fleche(d, origine, c, 4);
+        d.textes.push_back({{c.x - 0.3, c.y + 0.2}, "ψ", Couleur_Schema::Vert, true});
+    }
+}
+
+}  // namespace
+
+Dessin_Schema Trace_Schema(const Vecteur& n, double theta, double psi, int type_plan, const Vue_Schema& vue,
+                           Variante_Schema variante) {
+    Dessin_Schema d;
+    const bool direction = variante == Variante_Schema::Direction;
+    Axes(d, type_plan, vue);
+    const Point_Ecran q = Vecteur_Et_Projections(d, n, type_plan, vue);
+    const bool tete_theta = !direction || theta != 0;
+    Arc_Theta(d, q, n, theta, type_plan, vue, tete_theta);
+    if (tete_theta)
+        d.textes.push_back({Place_Nom_Theta(theta, type_plan, vue, direction), "θ", Couleur_Schema::Rouge, true});
+    if (type_plan != 0) Arc_Psi(d, theta, psi, vue, direction);
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "app/fenetres/branchement_denture.h"
 
 #include "app/dialogues_editeur.h"
+#include "app/fenetres/branchement_geometrie.h"
 
 #include "core/reglages_programme.h"
 #include "entry/fenetres/frm_am.h"
@@ -17,6 +18,7 @@ void Ouvre_Denture(frmAM& editeur, const Article_Catalogue& entree) {
     Options_frmdenture options;
     options.fichier_aide = Fichier_Aide_Saisie(editeur.Options().fichier_aide);
     options.principale = editeur.parentWidget();
+    options.calculette = Calculette_Des_Dialogues();
     const auto r = Ouvre_frmdenture(o, &editeur, options);
     if (!r) return;
     editeur.Ecrit_Retour(Retour_De(*r));

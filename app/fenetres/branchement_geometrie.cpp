@@ -3,12 +3,10 @@
 #include "app/dialogues_editeur.h"
 
 #include "core/reglages_programme.h"
-#include "entry/calculette.h"
 #include "entry/catalogue.h"
 #include "entry/fenetres/frm_am.h"
 #include "entry/fenetres/frm_calc.h"
 #include "entry/fenetres/frm_particuliere.h"
-#include "geometry/fenetres/calculette_geometrie.h"
 #include "geometry/fenetres/frm_autre_axe.h"
 #include "geometry/fenetres/frm_autre_rep.h"
 
@@ -30,12 +28,16 @@ void Ouvre_Direction(frmAM& editeur, const Article_Catalogue& entree) {
     cas.titre = entree.legende_dialogue;
     cas.lettre_resultante = !entree.cache_resultante;
     cas.ind_menu = entree.Ind_Menu;
-    if (const auto r = Ouvre_frmautreaxe(&editeur, Reglages_De(ed), Action_De(ed), cas, Fichier_Aide())) Ecrit(editeur, *r);
+    if (const auto r =
+            Ouvre_frmautreaxe(&editeur, Reglages_De(ed), Action_De(ed), cas, Fichier_Aide(), Calculette_Des_Dialogues()))
+        Ecrit(editeur, *r);
 }
 
 void Ouvre_Repere_Local(frmAM& editeur, const Article_Catalogue&) {
     const Editeur_AM& ed = editeur.Editeur();
-    if (const auto r = Ouvre_frmautrerep(&editeur, Reglages_De(ed), Action_De(ed), Fichier_Aide())) Ecrit(editeur, *r);
+    if (const auto r =
+            Ouvre_frmautrerep(&editeur, Reglages_De(ed), Action_De(ed), Fichier_Aide(), Calculette_Des_Dialogues()))
+        Ecrit(editeur, *r);
 }
 
 void Ouvre_Particuliere(frmAM& editeur, const Article_Catalogue& entree) {
@@ -45,14 +47,13 @@ void Ouvre_Particuliere(frmAM& editeur, const Article_Catalogue& entree) {
 
 }  // namespace
 
-void Branche_Geometrie(Dialogues_Catalogue& d) {
-    Calculette_Geometrie() = [](QLineEdit* cible, const QString& depart, QWidget* dialogue, const QPoint& coin) {
-        const bool ecrit = Ouvre_frmCalc(cible, depart, dialogue, coin, Retour_Calculette::Remplace, Fichier_Aide());
-        // The geometry dialogs keep their own flag: the editor's boxes must
-        // not take this one for theirs.
-        Retour_Calc() = false;
-        return ecrit;
+Ouvre_Calculette_Geometrie Calculette_Des_Dialogues() {
+    return [](QLineEdit* cible, const QString& depart, QWidget* dialogue, const QPoint& coin) {
+        return Ouvre_frmCalc(cible, depart, dialogue, coin, Retour_Calculette::Remplace, Fichier_Aide());
     };
+}
+
+void Branche_Geometrie(Dialogues_Catalogue& d) {
     d[Indice(Dialogue_Catalogue::Direction)] = Ouvre_Direction;
     d[Indice(Dialogue_Catalogue::Repere_Local)] = Ouvre_Repere_Local;
     d[Indice(Dialogue_Catalogue::Particuliere)] = Ouvre_Particuliere;

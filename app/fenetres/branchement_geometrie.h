@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/fenetres/frm_am.h"
+#include "geometry/fenetres/calculette_geometrie.h"
 
 namespace solidor {
 
@@ -8,5 +9,8 @@ namespace solidor {
 // the catalogue of the action editor, and the calculator into the geometry
 // dialogs' fields.
 void Branche_Geometrie(Dialogues_Catalogue& d);
+
+// The calculator as the fields of the geometry and gear dialogs open it.
+Ouvre_Calculette_Geometrie Calculette_Des_Dialogues();
 
 }  // namespace solidor

@@ -55,7 +55,7 @@ void Ouvre_Detail(frmSolidor& f) {
 }
 
 void Ouvre_Impression(frmSolidor& f) {
-    const Resultats_Etude& resultats = f.resultats();
+    Resultats_Etude& resultats = f.resultats();
     const Reglages_Programme& reglages = f.reglages();
     Contexte_Impression c;
     c.texte_resultats = f.txtresultats()->toPlainText().replace("\n", "\r\n");
@@ -68,6 +68,7 @@ void Ouvre_Impression(frmSolidor& f) {
     c.incleq = reglages.incleq;
     c.tsrtype = reglages.tsrtype;
     c.Liaisons_Noms = reglages.Liaisons_Noms;
+    c.commentaire = resultats.commentaire_impression;
     c.dessin = [&resultats]() -> std::optional<Dessin> {
         if (auto* g = qobject_cast<frmgraph*>(resultats.Fenetre_Dessin())) return g->Dessin_Courant();
         return std::nullopt;
@@ -77,6 +78,7 @@ void Ouvre_Impression(frmSolidor& f) {
     const QRect g = f.frameGeometry();
     d.move(g.left() + (f.Frame2() ? f.Frame2()->x() : 0), g.top() + Px(700));
     Montre_Modal(d);
+    resultats.commentaire_impression = d.Commentaire();
 }
 
 }  // namespace

@@ -114,8 +114,28 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    Reglages_Programme& r = principale.reglages();
-    choix_ = Lit_Choix_Preferences(principale.magasin(), r.ruche);
+    Lit_Choix();
+
+    Onglets = new QTabWidget(this);
+    Onglets->setObjectName("Onglets");
+    auto* application = new QWidget;
+    auto* systeme = new QWidget;
+    Onglets->addTab(application, "Application");
+    Onglets->addTab(systeme, "Système");
+    Cree_Onglet_Application(application);
+    Cree_Onglet_Systeme(systeme);
+    Coche_Association();
+    Affiche_Repdef();
+    Remplit_Liste(0);
+
+    Cree_Bouton_OK();
+    Dispose();
+    Trace_Debug("Frmpreference, Load fin");
+}
+
+void frmPreference::Lit_Choix() {
+    const Reglages_Programme& r = principale_.reglages();
+    choix_ = Lit_Choix_Preferences(principale_.magasin(), r.ruche);
     // What the program holds in memory is what the window shows.
     choix_.tsrtype = r.tsrtype;
     choix_.nlimodif = r.nlimodif;
@@ -126,18 +146,24 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     choix_.rectamtl = r.rectamtl == 1;
     choix_.son_coupe = r.son_coupe;
     choix_.fichier_son = r.fichier_son;
-    choix_.max = principale.recents().Max();
+    choix_.max = principale_.recents().Max();
+}
 
-    Onglets = new QTabWidget(this);
-    Onglets->setObjectName("Onglets");
-    auto* application = new QWidget;
-    auto* systeme = new QWidget;
-    Onglets->addTab(application, "Application");
-    Onglets->addTab(systeme, "Système");
+void frmPreference::Cree_Onglet_Application(QWidget* onglet) {
+    auto* la = new QVBoxLayout(onglet);
+    Cree_Cadre_Notation(la, onglet);
+    Cree_Cadre_Liaisons(la);
+    Cree_Cadre_Unites(la, onglet);
+    Check3 = new QCheckBox("Inclure les équations dans la fenêtre des résultats", onglet);
+    Check4 = new QCheckBox("Reconnaître les modèles d'actions mécaniques saisis manuellement", onglet);
+    Check3->setChecked(choix_.incleq);
+    Check4->setChecked(choix_.rectamtl);
+    la->addWidget(Check3);
+    la->addWidget(Check4);
+}
 
-    // ---- "Application"
-    auto* la = new QVBoxLayout(application);
-    auto* Frame2 = new QGroupBox("Ecriture des actions mécaniques", application);
+void frmPreference::Cree_Cadre_Notation(QVBoxLayout* la, QWidget* onglet) {
+    auto* Frame2 = new QGroupBox("Ecriture des actions mécaniques", onglet);
     auto* l2 = new QHBoxLayout(Frame2);
     for (int i = 0; i < 3; ++i) {
         auto* colonne = new QVBoxLayout;
@@ -154,7 +180,9 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     }
     Option1[std::clamp<long>(choix_.tsrtype, 0, 2)]->setChecked(true);
     la->addWidget(Frame2);
+}
 
+void frmPreference::Cree_Cadre_Liaisons(QVBoxLayout* la) {
     Frame3 = new QGroupBox(this);
     auto* l3 = new QGridLayout(Frame3);
     List1 = new QListWidget(Frame3);
@@ -175,8 +203,10 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     connect(Command3, &QPushButton::clicked, this, &frmPreference::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &frmPreference::Command2_Click);
     la->addWidget(Frame3);
+}
 
-    auto* Frame4 = new QGroupBox("Unités et précision d'affichage des résultats par défaut", application);
+void frmPreference::Cree_Cadre_Unites(QVBoxLayout* la, QWidget* onglet) {
+    auto* Frame4 = new QGroupBox("Unités et précision d'affichage des résultats par défaut", onglet);
     auto* l4 = new QGridLayout(Frame4);
     Lblunit[0] = new QLabel(Q(Texte_Unites_Defaut(choix_.unitedef)), Frame4);
     Lblunit[1] = new QLabel(Q(Texte_Precision_Defaut(choix_.precisiondef)), Frame4);
@@ -188,21 +218,35 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     l4->addWidget(CmdUnit, 0, 1, 2, 1, Qt::AlignVCenter);
     connect(CmdUnit, &QPushButton::clicked, this, &frmPreference::CmdUnit_Click);
     la->addWidget(Frame4);
-    Check3 = new QCheckBox("Inclure les équations dans la fenêtre des résultats", application);
-    Check4 = new QCheckBox("Reconnaître les modèles d'actions mécaniques saisis manuellement", application);
-    Check3->setChecked(choix_.incleq);
-    Check4->setChecked(choix_.rectamtl);
-    la->addWidget(Check3);
-    la->addWidget(Check4);
+}
 
-    // ---- "Système"
-    auto* ls = new QVBoxLayout(systeme);
-    auto* Frame1 = new QGroupBox(systeme);
+void frmPreference::Cree_Onglet_Systeme(QWidget* onglet) {
+    auto* ls = new QVBoxLayout(onglet);
+    auto* Frame1 = new QGroupBox(onglet);
     auto* l1 = new QGridLayout(Frame1);
+    Cree_Dossiers(Frame1, l1);
+    QHBoxLayout* nombre = Cree_Nombre_Recents(Frame1);
+    l1->addWidget(new QLabel("Derniers fichiers utilisés : ", Frame1), 2, 0);
+    l1->addLayout(nombre, 2, 1);
+    Cree_Cases_Systeme(Frame1, l1);
+    lblinfo = new QLabel(onglet);
+    lblinfo->setObjectName("lblinfo");
+    lblinfo->setWordWrap(true);
+    connect(Check6, &QCheckBox::toggled, this, [this](bool c) { lblinfo->setText(c ? Q(TEXTE_VERROU) : QString()); });
+    lblinfo->setText(choix_.verrou ? Q(TEXTE_VERROU) : QString());
+    // The lock is the administrator's: the shared settings are his to write.
+    Check6->setEnabled(principale_.reglages().administrateur);
+    ls->addWidget(Frame1);
+    ls->addWidget(lblinfo);
+    ls->addStretch();
+}
+
+void frmPreference::Cree_Dossiers(QGroupBox* Frame1, QGridLayout* l1) {
     const int largeur_chemin = 300;
+    const QString appli = Q(principale_.reglages().Repertoire_Appli);
     Lbldosappli = new QLabel(Frame1);
-    Lbldosappli->setText(QFontMetrics(font()).elidedText(Q(r.Repertoire_Appli), Qt::ElideMiddle, largeur_chemin));
-    Lbldosappli->setToolTip(Q(r.Repertoire_Appli));
+    Lbldosappli->setText(QFontMetrics(font()).elidedText(appli, Qt::ElideMiddle, largeur_chemin));
+    Lbldosappli->setToolTip(appli);
     l1->addWidget(new QLabel("Dossier d'installation : ", Frame1), 0, 0);
     l1->addWidget(Lbldosappli, 0, 1, 1, 2);
     Lblrepdef = new QLabel(Frame1);
@@ -214,6 +258,9 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     l1->addWidget(new QLabel("Dossier de travail : ", Frame1), 1, 0);
     l1->addWidget(Lblrepdef, 1, 1);
     l1->addWidget(Command1, 1, 2);
+}
+
+QHBoxLayout* frmPreference::Cree_Nombre_Recents(QGroupBox* Frame1) {
     Label5 = new QLabel(QString::number(choix_.max), Frame1);
     Label5->setObjectName("Label5");
     Label5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -238,8 +285,10 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     nombre->addWidget(Label5);
     nombre->addWidget(VScroll1);
     nombre->addStretch();
-    l1->addWidget(new QLabel("Derniers fichiers utilisés : ", Frame1), 2, 0);
-    l1->addLayout(nombre, 2, 1);
+    return nombre;
+}
+
+void frmPreference::Cree_Cases_Systeme(QGroupBox* Frame1, QGridLayout* l1) {
     Check1 = new QCheckBox("Avertir si modification du séparateur décimal", Frame1);
     Check5 = new QCheckBox("Désactiver le son des boites de dialogue", Frame1);
     Check2 = new QCheckBox("Associer *.sdr à Solidor.exe...", Frame1);
@@ -258,25 +307,18 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
         frmDialog::son_actif = !c;
     });
     connect(Check2, &QCheckBox::clicked, this, &frmPreference::Check2_Click);
-    lblinfo = new QLabel(systeme);
-    lblinfo->setObjectName("lblinfo");
-    lblinfo->setWordWrap(true);
-    connect(Check6, &QCheckBox::toggled, this, [this](bool c) { lblinfo->setText(c ? Q(TEXTE_VERROU) : QString()); });
-    lblinfo->setText(choix_.verrou ? Q(TEXTE_VERROU) : QString());
-    // The lock is the administrator's: the shared settings are his to write.
-    Check6->setEnabled(r.administrateur);
-    ls->addWidget(Frame1);
-    ls->addWidget(lblinfo);
-    ls->addStretch();
-    Coche_Association();
-    Affiche_Repdef();
-    Remplit_Liste(0);
+}
 
+void frmPreference::Cree_Bouton_OK() {
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(90);
     connect(cmdOK, &QPushButton::clicked, this, &frmPreference::cmdOK_Click);
+}
+
+void frmPreference::Dispose() {
+    // The tabs over the "OK" button, the dialog centred on the main window.
     auto* l = new QVBoxLayout(this);
     l->addWidget(Onglets);
     auto* bas = new QHBoxLayout;
@@ -285,9 +327,8 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
     l->addLayout(bas);
     l->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    const QRect p = principale.frameGeometry();
+    const QRect p = principale_.frameGeometry();
     move(p.left() + (p.width() - width()) / 2, p.top() + (p.height() - height()) / 2);
-    Trace_Debug("Frmpreference, Load fin");
 }
 
 void frmPreference::Remplit_Liste(int selection) {

@@ -9,13 +9,16 @@
 #include "app/preferences.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace solidor {
 
@@ -63,6 +66,22 @@ public slots:
     void reject() override;  // Escape and the close box: as "OK"
 
 private:
+    // The window, step by step: the choices as the program holds them, the
+    // tab "Application" and its frames (notation, joints, units), the tab
+    // "Système" and its frame (folders, recent files, boxes), "OK", the
+    // layout.
+    void Lit_Choix();
+    void Cree_Onglet_Application(QWidget* onglet);
+    void Cree_Cadre_Notation(QVBoxLayout* la, QWidget* onglet);
+    void Cree_Cadre_Liaisons(QVBoxLayout* la);
+    void Cree_Cadre_Unites(QVBoxLayout* la, QWidget* onglet);
+    void Cree_Onglet_Systeme(QWidget* onglet);
+    void Cree_Dossiers(QGroupBox* Frame1, QGridLayout* l1);
+    QHBoxLayout* Cree_Nombre_Recents(QGroupBox* Frame1);
+    void Cree_Cases_Systeme(QGroupBox* Frame1, QGridLayout* l1);
+    void Cree_Bouton_OK();
+    void Dispose();
+
     void Remplit_Liste(int selection);
     void Montre_Image(int i);
     void Affiche_Repdef();

@@ -30,83 +30,10 @@ frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(mode == Mode::Defauts ? "Unités par défaut" : "Unités");
 
-    auto* Frame2 = new QGroupBox("Forces :", this);
-    auto* Frame1 = new QGroupBox("Longueurs :", this);
-    auto* l2 = new QVBoxLayout(Frame2);
-    auto* l1 = new QVBoxLayout(Frame1);
-    for (int i = 0; i < 3; ++i) {
-        Option1[i] = new QRadioButton(Q(UNITES_FORCE[i]), Frame2);
-        Option2[i] = new QRadioButton(Q(UNITES_LONGUEUR[i]), Frame1);
-        l2->addWidget(Option1[i]);
-        l1->addWidget(Option2[i]);
-        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool c) {
-            if (c) force_ = Option1[i]->text();
-        });
-        connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool c) {
-            if (c) longueur_ = Option2[i]->text();
-        });
-    }
-    auto* Frame3 = new QGroupBox("Résultats :", this);
-    auto* l3 = new QVBoxLayout(Frame3);
-    l3->addWidget(new QLabel("Précision de l'affichage", Frame3));
-    auto* ligne = new QHBoxLayout;
-    Combo1 = new QComboBox(Frame3);
-    for (const auto& t : LISTE_PRECISION) Combo1->addItem(Q(t));
-    Combo1->setMinimumWidth(Combo1->fontMetrics().horizontalAdvance(Q(LISTE_PRECISION[ENTREE_CHIFFRES])) + 44);
-    ligne->addWidget(Combo1);
-    Label2 = new QLabel("3", Frame3);
-    Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance("88") + 8);
-    // The number and its scroll bar keep their room while hidden.
-    QSizePolicy garde = Label2->sizePolicy();
-    garde.setRetainSizeWhenHidden(true);
-    Label2->setSizePolicy(garde);
-    Label2->hide();
-    VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
-    VScroll1->setRange(2, 9);
-    VScroll1->setValue(3);
-    // Up raises the number: the slider stands high for 9, and the upper
-    // arrow, the Up key and the wheel turned up add one (a scroll bar's
-    // own steps go the other way).
-    VScroll1->setInvertedAppearance(true);
-    connect(VScroll1, &QAbstractSlider::actionTriggered, this, [this](int action) {
-        const int avant = VScroll1->value();  // the step is not applied yet
-        switch (action) {
-            case QAbstractSlider::SliderSingleStepAdd: VScroll1->setSliderPosition(avant - VScroll1->singleStep()); break;
-            case QAbstractSlider::SliderSingleStepSub: VScroll1->setSliderPosition(avant + VScroll1->singleStep()); break;
-            case QAbstractSlider::SliderPageStepAdd: VScroll1->setSliderPosition(avant - VScroll1->pageStep()); break;
-            case QAbstractSlider::SliderPageStepSub: VScroll1->setSliderPosition(avant + VScroll1->pageStep()); break;
-            default: break;
-        }
-    });
-    VScroll1->setFixedHeight(Combo1->sizeHint().height());
-    QSizePolicy garde_barre = VScroll1->sizePolicy();
-    garde_barre.setRetainSizeWhenHidden(true);
-    VScroll1->setSizePolicy(garde_barre);
-    VScroll1->hide();
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Label2->setNum(v); });
-    ligne->addWidget(Label2);
-    ligne->addWidget(VScroll1);
-    ligne->addStretch();
-    l3->addLayout(ligne);
-    btcOkUnits = new QPushButton("Ok", this);
-    btcOkUnits->setDefault(true);
-    btcOkUnits->setMinimumWidth(90);
-    connect(btcOkUnits, &QPushButton::clicked, this, [this] { btcOkUnits_Click(); });
-    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo1_Click(); });
-
-    auto* haut = new QHBoxLayout;
-    haut->addWidget(Frame2);
-    haut->addWidget(Frame1);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(btcOkUnits);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(haut);
-    l->addWidget(Frame3);
-    l->addLayout(bas);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    QHBoxLayout* unites = Cree_Cadres_Unites();
+    QGroupBox* resultats = Cree_Cadre_Resultats();
+    Cree_Bouton_Ok();
+    Dispose(unites, resultats);
     adjustSize();
 
     Etude& e = principale.etude();
@@ -148,6 +75,100 @@ frmUnits::frmUnits(Mode mode, frmSolidor& principale, QWidget* proprietaire)
         return;
     }
     Trace_Debug("FrmUnits, Load fin");
+}
+
+QHBoxLayout* frmUnits::Cree_Cadres_Unites() {
+    auto* Frame2 = new QGroupBox("Forces :", this);
+    auto* Frame1 = new QGroupBox("Longueurs :", this);
+    auto* l2 = new QVBoxLayout(Frame2);
+    auto* l1 = new QVBoxLayout(Frame1);
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(Q(UNITES_FORCE[i]), Frame2);
+        Option2[i] = new QRadioButton(Q(UNITES_LONGUEUR[i]), Frame1);
+        l2->addWidget(Option1[i]);
+        l1->addWidget(Option2[i]);
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool c) {
+            if (c) force_ = Option1[i]->text();
+        });
+        connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool c) {
+            if (c) longueur_ = Option2[i]->text();
+        });
+    }
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(Frame2);
+    haut->addWidget(Frame1);
+    return haut;
+}
+
+QGroupBox* frmUnits::Cree_Cadre_Resultats() {
+    auto* Frame3 = new QGroupBox("Résultats :", this);
+    auto* l3 = new QVBoxLayout(Frame3);
+    l3->addWidget(new QLabel("Précision de l'affichage", Frame3));
+    auto* ligne = new QHBoxLayout;
+    Combo1 = new QComboBox(Frame3);
+    for (const auto& t : LISTE_PRECISION) Combo1->addItem(Q(t));
+    Combo1->setMinimumWidth(Combo1->fontMetrics().horizontalAdvance(Q(LISTE_PRECISION[ENTREE_CHIFFRES])) + 44);
+    ligne->addWidget(Combo1);
+    Label2 = new QLabel("3", Frame3);
+    Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance("88") + 8);
+    // The number and its scroll bar keep their room while hidden.
+    QSizePolicy garde = Label2->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    Label2->setSizePolicy(garde);
+    Label2->hide();
+    Cree_Precision_Chiffres(Frame3);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Label2->setNum(v); });
+    ligne->addWidget(Label2);
+    ligne->addWidget(VScroll1);
+    ligne->addStretch();
+    l3->addLayout(ligne);
+    return Frame3;
+}
+
+void frmUnits::Cree_Precision_Chiffres(QGroupBox* Frame3) {
+    VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
+    VScroll1->setRange(2, 9);
+    VScroll1->setValue(3);
+    // Up raises the number: the slider stands high for 9, and the upper
+    // arrow, the Up key and the wheel turned up add one (a scroll bar's
+    // own steps go the other way).
+    VScroll1->setInvertedAppearance(true);
+    connect(VScroll1, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        const int avant = VScroll1->value();  // the step is not applied yet
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: VScroll1->setSliderPosition(avant - VScroll1->singleStep()); break;
+            case QAbstractSlider::SliderSingleStepSub: VScroll1->setSliderPosition(avant + VScroll1->singleStep()); break;
+            case QAbstractSlider::SliderPageStepAdd: VScroll1->setSliderPosition(avant - VScroll1->pageStep()); break;
+            case QAbstractSlider::SliderPageStepSub: VScroll1->setSliderPosition(avant + VScroll1->pageStep()); break;
+            default: break;
+        }
+    });
+    VScroll1->setFixedHeight(Combo1->sizeHint().height());
+    QSizePolicy garde_barre = VScroll1->sizePolicy();
+    garde_barre.setRetainSizeWhenHidden(true);
+    VScroll1->setSizePolicy(garde_barre);
+    VScroll1->hide();
+}
+
+void frmUnits::Cree_Bouton_Ok() {
+    btcOkUnits = new QPushButton("Ok", this);
+    btcOkUnits->setDefault(true);
+    btcOkUnits->setMinimumWidth(90);
+    connect(btcOkUnits, &QPushButton::clicked, this, [this] { btcOkUnits_Click(); });
+    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo1_Click(); });
+}
+
+void frmUnits::Dispose(QHBoxLayout* unites, QGroupBox* resultats) {
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(btcOkUnits);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(unites);
+    l->addWidget(resultats);
+    l->addLayout(bas);
+    l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmUnits::Combo1_Click() {

@@ -7,6 +7,8 @@
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -48,6 +50,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The window, step by step: the frames of the forces and the lengths
+    // side by side, the frame of the precision (its number of digits and
+    // their scroll bar), "Ok", the layout.
+    QHBoxLayout* Cree_Cadres_Unites();
+    QGroupBox* Cree_Cadre_Resultats();
+    void Cree_Precision_Chiffres(QGroupBox* Frame3);
+    void Cree_Bouton_Ok();
+    void Dispose(QHBoxLayout* unites, QGroupBox* resultats);
+
     frmSolidor& principale_;
     Mode mode_;
     QString force_, longueur_;

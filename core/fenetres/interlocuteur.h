@@ -73,6 +73,8 @@ public:
     virtual QString Dossier(const Demande_Fichier&) { return {}; }
     // The printer set-up; false when cancelled.
     virtual bool Imprimante(QPrinter& imprimante, QWidget* proprietaire) = 0;
+    // The installed printers' names (a PDF file is always offered besides).
+    virtual QStringList Imprimantes() { return {}; }
     // Shows a help topic (a page of the help, "" = the default topic).
     virtual void Aide(const QString& fichier_aide, const QString& sujet) = 0;
     // Closes every help window.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -103,6 +104,7 @@ public:
         QPrintDialog d(&imprimante, proprietaire);
         return d.exec() == QDialog::Accepted;
     }
+    QStringList Imprimantes() override { return QPrinterInfo::availablePrinterNames(); }
     void Aide(const QString& fichier_aide, const QString& sujet) override {
         const Page_Aide p = Page_Du_Sujet(sujet.toStdString());
         const QString dossier = fichier_aide.left(fichier_aide.lastIndexOf('/') + 1);

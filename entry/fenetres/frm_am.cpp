@@ -26,7 +26,6 @@
 #include "core/fenetres/delimiteur.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/dessin_liaison.h"
-#include "entry/calculette.h"
 #include "entry/fenetres/frm_calc.h"
 #include "core/fenetres/texte_qt.h"
 
@@ -600,8 +599,8 @@ bool frmAM::Touche(Boite b, Boite_Saisie* w, QKeyEvent* ev) {
 
 void frmAM::Focus_Entree(Boite b, Qt::FocusReason r) {
     if (ignore_focus_ || ferme_ || b.genre == Genre_Boite::Nom_Solide) return;
-    if (Retour_Calc()) {
-        Retour_Calc() = false;
+    if (ed_->Retour_Calc) {
+        ed_->Retour_Calc = false;
         return;
     }
     // The window coming back to the front, or a menu closing, does not
@@ -658,11 +657,11 @@ void frmAM::Ouvre_Calculette(Boite b, Boite_Saisie* w, char32_t operateur) {
     ed_->Saisit(b, w->text().toStdString());
     const QPoint coin = mapToGlobal(QPoint(Frame2->x() + 27, Menus->height()));
     Ouvre_frmCalc(w, w->text() + QString::fromUcs4(&operateur, 1), this, coin, Retour_Calculette::Remplace,
-                  options_.fichier_aide);
+                  options_.fichier_aide, [this] { ed_->Retour_Calc = true; });
     QWidget* nom = Text1[ed_->AM_Courante];
     // The box's return to the front is not an entry into it: the flag has
     // done its work.
-    Retour_Calc() = false;
+    ed_->Retour_Calc = false;
     if (QApplication::focusWidget() == w && isActiveWindow()) {
         // Leaving the box validates what the calculator wrote.
         Gest_Focus(this, nom);

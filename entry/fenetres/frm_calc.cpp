@@ -25,11 +25,6 @@ QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-QPointer<QLineEdit>& Cible_Calc() {
-    static QPointer<QLineEdit> cible;
-    return cible;
-}
-
 QString Fichier_Aide_Saisie(const QString& fichier_aide) {
     if (!fichier_aide.isEmpty()) return fichier_aide;
     const std::string& programme = Reglages_Courants().Fichier_Aide;
@@ -48,12 +43,20 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
     fond.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
     setPalette(fond);
 
+    QFrame* cadre = Cree_Controles();
+    Dispose(cadre);
+    Filtre_Touches();
+    Connecte();
+    Couleurs();
+    Text1->setFocus();
+    Trace_Debug("FrmCalc, Load fin");
+}
+
+QFrame* frmCalc::Cree_Controles() {
     auto* cadre = new QFrame(this);
     cadre->setFrameShape(QFrame::Box);
     cadre->setObjectName("cadre");
 
-    const int h = 24, m = 3;
-    const int largeur = 246;
     Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
     Shape1->setAutoFillBackground(true);
@@ -89,7 +92,12 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
     }
+    return cadre;
+}
 
+void frmCalc::Dispose(QFrame* cadre) {
+    const int h = 24, m = 3;
+    const int largeur = 246;
     // First row: help, the expression, "=". Second row, on its band: the
     // mode and the functions.
     Command1->setGeometry(m, m, 22, h);
@@ -106,7 +114,9 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
     setFixedSize(largeur, y2 + h + m + 1);
     cadre->setGeometry(0, 0, width(), height());
     cadre->lower();
+}
 
+void frmCalc::Filtre_Touches() {
     Text1->sur_touche = [this](QKeyEvent* e) {
         const char32_t code = Boite_Saisie::Code_Touche(e);
         if (code == 0) return false;
@@ -123,7 +133,9 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
         }
         return true;
     };
+}
 
+void frmCalc::Connecte() {
     connect(CmdEgal, &QPushButton::clicked, this, &frmCalc::Evalue);
     connect(Option1, &QPushButton::clicked, this, &frmCalc::Change_Mode);
     connect(Command1, &QPushButton::clicked, this, &frmCalc::Aide);
@@ -132,13 +144,14 @@ frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichi
     connect(CmdTan, &QPushButton::clicked, this, [this] { Ajoute_Fonction("tan("); });
     connect(CmdAtn, &QPushButton::clicked, this, [this] { Ajoute_Fonction("atn("); });
     connect(CmdPI, &QPushButton::clicked, this, [this] { Ajoute_Fonction("Pi"); });
-
-    Couleurs();
-    Text1->setFocus();
-    Trace_Debug("FrmCalc, Load fin");
 }
 
 frmCalc::~frmCalc() = default;
+
+void frmCalc::Vise(QLineEdit* cible, Sur_Remplacement sur_remplacement) {
+    cible_ = cible;
+    sur_remplacement_ = std::move(sur_remplacement);
+}
 
 void frmCalc::Couleurs() {
     const QColor bande = degres_ ? BLEU_CLAIR : MAGENTA_CLAIR;
@@ -175,24 +188,23 @@ void frmCalc::Evalue() {
 bool frmCalc::Valide() {
     Evalue();
     if (!Est_Nombre(Text1->text().toStdString())) return false;
-    QLineEdit* cible = Cible_Calc();
-    if (cible) {
+    if (QLineEdit* cible = cible_) {
         if (retour_ == Retour_Calculette::Ajoute) {
             cible->setText(cible->text() + Text1->text());
         } else {
             cible->setText(Text1->text());
-            Retour_Calc() = true;
+            if (sur_remplacement_) sur_remplacement_();
             cible->setCursorPosition(0);
         }
         ecrit_ = true;
     }
-    Cible_Calc() = nullptr;
+    cible_ = nullptr;
     accept();
     return true;
 }
 
 void frmCalc::Echap() {
-    Cible_Calc() = nullptr;
+    cible_ = nullptr;
     reject();
 }
 
@@ -226,14 +238,13 @@ void frmCalc::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Ouvre_frmCalc(QLineEdit* cible, const QString& depart, QWidget* parent, const QPoint& coin,
-                   Retour_Calculette retour, const QString& fichier_aide) {
-    Cible_Calc() = cible;
+                   Retour_Calculette retour, const QString& fichier_aide, Sur_Remplacement sur_remplacement) {
     frmCalc calc(parent, retour, fichier_aide);
+    calc.Vise(cible, std::move(sur_remplacement));
     calc.move(coin);
     calc.Text1->setText(depart);
     calc.Text1->setCursorPosition(depart.size());
     Montre_Modal(calc);
-    Cible_Calc() = nullptr;
     return calc.Resultat_Ecrit();
 }
 

@@ -17,7 +17,6 @@
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
 #include "core/twips.h"
-#include "entry/calculette.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_calc.h"
 #include "core/fenetres/texte_qt.h"
@@ -234,8 +233,6 @@ bool frmparticuliere::Touche(int k, QKeyEvent* e) {
             const QPoint coin(r.left() + (r.width() - t.width()) / 2 - Px(240), r.bottom() - Px(120) - t.height());
             Ouvre_frmCalc(Text1[k], Text1[k]->text() + QString::fromUcs4(&d.caractere, 1), this, coin,
                           Retour_Calculette::Remplace, fichier_aide_);
-            // No entry rule of this window waits for the calculator's flag.
-            Retour_Calc() = false;
             return true;
         }
         default: return true;

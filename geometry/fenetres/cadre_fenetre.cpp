@@ -34,6 +34,18 @@ void Controles_Cadre::Cree(QWidget* parent, Etat_Champs& etat, const QString& no
         option[k]->setFocusPolicy(Qt::StrongFocus);
         v->addWidget(option[k]);
     }
+    Cree_Pages(parent, etat, nom);
+    v->addWidget(pages);
+
+    calculer = new QPushButton("Calculer le vecteur unitaire", parent);
+    calculer->setAutoDefault(false);
+    v->addWidget(calculer, 0, Qt::AlignHCenter);
+
+    Cree_Resultats(parent, nom, couleurs, coordonnees_en_colonne);
+    v->addWidget(resultats);
+}
+
+void Controles_Cadre::Cree_Pages(QWidget* parent, Etat_Champs& etat, const QString& nom) {
     pages = new QStackedWidget(parent);
     auto* vide = new QWidget(pages);
     auto* points = new QWidget(pages);
@@ -43,61 +55,66 @@ void Controles_Cadre::Cree(QWidget* parent, Etat_Champs& etat, const QString& no
     pages->addWidget(points);
     pages->addWidget(coordonnees_page);
     pages->addWidget(angles);
-    static const char* const xyz[] = {"x : ", "y : ", "z : "};
-    auto champ_de = [&](int i, QWidget* page) {
-        champ[i] = new Champ_Geometrie(etat, page);
-        champ[i]->setObjectName(QString("champ%1_%2").arg(nom).arg(i));
-        champ[i]->setAlignment(Qt::AlignCenter);
-        champ[i]->setFixedWidth(62);
-        return champ[i];
-    };
-    auto etiquette = [&](int k, QWidget* page) {
-        lblcoord[k] = new QLabel(xyz[(k - 1) % 3], page);
-        lblcoord[k]->setObjectName(QString("lblcoord%1_%2").arg(nom).arg(k));
-        lblcoord[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return lblcoord[k];
-    };
-    {
-        auto* g = new QGridLayout(points);
-        g->setContentsMargins(0, 0, 0, 0);
-        for (int r = 0; r < 2; ++r)
-            for (int a = 0; a < 3; ++a) {
-                g->addWidget(etiquette(4 + 3 * r + a, points), r, 2 * a);
-                g->addWidget(champ_de(PT1_X + 3 * r + a, points), r, 2 * a + 1);
-            }
-        g->setRowStretch(2, 1);
-    }
-    {
-        auto* g = new QGridLayout(coordonnees_page);
-        g->setContentsMargins(0, 0, 0, 0);
-        for (int a = 0; a < 3; ++a) {
-            g->addWidget(etiquette(1 + a, coordonnees_page), 0, 2 * a);
-            g->addWidget(champ_de(VEC_X + a, coordonnees_page), 0, 2 * a + 1);
-        }
-        g->setRowStretch(1, 1);
-    }
-    {
-        auto* g = new QGridLayout(angles);
-        g->setContentsMargins(0, 0, 0, 0);
-        for (int r = 0; r < 2; ++r) {
-            lblangle[2 * r] = new QLabel(angles);
-            lblangle[2 * r + 1] = new QLabel(angles);
-            lblangle[2 * r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->addWidget(lblangle[2 * r], r, 0);
-            g->addWidget(champ_de(THETA + r, angles), r, 1);
-            g->addWidget(lblangle[2 * r + 1], r, 2);
-        }
-        for (int k = 0; k < 4; ++k) lblangle[k]->setObjectName(QString("lblangle%1_%2").arg(nom).arg(k));
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(2, 1);
-    }
+    Cree_Page_Points(points, etat, nom);
+    Cree_Page_Coordonnees(coordonnees_page, etat, nom);
+    Cree_Page_Angles(angles, etat, nom);
     pages->setFixedHeight(2 * champ[PT1_X]->sizeHint().height() + 8);
-    v->addWidget(pages);
+}
 
-    calculer = new QPushButton("Calculer le vecteur unitaire", parent);
-    calculer->setAutoDefault(false);
-    v->addWidget(calculer, 0, Qt::AlignHCenter);
+Champ_Geometrie* Controles_Cadre::Cree_Champ(Etat_Champs& etat, const QString& nom, int i, QWidget* page) {
+    champ[i] = new Champ_Geometrie(etat, page);
+    champ[i]->setObjectName(QString("champ%1_%2").arg(nom).arg(i));
+    champ[i]->setAlignment(Qt::AlignCenter);
+    champ[i]->setFixedWidth(62);
+    return champ[i];
+}
 
+QLabel* Controles_Cadre::Cree_Etiquette(const QString& nom, int k, QWidget* page) {
+    static const char* const xyz[] = {"x : ", "y : ", "z : "};
+    lblcoord[k] = new QLabel(xyz[(k - 1) % 3], page);
+    lblcoord[k]->setObjectName(QString("lblcoord%1_%2").arg(nom).arg(k));
+    lblcoord[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return lblcoord[k];
+}
+
+void Controles_Cadre::Cree_Page_Points(QWidget* page, Etat_Champs& etat, const QString& nom) {
+    auto* g = new QGridLayout(page);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (int r = 0; r < 2; ++r)
+        for (int a = 0; a < 3; ++a) {
+            g->addWidget(Cree_Etiquette(nom, 4 + 3 * r + a, page), r, 2 * a);
+            g->addWidget(Cree_Champ(etat, nom, PT1_X + 3 * r + a, page), r, 2 * a + 1);
+        }
+    g->setRowStretch(2, 1);
+}
+
+void Controles_Cadre::Cree_Page_Coordonnees(QWidget* page, Etat_Champs& etat, const QString& nom) {
+    auto* g = new QGridLayout(page);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (int a = 0; a < 3; ++a) {
+        g->addWidget(Cree_Etiquette(nom, 1 + a, page), 0, 2 * a);
+        g->addWidget(Cree_Champ(etat, nom, VEC_X + a, page), 0, 2 * a + 1);
+    }
+    g->setRowStretch(1, 1);
+}
+
+void Controles_Cadre::Cree_Page_Angles(QWidget* page, Etat_Champs& etat, const QString& nom) {
+    auto* g = new QGridLayout(page);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (int r = 0; r < 2; ++r) {
+        lblangle[2 * r] = new QLabel(page);
+        lblangle[2 * r + 1] = new QLabel(page);
+        lblangle[2 * r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(lblangle[2 * r], r, 0);
+        g->addWidget(Cree_Champ(etat, nom, THETA + r, page), r, 1);
+        g->addWidget(lblangle[2 * r + 1], r, 2);
+    }
+    for (int k = 0; k < 4; ++k) lblangle[k]->setObjectName(QString("lblangle%1_%2").arg(nom).arg(k));
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(2, 1);
+}
+
+void Controles_Cadre::Cree_Resultats(QWidget* parent, const QString& nom, bool couleurs, bool coordonnees_en_colonne) {
     resultats = new QWidget(parent);
     auto* r = new QGridLayout(resultats);
     r->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +152,6 @@ void Controles_Cadre::Cree(QWidget* parent, Etat_Champs& etat, const QString& no
     }
     coordonnees->setMinimumHeight(coordonnees_en_colonne ? 3 * coordonnees->fontMetrics().height()
                                                          : coordonnees->fontMetrics().height());
-    v->addWidget(resultats);
 }
 
 void Controles_Cadre::Lit(Cadre_Vecteur& c) const {

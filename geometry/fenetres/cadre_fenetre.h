@@ -42,6 +42,17 @@ struct Controles_Cadre {
     void Lit(Cadre_Vecteur& c) const;
     // The logic shown.
     void Montre(const Cadre_Vecteur& c);
+
+private:
+    // The steps of Cree: the pages of the fields (two points, the
+    // coordinates, the angles) and the block of the results.
+    void Cree_Pages(QWidget* parent, Etat_Champs& etat, const QString& nom);
+    Champ_Geometrie* Cree_Champ(Etat_Champs& etat, const QString& nom, int i, QWidget* page);
+    QLabel* Cree_Etiquette(const QString& nom, int k, QWidget* page);
+    void Cree_Page_Points(QWidget* page, Etat_Champs& etat, const QString& nom);
+    void Cree_Page_Coordonnees(QWidget* page, Etat_Champs& etat, const QString& nom);
+    void Cree_Page_Angles(QWidget* page, Etat_Champs& etat, const QString& nom);
+    void Cree_Resultats(QWidget* parent, const QString& nom, bool couleurs, bool coordonnees_en_colonne);
 };
 
 // Sets a widget's text colour.

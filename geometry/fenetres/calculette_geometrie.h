@@ -1,7 +1,8 @@
 // The calculator, as the geometry dialogs open it from their entry fields.
-// The calculator window belongs to the action entry; the program plugs it
-// in here at start (app/fenetres/branchement_geometrie.cpp). Until then the
-// hook is empty and an operator typed after a number does nothing.
+// The calculator window belongs to the action entry; whoever opens a
+// geometry dialog hands it the calculator (the program does so in
+// app/fenetres/branchement_geometrie.cpp). In a dialog given none, an
+// operator typed after a number does nothing.
 #pragma once
 
 #include <QPoint>
@@ -19,7 +20,6 @@ namespace solidor {
 // over `dialogue`. Returns true when a result was written into `cible`.
 using Ouvre_Calculette_Geometrie = std::function<bool(QLineEdit* cible, const QString& depart, QWidget* dialogue,
                                                       const QPoint& coin)>;
-Ouvre_Calculette_Geometrie& Calculette_Geometrie();
 
 // The calculator's size, to place it from its bottom edge: 2955 by 660 twips.
 QSize Taille_Calculette();

@@ -46,7 +46,7 @@ bool Champ_Geometrie::Touche(QKeyEvent* e) {
             break;
         case Effet_Champ::Texte_Avant: setText(QString::fromStdString(etat_.Texte_Avant)); break;
         case Effet_Champ::Calculette: {
-            auto& ouvre = Calculette_Geometrie();
+            const Ouvre_Calculette_Geometrie& ouvre = etat_.calculette;
             if (!ouvre) break;
             QWidget* dlg = etat_.dialogue ? etat_.dialogue : window();
             ++etat_.muet;

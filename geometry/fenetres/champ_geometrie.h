@@ -9,13 +9,14 @@
 // is its text when the text fills it.
 //
 // The fields of one dialog share one Etat_Champs: the text of the field
-// last entered, and where the calculator goes.
+// last entered, and the calculator and where it goes.
 #pragma once
 
 #include <QPointer>
 #include <string>
 
 #include "core/fenetres/ligne_saisie.h"
+#include "geometry/fenetres/calculette_geometrie.h"
 
 namespace solidor {
 
@@ -25,6 +26,7 @@ struct Etat_Champs {
     std::string Texte_Avant;                       // what the field last entered held
     QPointer<QLineEdit> rempli_par_calculette;     // the field the calculator has just filled
     QWidget* dialogue = nullptr;                   // owner of the messages and of the calculator
+    Ouvre_Calculette_Geometrie calculette;         // none: an operator does nothing
     int decalage_calculette = 0;                   // pixels to the left of the centred place
     int muet = 0;                                  // > 0: focus changes are the program's own
     QPointer<QLineEdit> refuse;                    // the field whose text was just refused

@@ -100,8 +100,10 @@ void frmautreaxe::Command2_Click() {
 
 std::optional<Resultat_Geometrie> Ouvre_frmautreaxe(QWidget* principale, const Reglages_Geometrie& reglages,
                                                      const Action_Editee& action, const Cas_Direction& cas,
-                                                     const QString& fichier_aide) {
+                                                     const QString& fichier_aide,
+                                                     Ouvre_Calculette_Geometrie calculette) {
     frmautreaxe f(principale, reglages, action, cas, fichier_aide);
+    f.etat.calculette = std::move(calculette);
     Montre_Modal(f);
     return f.Resultat();
 }

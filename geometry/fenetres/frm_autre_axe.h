@@ -44,8 +44,11 @@ private:
     std::unique_ptr<Direction_Axe> logique_;
 };
 
+// Opens the direction dialog modally over the editor, its fields opening
+// `calculette`; its result, or nothing when the user closed it.
 std::optional<Resultat_Geometrie> Ouvre_frmautreaxe(QWidget* principale, const Reglages_Geometrie& reglages,
                                                      const Action_Editee& action, const Cas_Direction& cas,
-                                                     const QString& fichier_aide = {});
+                                                     const QString& fichier_aide = {},
+                                                     Ouvre_Calculette_Geometrie calculette = {});
 
 }  // namespace solidor

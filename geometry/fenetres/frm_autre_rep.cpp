@@ -148,8 +148,10 @@ void frmautrerep::Command2_Click() {
 }
 
 std::optional<Resultat_Geometrie> Ouvre_frmautrerep(QWidget* principale, const Reglages_Geometrie& reglages,
-                                                     const Action_Editee& action, const QString& fichier_aide) {
+                                                     const Action_Editee& action, const QString& fichier_aide,
+                                                     Ouvre_Calculette_Geometrie calculette) {
     frmautrerep f(principale, reglages, action, fichier_aide);
+    f.etat.calculette = std::move(calculette);
     Montre_Modal(f);
     return f.Resultat();
 }

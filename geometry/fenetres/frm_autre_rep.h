@@ -50,9 +50,10 @@ private:
     std::unique_ptr<Repere_Local> logique_;
 };
 
-// Opens the local-frame dialog modally over the editor; its result, or
-// nothing when the user closed it.
+// Opens the local-frame dialog modally over the editor, its fields opening
+// `calculette`; its result, or nothing when the user closed it.
 std::optional<Resultat_Geometrie> Ouvre_frmautrerep(QWidget* principale, const Reglages_Geometrie& reglages,
-                                                     const Action_Editee& action, const QString& fichier_aide = {});
+                                                     const Action_Editee& action, const QString& fichier_aide = {},
+                                                     Ouvre_Calculette_Geometrie calculette = {});
 
 }  // namespace solidor

@@ -23,6 +23,14 @@ namespace solidor {
 
 namespace {
 
+// A radio button of this dialog: only the button and its caption answer a click.
+QRadioButton* Bouton_Radio(const QString& texte, const QString& nom, QWidget* parent) {
+    auto* r = new QRadioButton(texte, parent);
+    r->setObjectName(nom);
+    r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return r;
+}
+
 void Couleur(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
@@ -54,6 +62,7 @@ private:
 frmdenture::frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent, Options_frmdenture options)
     : Dialogue_Champs(parent, "frmdenture", options.fichier_aide), options_(std::move(options)) {
     etat.decalage_calculette = Px(240);
+    etat.calculette = options_.calculette;
     d_ = std::make_unique<Dialogue_Denture>(o);
     Cree_Controles();
     ++etat.muet;
@@ -62,33 +71,34 @@ frmdenture::frmdenture(const Dialogue_Denture::Ouverture& o, QWidget* parent, Op
 }
 
 void frmdenture::Cree_Controles() {
-    auto champ = [this](Champ_Denture c, const char* nom, QWidget* parent) {
-        auto* w = new Champ_Denture_Widget(etat, parent, [this, c] { Sortie(c); });
-        champs_[static_cast<size_t>(c)] = w;
-        w->setObjectName(nom);
-        w->setFixedWidth(Px(1000));
-        w->setAlignment(Qt::AlignCenter);
-        return w;
-    };
-    auto radio = [](const QString& texte, const QString& nom, QWidget* parent) {
-        auto* r = new QRadioButton(texte, parent);
-        r->setObjectName(nom);
-        // Only the button and its caption answer a click.
-        r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        return r;
-    };
+    Cree_Cadre_Cas();
+    Cree_Questions();
+    Cree_Boutons();
+    Empile_Cadres();
+    Connecte();
+}
 
+Champ_Geometrie* frmdenture::Cree_Champ(Champ_Denture c, const char* nom, QWidget* parent) {
+    auto* w = new Champ_Denture_Widget(etat, parent, [this, c] { Sortie(c); });
+    champs_[static_cast<size_t>(c)] = w;
+    w->setObjectName(nom);
+    w->setFixedWidth(Px(1000));
+    w->setAlignment(Qt::AlignCenter);
+    return w;
+}
+
+void frmdenture::Cree_Cadre_Cas() {
     // The case, the letter of the unknown and the point.
     Frame4 = new QGroupBox(QString::fromUtf8("Cas de calcul :"), this);
     Frame4->setObjectName("Frame4");
     Frame4->setStyleSheet("QGroupBox { color: blue; }");
     grp_choix_ = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        optchoix[i] = radio(Q(d_->optchoix[i]), QString("optchoix%1").arg(i), Frame4);
+        optchoix[i] = Bouton_Radio(Q(d_->optchoix[i]), QString("optchoix%1").arg(i), Frame4);
         optchoix[i]->setCursor(Qt::PointingHandCursor);
         grp_choix_->addButton(optchoix[i], i);
     }
-    txtnorme = champ(Champ_Denture::Norme, "txtnorme", Frame4);
+    txtnorme = Cree_Champ(Champ_Denture::Norme, "txtnorme", Frame4);
     Label4 = new QLabel(QString::fromUtf8("Choisissez une lettre pour représenter la résultante :"), Frame4);
     Label4->setObjectName("Label4");
     Label3 = new QLabel("F", Frame4);
@@ -117,99 +127,116 @@ void frmdenture::Cree_Controles() {
     l1->addStretch(1);
     g4->addLayout(l1, 2, 0, 1, 2);
     g4->addWidget(lblpt, 3, 0, 1, 2);
+    g4->addLayout(Cree_Coordonnees(), 4, 0, 1, 2);
+}
+
+QHBoxLayout* frmdenture::Cree_Coordonnees() {
     auto* lc = new QHBoxLayout;
     const char* xyz[] = {"", "x : ", "y : ", "z : "};
     const Champ_Denture coords[] = {Champ_Denture::X, Champ_Denture::X, Champ_Denture::Y, Champ_Denture::Z};
     for (int i = 1; i <= 3; ++i) {
         lblcoord[i] = new QLabel(xyz[i], Frame4);
         lblcoord[i]->setObjectName(QString("lblcoord%1").arg(i));
-        txtcoord[i] = champ(coords[i], QString("txtcoord%1").arg(i).toLatin1().constData(), Frame4);
+        txtcoord[i] = Cree_Champ(coords[i], QString("txtcoord%1").arg(i).toLatin1().constData(), Frame4);
         lc->addWidget(lblcoord[i]);
         lc->addWidget(txtcoord[i]);
         lc->addSpacing(Px(200));
     }
     lc->addStretch(1);
-    g4->addLayout(lc, 4, 0, 1, 2);
+    return lc;
+}
 
+QVBoxLayout* frmdenture::Cree_Rangee(int i) {
+    ligne[i] = new QWidget(this);
+    ligne[i]->setObjectName(QString("ligne%1").arg(i));
+    Label1[i] = new QLabel(ligne[i]);
+    Label1[i]->setObjectName(QString("Label1_%1").arg(i));
+    Label1[i]->setWordWrap(true);
+    auto* v = new QVBoxLayout(ligne[i]);
+    v->setContentsMargins(0, Px(60), 0, Px(60));
+    v->addWidget(Label1[i]);
+    return v;
+}
+
+void frmdenture::Cree_Questions() {
     // The questions, one row each.
-    auto rangee = [this](int i) {
-        ligne[i] = new QWidget(this);
-        ligne[i]->setObjectName(QString("ligne%1").arg(i));
-        Label1[i] = new QLabel(ligne[i]);
-        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-        Label1[i]->setWordWrap(true);
-        auto* v = new QVBoxLayout(ligne[i]);
-        v->setContentsMargins(0, Px(60), 0, Px(60));
-        v->addWidget(Label1[i]);
-        return v;
-    };
-    {
-        auto* v = rangee(1);
-        grp_axe_ = new QButtonGroup(this);
-        auto* g = new QGridLayout;
-        const char* axes[] = {"X +", "Y +", "Z +", "X -", "Y -", "Z -"};
-        for (int i = 0; i < 6; ++i) {
-            optaxe[i] = radio(axes[i], QString("optaxe%1").arg(i), ligne[1]);
-            grp_axe_->addButton(optaxe[i], i);
-            g->addWidget(optaxe[i], i / 3, i % 3);
-        }
-        g->setContentsMargins(Px(600), 0, 0, 0);
-        v->addLayout(g);
-    }
-    {
-        auto* v = rangee(2);
-        grp_mot_ = new QButtonGroup(this);
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(Px(600), 0, 0, 0);
-        const char* mots[] = {"Moteur", "Récepteur"};
-        for (int i = 0; i < 2; ++i) {
-            optmot[i] = radio(QString::fromUtf8(mots[i]), QString("optmot%1").arg(i), ligne[2]);
-            grp_mot_->addButton(optmot[i], i);
-            h->addWidget(optmot[i]);
-        }
-        h->addStretch(1);
-        v->addLayout(h);
-    }
-    auto rangee_champ = [&](int i, Champ_Geometrie*& c, Champ_Denture quoi, const char* nom) {
-        rangee(i);
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(Px(600), 0, 0, 0);
-        c = champ(quoi, nom, ligne[i]);
-        h->addWidget(c);
-        h->addStretch(1);
-        static_cast<QVBoxLayout*>(ligne[i]->layout())->addLayout(h);
-    };
-    rangee_champ(3, txtangle, Champ_Denture::Angle, "txtangle");
-    rangee_champ(4, txtbeta, Champ_Denture::Beta, "txtbeta");
-    {
-        auto* v = rangee(5);
-        grp_sens_ = new QButtonGroup(this);
-        auto* g = new QGridLayout;
-        g->setContentsMargins(Px(600), 0, 0, 0);
-        for (int i = 0; i < 4; ++i) {
-            optsens[i] = radio("", QString("optsens%1").arg(i), ligne[5]);
-            grp_sens_->addButton(optsens[i], i);
-            g->addWidget(optsens[i], i / 2, i % 2);
-        }
-        v->addLayout(g);
-    }
-    {
-        auto* v = rangee(6);
-        grp_helice_ = new QButtonGroup(this);
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(Px(600), 0, 0, 0);
-        const char* mains[] = {"Gauche", "Droite"};
-        for (int i = 0; i < 2; ++i) {
-            Option1[i] = radio(mains[i], QString("Option1_%1").arg(i), ligne[6]);
-            grp_helice_->addButton(Option1[i], i);
-            h->addWidget(Option1[i]);
-        }
-        txtconhel = champ(Champ_Denture::Conhel, "txtconhel", ligne[6]);
-        h->addWidget(txtconhel);
-        h->addStretch(1);
-        v->addLayout(h);
-    }
+    Cree_Question_Axe();
+    Cree_Question_Moteur();
+    Cree_Question_Champ(3, txtangle, Champ_Denture::Angle, "txtangle");
+    Cree_Question_Champ(4, txtbeta, Champ_Denture::Beta, "txtbeta");
+    Cree_Question_Sens();
+    Cree_Question_Helice();
+}
 
+void frmdenture::Cree_Question_Axe() {
+    auto* v = Cree_Rangee(1);
+    grp_axe_ = new QButtonGroup(this);
+    auto* g = new QGridLayout;
+    const char* axes[] = {"X +", "Y +", "Z +", "X -", "Y -", "Z -"};
+    for (int i = 0; i < 6; ++i) {
+        optaxe[i] = Bouton_Radio(axes[i], QString("optaxe%1").arg(i), ligne[1]);
+        grp_axe_->addButton(optaxe[i], i);
+        g->addWidget(optaxe[i], i / 3, i % 3);
+    }
+    g->setContentsMargins(Px(600), 0, 0, 0);
+    v->addLayout(g);
+}
+
+QHBoxLayout* frmdenture::Cree_Deux_Choix(int i, QButtonGroup*& groupe, std::array<QRadioButton*, 2>& boutons,
+                                         const char* const (&textes)[2], const char* nom) {
+    groupe = new QButtonGroup(this);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(Px(600), 0, 0, 0);
+    for (int k = 0; k < 2; ++k) {
+        boutons[k] = Bouton_Radio(QString::fromUtf8(textes[k]), QString("%1%2").arg(nom).arg(k), ligne[i]);
+        groupe->addButton(boutons[k], k);
+        h->addWidget(boutons[k]);
+    }
+    return h;
+}
+
+void frmdenture::Cree_Question_Moteur() {
+    auto* v = Cree_Rangee(2);
+    const char* const mots[] = {"Moteur", "Récepteur"};
+    auto* h = Cree_Deux_Choix(2, grp_mot_, optmot, mots, "optmot");
+    h->addStretch(1);
+    v->addLayout(h);
+}
+
+void frmdenture::Cree_Question_Champ(int i, Champ_Geometrie*& c, Champ_Denture quoi, const char* nom) {
+    auto* v = Cree_Rangee(i);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(Px(600), 0, 0, 0);
+    c = Cree_Champ(quoi, nom, ligne[i]);
+    h->addWidget(c);
+    h->addStretch(1);
+    v->addLayout(h);
+}
+
+void frmdenture::Cree_Question_Sens() {
+    auto* v = Cree_Rangee(5);
+    grp_sens_ = new QButtonGroup(this);
+    auto* g = new QGridLayout;
+    g->setContentsMargins(Px(600), 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        optsens[i] = Bouton_Radio("", QString("optsens%1").arg(i), ligne[5]);
+        grp_sens_->addButton(optsens[i], i);
+        g->addWidget(optsens[i], i / 2, i % 2);
+    }
+    v->addLayout(g);
+}
+
+void frmdenture::Cree_Question_Helice() {
+    auto* v = Cree_Rangee(6);
+    const char* const mains[] = {"Gauche", "Droite"};
+    auto* h = Cree_Deux_Choix(6, grp_helice_, Option1, mains, "Option1_");
+    txtconhel = Cree_Champ(Champ_Denture::Conhel, "txtconhel", ligne[6]);
+    h->addWidget(txtconhel);
+    h->addStretch(1);
+    v->addLayout(h);
+}
+
+void frmdenture::Cree_Boutons() {
     CmdHlp = new QPushButton("Aide", this);
     CmdHlp->setObjectName("CmdHlp");
     CmdHlp->setAutoDefault(false);
@@ -217,7 +244,11 @@ void frmdenture::Cree_Controles() {
     btcterm->setObjectName("btcterm");
     btcterm->setAutoDefault(false);
     btcterm->setToolTip(QString::fromUtf8("Crée l'action mécanique et ferme la feuille"));
+}
 
+void frmdenture::Empile_Cadres() {
+    // The case, then the questions in the order of this kind of teeth, each
+    // under a line; the buttons at the bottom.
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(Frame4);
     for (int i : d_->ordre_lignes) {
@@ -234,7 +265,9 @@ void frmdenture::Cree_Controles() {
     boutons->addStretch(1);
     boutons->addWidget(btcterm);
     principal->addLayout(boutons);
+}
 
+void frmdenture::Connecte() {
     connect(grp_choix_, &QButtonGroup::idClicked, this, &frmdenture::optchoix_Click);
     connect(grp_axe_, &QButtonGroup::idClicked, this, &frmdenture::optaxe_Click);
     connect(grp_mot_, &QButtonGroup::idClicked, this, &frmdenture::optmot_Click);

@@ -16,10 +16,12 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 class QWidget;
 
 namespace solidor {
@@ -27,6 +29,7 @@ namespace solidor {
 struct Options_frmdenture {
     QString fichier_aide;  // the help file whose presence is checked
     QWidget* principale = nullptr;  // the window to centre on (the parent when null)
+    Ouvre_Calculette_Geometrie calculette;  // what an operator in a field opens
 };
 
 class frmdenture : public Dialogue_Champs {
@@ -80,7 +83,25 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The controls, step by step: the frame of the case, the rows of the
+    // questions, the buttons, the dialog's layout, the connections.
     void Cree_Controles();
+    void Cree_Cadre_Cas();
+    QHBoxLayout* Cree_Coordonnees();
+    void Cree_Questions();
+    QVBoxLayout* Cree_Rangee(int i);
+    void Cree_Question_Axe();
+    void Cree_Question_Moteur();
+    // Two exclusive choices in row `i`, named `nom` followed by 0 and 1.
+    QHBoxLayout* Cree_Deux_Choix(int i, QButtonGroup*& groupe, std::array<QRadioButton*, 2>& boutons,
+                                 const char* const (&textes)[2], const char* nom);
+    void Cree_Question_Champ(int i, Champ_Geometrie*& c, Champ_Denture quoi, const char* nom);
+    void Cree_Question_Sens();
+    void Cree_Question_Helice();
+    void Cree_Boutons();
+    void Empile_Cadres();
+    void Connecte();
+    Champ_Geometrie* Cree_Champ(Champ_Denture c, const char* nom, QWidget* parent);
     void Refuse(const Refus_Denture& r);
     void Sortie(Champ_Denture c);
     void Lit_Champs();

@@ -144,15 +144,38 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
     const Place_Fenetre place = Lit_Place_Fenetre(magasin_.Lit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_graph"));
     setWindowTitle(QStringLiteral("Visualisation des actions exercées"));
 
-    const QColor violet = Couleur_Qt(VIOLET), vert = Couleur_Qt(VERT), rouge = Couleur_Qt(ROUGE_FONCE);
-
     toile_ = new Toile_Dessin;
     toile_->clic_droit = [this] { Menu_Contextuel(); };
+    QVBoxLayout* colonne = Cree_Colonne(place.dessus);
+    QHBoxLayout* cadres = Cree_Cadres();
+    Dispose(colonne, cadres);
+    Dessine_A_L_Ouverture(etude, Res_Resultante, Res_Moment);
+    Place(place, principale);
+    Trace_Debug("Frmgraph, Load fin");
+}
 
+QVBoxLayout* frmgraph::Cree_Colonne(bool dessus) {
     // The views, the pan cross, the zoom and the pin, in a column.
-    auto* vues = new QButtonGroup(this);
     auto* colonne = new QVBoxLayout;
     colonne->setSpacing(2);
+    Cree_Boutons_Vues(colonne);
+    colonne->addSpacing(8);
+    colonne->addLayout(Cree_Croix());
+    colonne->addLayout(Cree_Zooms());
+    colonne->addStretch(1);
+    Check1 = new QToolButton;
+    Check1->setCheckable(true);
+    Check1->setAutoRaise(true);
+    Check1->setToolTip(QStringLiteral("Fenêtre toujours visible"));
+    Check1->setChecked(dessus);
+    Check1->setIcon(Icone_Punaise(dessus));
+    colonne->addWidget(Check1, 0, Qt::AlignHCenter);
+    connect(Check1, &QToolButton::toggled, this, &frmgraph::Bascule_Dessus);
+    return colonne;
+}
+
+void frmgraph::Cree_Boutons_Vues(QVBoxLayout* colonne) {
+    auto* vues = new QButtonGroup(this);
     static const char* const bulles_vues[6] = {"Vue en perspective", "Vue en perspective", "Vue en perspective",
                                                "Vue dans le plan (X,Y)", "Vue dans le plan (Y,Z)",
                                                "Vue dans le plan (Z,X)"};
@@ -171,7 +194,9 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
         if (i >= 3) b->hide();
     }
     opt_vu_sp[0]->setChecked(true);
-    colonne->addSpacing(8);
+}
+
+QGridLayout* frmgraph::Cree_Croix() {
     auto* croix = new QGridLayout;
     croix->setSpacing(0);
     static const Qt::ArrowType fleches[4] = {Qt::UpArrow, Qt::LeftArrow, Qt::RightArrow, Qt::DownArrow};
@@ -187,7 +212,10 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
         croix->addWidget(Btc_Pan[i], places[i][0], places[i][1]);
         connect(Btc_Pan[i], &QToolButton::clicked, this, [this, i] { Btc_Pan_Click(i); });
     }
-    colonne->addLayout(croix);
+    return croix;
+}
+
+QHBoxLayout* frmgraph::Cree_Zooms() {
     auto* zooms = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         btc_Zoom[i] = new QToolButton;
@@ -197,18 +225,12 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
         zooms->addWidget(btc_Zoom[i]);
         connect(btc_Zoom[i], &QToolButton::clicked, this, [this, i] { btc_Zoom_Click(i); });
     }
-    colonne->addLayout(zooms);
-    colonne->addStretch(1);
-    Check1 = new QToolButton;
-    Check1->setCheckable(true);
-    Check1->setAutoRaise(true);
-    Check1->setToolTip(QStringLiteral("Fenêtre toujours visible"));
-    Check1->setChecked(place.dessus);
-    Check1->setIcon(Icone_Punaise(place.dessus));
-    colonne->addWidget(Check1, 0, Qt::AlignHCenter);
-    connect(Check1, &QToolButton::toggled, this, &frmgraph::Bascule_Dessus);
+    return zooms;
+}
 
+QHBoxLayout* frmgraph::Cree_Cadres() {
     // The three frames.
+    const QColor violet = Couleur_Qt(VIOLET), vert = Couleur_Qt(VERT), rouge = Couleur_Qt(ROUGE_FONCE);
     auto* fr_point = Cadre(QStringLiteral("Points"), violet);
     auto* lp = new QGridLayout(fr_point);
     opt_pt_voir[0] = Bouton_Bascule(QStringLiteral("Visibles"), violet);
@@ -223,28 +245,11 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
     lp->addWidget(opt_pt_voir[1], 1, 0);
     lp->addWidget(ChK_Rappel, 2, 0);
 
-    auto cadre_vecteurs = [&](const QString& titre, const QColor& c, QToolButton*& compo, QToolButton*& module,
-                              QLabel*& ech, QToolButton* (&boutons)[2]) {
-        auto* cadre = Cadre(titre, c);
-        auto* l = new QGridLayout(cadre);
-        compo = Bouton_Bascule(QStringLiteral("Composantes"), c);
-        compo->setChecked(true);
-        module = Bouton_Bascule(QStringLiteral("Modules"), c);
-        l->addWidget(compo, 0, 0, 1, 3);
-        l->addWidget(module, 1, 0, 1, 3);
-        ech = new QLabel(QStringLiteral("Ech :"));
-        l->addWidget(ech, 2, 0);
-        for (int i = 0; i < 2; ++i) {
-            boutons[i] = new QToolButton;
-            boutons[i]->setText(i == 0 ? "-" : "+");
-            boutons[i]->setFixedWidth(Px(360));
-            l->addWidget(boutons[i], 2, 1 + i);
-        }
-        return cadre;
-    };
     QLabel* label1 = nullptr;
-    auto* fr_resultante = cadre_vecteurs(QStringLiteral("Résultantes"), vert, chk_compo_res, chk_module_res, label1, btc_ech_res);
-    auto* fr_moment = cadre_vecteurs(QStringLiteral("Moments"), rouge, chk_compo_mom, chk_module_mom, Label2, btc_ech_mom);
+    auto* fr_resultante =
+        Cree_Cadre_Vecteurs(QStringLiteral("Résultantes"), vert, chk_compo_res, chk_module_res, label1, btc_ech_res);
+    auto* fr_moment =
+        Cree_Cadre_Vecteurs(QStringLiteral("Moments"), rouge, chk_compo_mom, chk_module_mom, Label2, btc_ech_mom);
     for (int i = 0; i < 2; ++i) {
         connect(btc_ech_res[i], &QToolButton::clicked, this, [this, i] { btc_ech_res_Click(i); });
         connect(btc_ech_mom[i], &QToolButton::clicked, this, [this, i] { btc_ech_mom_Click(i); });
@@ -253,13 +258,37 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
                            chk_module_mom})
         connect(b, &QToolButton::clicked, this, [this] { Trace_ec(); });
 
-    auto* haut = new QHBoxLayout;
-    haut->addWidget(toile_, 0, Qt::AlignTop);
-    haut->addLayout(colonne);
     auto* cadres = new QHBoxLayout;
     cadres->addWidget(fr_point);
     cadres->addWidget(fr_resultante);
     cadres->addWidget(fr_moment);
+    return cadres;
+}
+
+QWidget* frmgraph::Cree_Cadre_Vecteurs(const QString& titre, const QColor& c, QToolButton*& compo,
+                                       QToolButton*& module, QLabel*& ech, QToolButton* (&boutons)[2]) {
+    auto* cadre = Cadre(titre, c);
+    auto* l = new QGridLayout(cadre);
+    compo = Bouton_Bascule(QStringLiteral("Composantes"), c);
+    compo->setChecked(true);
+    module = Bouton_Bascule(QStringLiteral("Modules"), c);
+    l->addWidget(compo, 0, 0, 1, 3);
+    l->addWidget(module, 1, 0, 1, 3);
+    ech = new QLabel(QStringLiteral("Ech :"));
+    l->addWidget(ech, 2, 0);
+    for (int i = 0; i < 2; ++i) {
+        boutons[i] = new QToolButton;
+        boutons[i]->setText(i == 0 ? "-" : "+");
+        boutons[i]->setFixedWidth(Px(360));
+        l->addWidget(boutons[i], 2, 1 + i);
+    }
+    return cadre;
+}
+
+void frmgraph::Dispose(QVBoxLayout* colonne, QHBoxLayout* cadres) {
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(toile_, 0, Qt::AlignTop);
+    haut->addLayout(colonne);
     auto* tout = new QVBoxLayout(this);
     tout->setContentsMargins(6, 6, 6, 0);
     tout->addLayout(haut);
@@ -270,7 +299,10 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
     barre_->SetText(0, REPOS);
     tout->addWidget(barre_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void frmgraph::Dessine_A_L_Ouverture(const Etude& etude, const Table_Composantes& Res_Resultante,
+                                     const Table_Composantes& Res_Moment) {
     // The drawing at opening: oblique view, then the plane the study allows.
     vue_ = std::make_unique<Vue_Resultats>(Donnees_De(etude, Res_Resultante, Res_Moment));
     const Plan_Detecte plan = EstCePlan(vue_->Donnees());
@@ -280,7 +312,9 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
         barre_->SetText(0, message_plan_);
     }
     toile_->Change(vue_->Trace(Options()));
+}
 
+void frmgraph::Place(const Place_Fenetre& place, QWidget* principale) {
     adjustSize();
     if (place.dessus) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -288,7 +322,6 @@ frmgraph::frmgraph(const Etude& etude, const Table_Composantes& Res_Resultante, 
     } else if (principale) {
         move(principale->geometry().center() - QPoint(width() / 2, height() / 2));
     }
-    Trace_Debug("Frmgraph, Load fin");
 }
 
 frmgraph::~frmgraph() { aff_visual_ = 0; }

@@ -14,14 +14,18 @@
 #include "geometry/dessin_resultats.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace solidor {
 
 class Barre_Etat;
+struct Place_Fenetre;
 
 // The white picture box that paints the drawing.
 class Toile_Dessin : public QWidget {
@@ -94,6 +98,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The window, step by step: the column of the views, the pan cross, the
+    // zoom and the pin; the frames of the points, the resultants and the
+    // moments; the layout with the status bar; the drawing at opening; the
+    // place on the screen.
+    QVBoxLayout* Cree_Colonne(bool dessus);
+    void Cree_Boutons_Vues(QVBoxLayout* colonne);
+    QGridLayout* Cree_Croix();
+    QHBoxLayout* Cree_Zooms();
+    QHBoxLayout* Cree_Cadres();
+    QWidget* Cree_Cadre_Vecteurs(const QString& titre, const QColor& c, QToolButton*& compo, QToolButton*& module,
+                                 QLabel*& ech, QToolButton* (&boutons)[2]);
+    void Dispose(QVBoxLayout* colonne, QHBoxLayout* cadres);
+    void Dessine_A_L_Ouverture(const Etude& etude, const Table_Composantes& Res_Resultante,
+                               const Table_Composantes& Res_Moment);
+    void Place(const Place_Fenetre& place, QWidget* principale);
+
     void Trace_ec();
     void Apres_Fenetre(bool dessinable);
     void Bascule_Dessus(bool dessus);

@@ -24,22 +24,21 @@ namespace solidor {
 
 const QString frmchoixprint::NOM_PDF = QStringLiteral("Fichier PDF");
 
-namespace {
-
-QStringList Imprimantes_Installees() {
-    if (frmchoixprint::imprimantes) return frmchoixprint::imprimantes();
-    return QPrinterInfo::availablePrinterNames();
-}
-
-}  // namespace
-
 frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, QWidget* principale)
     : QDialog(principale, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       etude_(etude), contexte_(std::move(contexte)), imprimante_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     Trace_Debug("Frmchoixprint, Load");
     setObjectName("frmchoixprint");
     setWindowTitle(QStringLiteral("Imprimer"));
+    QLabel* Label1 = Cree_Controles();
+    Dispose(Label1);
+    Connecte();
+    Choisit_Imprimante();
+    Coche_Cases();
+    Trace_Debug("Frmchoixprint, Load fin");
+}
 
+QLabel* frmchoixprint::Cree_Controles() {
     lblprinterdefaut = new QLabel;
     lblprinterdefaut->setFrameShape(QFrame::Panel);
     lblprinterdefaut->setFrameShadow(QFrame::Sunken);
@@ -58,7 +57,10 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     btcoksup = new QPushButton(QStringLiteral("Ok"));
     btcanulsup = new QPushButton(QStringLiteral("Annuler"));
     btcanulsup->setDefault(true);
+    return Label1;
+}
 
+void frmchoixprint::Dispose(QLabel* Label1) {
     auto* l = new QVBoxLayout(this);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(lblprinterdefaut, 1);
@@ -81,16 +83,20 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     l->addLayout(boutons);
     // Wider than designed when the font needs it: no caption is cut.
     setFixedWidth(std::max(Px(3090), l->sizeHint().width()));
+}
 
+void frmchoixprint::Connecte() {
     connect(Command1, &QPushButton::clicked, this, &frmchoixprint::Command1_Click);
     connect(btcoksup, &QPushButton::clicked, this, &frmchoixprint::btcoksup_Click);
     connect(btcanulsup, &QPushButton::clicked, this, &QDialog::reject);
     connect(Check[2], &QCheckBox::clicked, this, [this](bool coche) {
         if (Equations_Suivent_Resultats(contexte_.Aff_Equat, contexte_.incleq)) Check[1]->setChecked(coche);
     });
+}
 
+void frmchoixprint::Choisit_Imprimante() {
     // The printers: the installed ones, and always a PDF file.
-    const QStringList installees = Imprimantes_Installees();
+    const QStringList installees = Interlocuteur_Courant().Imprimantes();
     if (installees.isEmpty()) {
         imprimante_->setOutputFormat(QPrinter::PdfFormat);
     } else {
@@ -103,18 +109,19 @@ frmchoixprint::frmchoixprint(const Etude& etude, Contexte_Impression contexte, Q
     // The print dialog proposes the default file for a PDF.
     if (imprimante_->outputFormat() == QPrinter::PdfFormat) imprimante_->setOutputFileName(Pdf_Par_Defaut());
     Affiche_Imprimante();
+}
 
-    const Cases_Impression cases =
-        Cases_Initiales(etude.Aff_Eq, contexte_.incleq, contexte_.Aff_Equat, contexte_.resultats_montres, etude.Aff_Visual);
+void frmchoixprint::Coche_Cases() {
+    const Cases_Impression cases = Cases_Initiales(etude_.Aff_Eq, contexte_.incleq, contexte_.Aff_Equat,
+                                                   contexte_.resultats_montres, etude_.Aff_Visual);
     for (int i = 0; i < 4; ++i) {
         Check[i]->setChecked(cases.coche[i]);
         Check[i]->setEnabled(cases.active[i]);
     }
     Check_Detail->setEnabled(contexte_.resultats_montres);
-    Text1->setText(PrintComent);
+    Text1->setText(contexte_.commentaire);
     Text1->selectAll();
     Text1->setFocus();
-    Trace_Debug("Frmchoixprint, Load fin");
 }
 
 frmchoixprint::~frmchoixprint() = default;
@@ -220,9 +227,6 @@ void frmchoixprint::btcoksup_Click() {
     if (fait) accept();
 }
 
-void frmchoixprint::done(int r) {
-    PrintComent = Text1->text();
-    QDialog::done(r);
-}
+QString frmchoixprint::Commentaire() const { return Text1->text(); }
 
 }  // namespace solidor

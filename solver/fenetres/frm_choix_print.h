@@ -32,6 +32,7 @@ struct Contexte_Impression {
     long incleq = 1;
     long tsrtype = 0;
     std::vector<std::string> Liaisons_Noms;
+    QString commentaire;            // the comment of the previous opening
     // The picture of the drawing window when it is open.
     std::function<std::optional<Dessin>()> dessin;
 };
@@ -42,16 +43,14 @@ public:
     frmchoixprint(const Etude& etude, Contexte_Impression contexte, QWidget* principale = nullptr);
     ~frmchoixprint() override;
 
-    // The comment, kept from one opening to the next.
-    static inline QString PrintComent;
-    // The installed printers' names (the platform's by default).
-    static inline std::function<QStringList()> imprimantes;
     // The name shown for the PDF file printer.
     static const QString NOM_PDF;
 
     void Command1_Click();
     void btcoksup_Click();
     QPrinter& Imprimante() { return *imprimante_; }
+    // The comment as the dialog closes, to propose at the next opening.
+    QString Commentaire() const;
 
     QLabel* lblprinterdefaut = nullptr;
     QPushButton* Command1 = nullptr;
@@ -62,10 +61,15 @@ public:
     QPushButton* btcoksup = nullptr;
     QPushButton* btcanulsup = nullptr;
 
-protected:
-    void done(int r) override;
-
 private:
+    // The window, step by step: its controls (returns the comment's
+    // caption), their layout, the connections, the printer proposed, the
+    // sections ticked and the comment.
+    QLabel* Cree_Controles();
+    void Dispose(QLabel* Label1);
+    void Connecte();
+    void Choisit_Imprimante();
+    void Coche_Cases();
     void Affiche_Imprimante();
     Demande_Rapport Demande() const;
     bool Vers_Pdf();

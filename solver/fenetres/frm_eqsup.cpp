@@ -135,7 +135,29 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
 
     auto* principal = new QVBoxLayout(this);
     principal->setSpacing(8);
+    principal->addWidget(Cree_Bilan());
+    principal->addWidget(Cree_Consigne());
+    principal->addLayout(Cree_Inconnues());
+    principal->addLayout(Cree_Saisie());
+    principal->addLayout(Cree_Liste());
+    lblcom_ = new QLabel;
+    lblcom_->setStyleSheet("color: #404040; font-style: italic;");
+    principal->addWidget(lblcom_);
 
+    chkall_ = new QCheckBox(QStringLiteral("Utiliser toutes les équations supplémentaires"));
+    connect(chkall_, &QCheckBox::toggled, this, [this](bool c) { editeur_.Coche_Tout(c); });
+    principal->addWidget(chkall_);
+
+    principal->addLayout(Cree_Boutons());
+
+    Remplit_Liste(-1);
+    Boutons_Liste(false);
+    Etat_Tout();
+    setMinimumWidth(520);
+    Trace_Debug("Frmeqsup, Load fin");
+}
+
+QGroupBox* frmeqsup::Cree_Bilan() {
     auto* frame1 = new QGroupBox(QStringLiteral("Bilan :"));
     frame1->setStyleSheet("QGroupBox { color: #0000c0; font-weight: bold; }");
     auto* bilan = new QVBoxLayout(frame1);
@@ -145,14 +167,18 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
         if (i == 2) bilan_[i]->setAlignment(Qt::AlignHCenter);
         bilan->addWidget(bilan_[i]);
     }
-    principal->addWidget(frame1);
+    return frame1;
+}
 
+QLabel* frmeqsup::Cree_Consigne() {
     auto* label4 = new QLabel(QStringLiteral(
         "Entrez les coefficents et glisser - déposer les inconnues pour construire l'équation souhaitée "
         "(Ex :  0,12.XA-1.YA = 0) :"));
     label4->setWordWrap(true);
-    principal->addWidget(label4);
+    return label4;
+}
 
+QHBoxLayout* frmeqsup::Cree_Inconnues() {
     auto* rangee = new QHBoxLayout;
     rangee->setSpacing(4);
     for (const auto& nom : editeur_.Inconnues()) {
@@ -162,8 +188,10 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
         rangee->addWidget(l);
     }
     rangee->addStretch();
-    principal->addLayout(rangee);
+    return rangee;
+}
 
+QHBoxLayout* frmeqsup::Cree_Saisie() {
     auto* saisie = new QHBoxLayout;
     texteqsup_ = new Boite_Equation;
     texteqsup_->sur_depot = [this](const QString& nom) { Depose(nom); };
@@ -182,8 +210,10 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     cmdajout_->setAutoDefault(false);
     connect(cmdajout_, &QPushButton::clicked, this, &frmeqsup::Ajouter);
     saisie->addWidget(cmdajout_);
-    principal->addLayout(saisie);
+    return saisie;
+}
 
+QHBoxLayout* frmeqsup::Cree_Liste() {
     auto* liste = new QHBoxLayout;
     list1_ = new QListWidget;
     list1_->setMinimumHeight(110);
@@ -213,16 +243,10 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     connect(cmdedit_, &QPushButton::clicked, this, &frmeqsup::Editer);
     connect(cmdsup_, &QPushButton::clicked, this, &frmeqsup::Supprimer);
     liste->addLayout(actions);
-    principal->addLayout(liste);
+    return liste;
+}
 
-    lblcom_ = new QLabel;
-    lblcom_->setStyleSheet("color: #404040; font-style: italic;");
-    principal->addWidget(lblcom_);
-
-    chkall_ = new QCheckBox(QStringLiteral("Utiliser toutes les équations supplémentaires"));
-    connect(chkall_, &QCheckBox::toggled, this, [this](bool c) { editeur_.Coche_Tout(c); });
-    principal->addWidget(chkall_);
-
+QHBoxLayout* frmeqsup::Cree_Boutons() {
     auto* bas = new QHBoxLayout;
     auto* cmdhlp = new QPushButton(QStringLiteral("Aide"));
     cmdhlp->setAutoDefault(false);
@@ -236,13 +260,7 @@ frmeqsup::frmeqsup(Etude& etude, const std::vector<std::string>& inconnues, int 
     bas->addWidget(cmdhlp);
     bas->addStretch();
     bas->addWidget(btctermine_);
-    principal->addLayout(bas);
-
-    Remplit_Liste(-1);
-    Boutons_Liste(false);
-    Etat_Tout();
-    setMinimumWidth(520);
-    Trace_Debug("Frmeqsup, Load fin");
+    return bas;
 }
 
 frmeqsup::~frmeqsup() { etude_.Aff_Eqsup = 0; }

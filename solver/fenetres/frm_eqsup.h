@@ -14,6 +14,9 @@
 #include "solver/editeur_eqsup.h"
 
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QMimeData;
 class QListWidget;
 class QPushButton;
@@ -94,6 +97,15 @@ protected:
     void reject() override;
 
 private:
+    // The window, step by step: the frame of the count, the instruction,
+    // the row of the unknowns, the entry row, the list with its buttons,
+    // the bottom buttons.
+    QGroupBox* Cree_Bilan();
+    QLabel* Cree_Consigne();
+    QHBoxLayout* Cree_Inconnues();
+    QHBoxLayout* Cree_Saisie();
+    QHBoxLayout* Cree_Liste();
+    QHBoxLayout* Cree_Boutons();
     void Ajouter();
     void Selection();
     void Deplacer(int sens);

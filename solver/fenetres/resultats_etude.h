@@ -27,6 +27,8 @@ public:
 
     // The calculation point asked at each solve, kept from one to the next.
     Choix_Point_Calcul choix;
+    // The print dialog's comment, kept from one opening to the next.
+    QString commentaire_impression;
     // The two actions of the last two-action solve share their support line.
     bool Meme_Support = false;
 

@@ -25,7 +25,6 @@ protected:
         ed->Charge();
         ed->Saisit(NOM_POINT, "A");
         ASSERT_TRUE(ed->Sortie_Boite(NOM_POINT, true));
-        Retour_Calc() = false;
     }
     void SetUp() override { Prepare("Spatial", 3); }
 
@@ -232,9 +231,9 @@ TEST_F(Regles, EntrerDansUneComposanteVideNeChangeRien) {
 
 TEST_F(Regles, LeRetourDeLaCalculetteNEfface_Pas_La_Boite) {
     ed->Saisit(Compo(1), "14");
-    Retour_Calc() = true;
+    ed->Retour_Calc = true;
     ed->Entree_Boite(Compo(1));
-    EXPECT_FALSE(Retour_Calc());
+    EXPECT_FALSE(ed->Retour_Calc);
     EXPECT_EQ(ed->txttorseur[1], "14");
     EXPECT_FALSE(ed->BtcMemo_Visible);
 }

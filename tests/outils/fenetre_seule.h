@@ -19,15 +19,8 @@ protected:
         principale_.move(40, 40);
         principale_.show();
         Installe_Montre_Modal(nullptr);
-        Remet_A_Zero();
     }
-    void TearDown() override {
-        Installe_Montre_Modal(nullptr);
-        Remet_A_Zero();
-    }
-    // What the windows under test keep from one test to the next, put back
-    // before and after each test.
-    virtual void Remet_A_Zero() {}
+    void TearDown() override { Installe_Montre_Modal(nullptr); }
 
     // Shows `w` in front, as the program's modal windows are.
     static void Montre(QWidget& w) { ASSERT_TRUE(Devant(w)); }

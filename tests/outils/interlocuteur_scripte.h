@@ -23,6 +23,7 @@ public:
     std::deque<Reponse_Saisie> saisies;      // Saisie and Choix
     std::deque<QString> fichiers;            // Fichier_Ouvrir / Fichier_Enregistrer ("" = cancel)
     std::deque<bool> imprimantes;
+    QStringList imprimantes_installees;      // Imprimantes (none: a PDF file only)
 
     // What was asked.
     std::vector<Demande_Message> messages;
@@ -65,6 +66,7 @@ public:
         imprimantes.pop_front();
         return b;
     }
+    QStringList Imprimantes() override { return imprimantes_installees; }
     void Aide(const QString& fichier, const QString& sujet) override { aides << fichier + "|" + sujet; }
 
     // Texts of the messages shown, in order.

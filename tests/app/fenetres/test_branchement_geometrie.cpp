@@ -17,6 +17,7 @@
 #include "core/fichier_sdr.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
+#include "entry/fenetres/frm_calc.h"
 #include "entry/fenetres/frm_particuliere.h"
 #include "geometry/fenetres/champ_geometrie.h"
 #include "geometry/fenetres/frm_autre_axe.h"
@@ -228,6 +229,42 @@ TEST_F(Geometrie, ModifierRouvreLeDialogueEtLaCaseDeFermetureNeChangeRien) {
             EXPECT_EQ(e.Editeur().Torseur_Saisi, avant) << entree;
             EXPECT_EQ(e.Editeur().Ind_Type, 2) << entree;
         }
+        e.Editeur().Mode_Fermeture = 0;
+        banc.dialogues.boutons = {0};
+        e.close();
+    };
+    f.btcnbeam()->click();
+    ASSERT_TRUE(editeur);
+}
+
+TEST_F(Geometrie, UnOperateurDansUnChampOuvreLaCalculetteSurLeDialogue) {
+    frmSolidor& f = banc.Nouvelle_Etude("Bati", 2, false);
+    sur_editeur = [&](frmAM& e) {
+        Nomme(e, "S1", "A", {"0", "0", "0"});
+        frmautrerep* repere = nullptr;
+        QString depart;
+        QWidget* dessous = nullptr;
+        sur_dialogue = [&](QDialog& d) {
+            if (auto* c = qobject_cast<frmCalc*>(&d)) {
+                depart = c->Text1->text();
+                dessous = c->parentWidget();
+                QTest::keyClicks(c->Text1, "2");
+                QTest::keyClick(c->Text1, Qt::Key_Return);
+                return c->result();
+            }
+            repere = qobject_cast<frmautrerep*>(&d);
+            if (!repere) return 0;
+            Clic(repere->normale.option[1]);
+            Tape(repere->normale.champ[VEC_X], "3*");
+            EXPECT_EQ(repere->normale.champ[VEC_X]->text(), "6");
+            repere->close();
+            return repere->result();
+        };
+        e.Choisit("mnurecautrenorm");
+        EXPECT_EQ(depart, "3*");
+        EXPECT_TRUE(repere && dessous == repere);
+        // The editor's boxes were not concerned.
+        EXPECT_FALSE(e.Editeur().Retour_Calc);
         e.Editeur().Mode_Fermeture = 0;
         banc.dialogues.boutons = {0};
         e.close();

@@ -18,6 +18,7 @@
 #include "core/fichier_sdr.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
+#include "entry/fenetres/frm_calc.h"
 #include "geometry/fenetres/frm_denture.h"
 #include "tests/app/fenetres/saisie_editeur.h"
 #include "tests/outils/banc_saisie.h"
@@ -75,11 +76,13 @@ protected:
         Branche_Saisie(banc.branchements, d);
     }
 
-    // Hands the gear dialog to `denture` and the editor, in front, to
-    // `editeur`; any other window is rejected.
+    // Hands the gear dialog to `denture`, the editor, in front, to
+    // `editeur`, and the calculator to `sur_calculette`; any other window is
+    // rejected.
     void Sur(std::function<int(frmdenture&)> denture, std::function<int(frmAM&)> editeur) {
-        banc.sur_modal = [denture = std::move(denture), editeur = std::move(editeur)](QDialog& d) {
+        banc.sur_modal = [this, denture = std::move(denture), editeur = std::move(editeur)](QDialog& d) {
             if (auto* g = qobject_cast<frmdenture*>(&d)) return denture(*g);
+            if (auto* c = qobject_cast<frmCalc*>(&d); c && sur_calculette) return sur_calculette(*c);
             if (auto* e = qobject_cast<frmAM*>(&d)) {
                 Devant(*e);
                 return editeur(*e);
@@ -164,6 +167,8 @@ protected:
         EXPECT_EQ(resultats.toStdString(), Resultats_Ligne_Commande(fichier, 0));
         return resultats;
     }
+
+    std::function<int(frmCalc&)> sur_calculette;
 };
 
 }  // namespace
@@ -216,6 +221,22 @@ TEST_F(Etude_Denture, ChaqueDentureSaisieResolueEnregistreeEtReresolue) {
         const bool droite = std::string(c.entree).find("drt") != std::string::npos;
         EXPECT_EQ(resultats.contains(axial), !droite) << resultats.toStdString();
     }
+}
+
+TEST_F(Etude_Denture, UnOperateurDansLEffortOuvreLaCalculetteSurLeDialogue) {
+    QString depart;
+    bool sur_le_dialogue = false;
+    sur_calculette = [&](frmCalc& c) {
+        depart = c.Text1->text();
+        sur_le_dialogue = qobject_cast<frmdenture*>(c.parentWidget()) != nullptr;
+        QTest::keyClicks(c.Text1, "600");
+        QTest::keyClick(c.Text1, Qt::Key_Return);
+        return c.result();
+    };
+    const QString resultats = Etude({"mnupigdrtext", false, {0, "400+", 2, 1}, Arbre(false), {}});
+    EXPECT_EQ(depart, "400+");
+    EXPECT_TRUE(sur_le_dialogue);
+    EXPECT_TRUE(resultats.contains(QString::fromUtf8("Module de l'effort tangentiel 1000 N"))) << resultats.toStdString();
 }
 
 TEST_F(Etude_Denture, ModifierRouvreLaCremaillereAvecSesReponses) {

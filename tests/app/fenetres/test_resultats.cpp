@@ -72,12 +72,7 @@ int Ligne_Commande(const QStringList& args, std::string& erreurs) {
 
 class Resultats : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Branche_Solveur(banc.branchements);
-        frmchoixprint::imprimantes = [] { return QStringList(); };
-        frmchoixprint::PrintComent.clear();
-    }
-    void TearDown() override { frmchoixprint::imprimantes = nullptr; }
+    void SetUp() override { Branche_Solveur(banc.branchements); }
 
     // Opens the example and solves it at the point of option `option`.
     frmSolidor& Resout(const char* exemple, int option = 1, bool equations = true) {
@@ -236,8 +231,32 @@ TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
     };
     f.mnuprint()->trigger();
     EXPECT_TRUE(vu);
-    EXPECT_EQ(frmchoixprint::PrintComent, "Jean, TS2");
     EXPECT_EQ(banc.dialogues.demandes_fichier.size(), 0u);
+    // The comment is proposed again at the next opening, even after "Annuler".
+    QString propose;
+    sur_impression = [&](frmchoixprint& c) {
+        propose = c.Text1->text();
+        c.btcanulsup->click();
+    };
+    f.mnuprint()->trigger();
+    EXPECT_EQ(propose, "Jean, TS2");
+}
+
+TEST_F(Resultats, UneImprimanteQueLImpressionNeConnaitPasLaisseLePdf) {
+    frmSolidor& f = Resout("poutre_plane.sdr");
+    banc.dialogues.messages.clear();
+    banc.dialogues.imprimantes_installees = {"Salle_12_eteinte"};
+    QString proposee;
+    bool ok_actif = false;
+    sur_impression = [&](frmchoixprint& c) {
+        proposee = c.lblprinterdefaut->text();
+        ok_actif = c.btcoksup->isEnabled();
+        c.btcanulsup->click();
+    };
+    f.mnuprint()->trigger();
+    EXPECT_EQ(proposee, frmchoixprint::NOM_PDF);
+    EXPECT_TRUE(ok_actif);
+    EXPECT_EQ(banc.dialogues.Textes(), QStringList());
 }
 
 TEST_F(Resultats, PdfDepuisLaFenetreEtDepuisLaLigneDeCommande) {

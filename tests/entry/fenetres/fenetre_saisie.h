@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "core/etude.h"
-#include "entry/calculette.h"
 #include "tests/entry/action_saisie.h"
 #include "tests/outils/fenetre_seule.h"
 
@@ -30,8 +29,6 @@ inline void Prepare_Etude(Etude& e, int n, const std::string& type_pb, int type_
 
 class Fenetre_Saisie : public Fenetre_Seule {
 protected:
-    void Remet_A_Zero() override { Retour_Calc() = false; }
-
     Etude etude_;
 };
 

@@ -444,7 +444,7 @@ TEST_F(FenetreAM, CalculetteOuverteParUnOperateurApresUnNombre) {
     EXPECT_EQ(f.txttorseur[1]->text(), "18");
     EXPECT_EQ(f.Editeur().Torseur_Saisi[1], "18");
     EXPECT_TRUE(f.Text1[1]->hasFocus());
-    EXPECT_FALSE(Retour_Calc());
+    EXPECT_FALSE(f.Editeur().Retour_Calc);
     EXPECT_FALSE(f.BtcMemo->isVisible());
     EXPECT_TRUE(scripte_.messages.empty());
 

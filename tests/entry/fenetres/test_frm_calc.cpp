@@ -25,9 +25,11 @@ protected:
             vue = nullptr;
             return d.result();
         });
-        return Ouvre_frmCalc(&cible_, depart, &principale_, QPoint(100, 100), retour, "/nulle/part/Solidor.chm");
+        return Ouvre_frmCalc(&cible_, depart, &principale_, QPoint(100, 100), retour, "/nulle/part/Solidor.chm",
+                             [this] { ++remplacements_; });
     }
     QLineEdit cible_;
+    int remplacements_ = 0;  // the opener told that the box's text was replaced
     frmCalc* vue = nullptr;
 };
 
@@ -38,16 +40,16 @@ TEST_F(FenetreCalc, EntreeEcritLeResultatEtFerme) {
     const bool ecrit = Ouvre("12+", [&](frmCalc& c) {
         EXPECT_EQ(c.Text1->text(), "12+");
         EXPECT_EQ(c.Text1->cursorPosition(), 3);
-        EXPECT_EQ(Cible_Calc(), &cible_);
+        EXPECT_EQ(c.Cible(), &cible_);
         QTest::keyClicks(c.Text1, "2");
         QTest::keyClick(c.Text1, Qt::Key_Return);
         ferme = !c.isVisible();
+        EXPECT_EQ(c.Cible(), nullptr);
     });
     EXPECT_TRUE(ecrit);
     EXPECT_TRUE(ferme);
     EXPECT_EQ(cible_.text(), "14");
-    EXPECT_TRUE(Retour_Calc());
-    EXPECT_EQ(Cible_Calc(), nullptr);
+    EXPECT_EQ(remplacements_, 1);
 }
 
 TEST_F(FenetreCalc, EgalEvalueEtResteOuvert) {
@@ -58,11 +60,11 @@ TEST_F(FenetreCalc, EgalEvalueEtResteOuvert) {
         EXPECT_TRUE(c.isVisible());
         QTest::keyClick(c.Text1, Qt::Key_Escape);
         EXPECT_FALSE(c.isVisible());
+        EXPECT_EQ(c.Cible(), nullptr);
     });
     EXPECT_FALSE(ecrit);
     EXPECT_EQ(cible_.text(), "12");
-    EXPECT_FALSE(Retour_Calc());
-    EXPECT_EQ(Cible_Calc(), nullptr);
+    EXPECT_EQ(remplacements_, 0);
 }
 
 TEST_F(FenetreCalc, UnEchecResteAfficheEtEntreeNeFermePas) {
@@ -137,7 +139,7 @@ TEST_F(FenetreCalc, AjouteAuTexteDeLaBoiteDesEquations) {
         QTest::keyClick(c.Text1, Qt::Key_Return);
     }, Retour_Calculette::Ajoute);
     EXPECT_EQ(cible_.text(), "2,5.XA+,25");
-    EXPECT_FALSE(Retour_Calc());
+    EXPECT_EQ(remplacements_, 0);
 }
 
 TEST_F(FenetreCalc, AideIntrouvable) {

@@ -1,17 +1,14 @@
 // What the window tests of the geometry dialogs share: a stand-in for the
-// main window, the scripted dialogs, and no geometry calculator.
+// main window and the scripted dialogs. The dialogs opened here are given
+// no calculator unless a test gives them one.
 #pragma once
 
 #include <QPushButton>
 
-#include "geometry/fenetres/calculette_geometrie.h"
 #include "tests/outils/fenetre_seule.h"
 
 namespace solidor::test {
 
-class Fenetre_Geometrie : public Fenetre_Seule {
-protected:
-    void Remet_A_Zero() override { Calculette_Geometrie() = nullptr; }
-};
+class Fenetre_Geometrie : public Fenetre_Seule {};
 
 }  // namespace solidor::test

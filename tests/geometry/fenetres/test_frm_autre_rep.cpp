@@ -174,7 +174,7 @@ TEST_F(FenetreRepere, ReglesDesChamps) {
     EXPECT_EQ(f.normale.champ[VEC_Y]->text(), "0");
     // An operator after a number opens the calculator on the field.
     QString depart;
-    Calculette_Geometrie() = [&](QLineEdit* cible, const QString& d, QWidget* dlg, const QPoint&) {
+    f.etat.calculette = [&](QLineEdit* cible, const QString& d, QWidget* dlg, const QPoint&) {
         depart = d;
         EXPECT_EQ(dlg, f_.get());
         cible->setText("0,25");

@@ -291,13 +291,13 @@ TEST_F(FenetreDenture, PlanRestreintLesChoix) {
 TEST_F(FenetreDenture, CalculetteDepuisUnChamp) {
     QWidget* dialogue = nullptr;
     QString depart;
-    Calculette_Geometrie() = [&](QLineEdit* cible, const QString& d, QWidget* dlg, const QPoint&) {
+    Ouvre("pigdrtext");
+    f_->etat.calculette = [&](QLineEdit* cible, const QString& d, QWidget* dlg, const QPoint&) {
         dialogue = dlg;
         depart = d;
         cible->setText("1500");
         return true;
     };
-    Ouvre("pigdrtext");
     Clic(f_->optchoix[0]);
     Tape(f_->txtnorme, "1000+");
     EXPECT_EQ(depart, "1000+");
