@@ -37,8 +37,8 @@ bool Etude_Nommee(std::string_view chemin) {
 Torseur Torseur_De(const AM_Rec& am) {
     Torseur t;
     for (int k = 1; k <= 3; ++k) {
-        t[k] = Extrait_Champ(am.resultante, ';', k);
-        t[k + 3] = Extrait_Champ(am.moment, ';', k);
+        t[k] = Champ_Vue(am.resultante, ';', k);
+        t[k + 3] = Champ_Vue(am.moment, ';', k);
     }
     return t;
 }

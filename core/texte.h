@@ -12,6 +12,8 @@ namespace solidor {
 // n-th field (from 1) of `texte` cut at `delimiteur`. "" when the text is
 // empty, the delimiter never occurs, n < 1 or the text has fewer fields.
 std::string Extrait_Champ(std::string_view texte, char delimiteur, int n);
+// The same field as a view into `texte`, without a copy.
+std::string_view Champ_Vue(std::string_view texte, char delimiteur, int n);
 
 // Display form of one component or coordinate ("2,50" -> "2,5").
 std::string Format_Compo(const std::string& texte);

@@ -55,7 +55,7 @@ Message_Solveur Message_Trop_De_Noms() {
             0, 0, ICONE_MSG_ATTENTION};
 }
 
-Terme Lit_Terme(const std::string& texte) {
+Terme Lit_Terme(std::string_view texte) {
     Terme t;
     if (!texte.empty() && static_cast<unsigned char>(texte[0]) >= 58) {
         t.inconnue = true;
@@ -63,10 +63,10 @@ Terme Lit_Terme(const std::string& texte) {
         t.valeur = 1;
         return t;
     }
-    if (texte.find('.') != std::string::npos) {
+    if (texte.find('.') != std::string_view::npos) {
         t.inconnue = true;
-        t.nom = Extrait_Champ(texte, '.', 2);
-        const auto c = Lire_Nombre(Extrait_Champ(texte, '.', 1));
+        t.nom = Champ_Vue(texte, '.', 2);
+        const auto c = Lire_Nombre(Champ_Vue(texte, '.', 1));
         t.lisible = c.has_value();
         t.valeur = c.value_or(0);
         return t;

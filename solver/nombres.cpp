@@ -1,9 +1,13 @@
 #include "solver/nombres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 #include "core/precision.h"
 
@@ -32,7 +36,13 @@ Chiffres Chiffres_15(double x) {
     Chiffres r;
     if (!std::isfinite(x) || x == 0) return r;
     char t[32];
-    const auto fin = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific, 14).ptr;  // "-1.23450000000000e+02"
+    // The shortest digits that read back as a normal double are its
+    // rounding to 15 digits when there are no more than 15 of them: any
+    // decimal of 15 digits comes back unchanged from the nearest double.
+    // Longer ones, and the subnormals, are rounded from the exact value.
+    auto fin = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific).ptr;  // "-1.2345e+02"
+    if (std::abs(x) < std::numeric_limits<double>::min() || std::find(t, fin, 'e') - t > (x < 0) + 16)
+        fin = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific, 14).ptr;  // "-1.23450000000000e+02"
     const char* p = t;
     r.negatif = *p == '-';
     if (r.negatif) ++p;
@@ -149,6 +159,19 @@ std::string Texte_Significatif(const Chiffres& r, int voulus) {
 // the doubles.
 std::optional<double> Valeur(const Chiffres& d) {
     if (d.Zero()) return 0.0;
+    // Up to 15 digits make an exact double, as does a power of ten up to
+    // 1E+22: one product or quotient of the two is then the nearest double,
+    // as the conversion of the text would give.
+    static constexpr double PUISSANCES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int exposant = d.tete - d.n + 1;
+    if (d.n <= 15 && exposant >= -22 && exposant <= 22) {
+        std::int64_t m = 0;
+        for (int i = 0; i < d.n; ++i) m = m * 10 + (d.c[i] - '0');
+        const double v = exposant >= 0 ? static_cast<double>(m) * PUISSANCES[exposant]
+                                       : static_cast<double>(m) / PUISSANCES[-exposant];
+        return d.negatif ? -v : v;
+    }
     char t[40];
     char* q = t;
     if (d.negatif) *q++ = '-';
@@ -167,7 +190,7 @@ struct Regle {
     int n = 0;  // power of ten of the multiple, decimals, or significant digits
 };
 
-Regle Regle_Du_Code(const std::string& code) {
+Regle Regle_Du_Code(std::string_view code) {
     using S = Regle::Sorte;
     if (code == "10") return {S::Multiple, 1};
     if (code == "100") return {S::Multiple, 2};

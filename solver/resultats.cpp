@@ -209,7 +209,8 @@ Affichage_Resultats Affiche_Resultats(const Etude& etude, const Recensement& rec
                 t += std::string("Module de la résultante nul") + CRLF;
             } else {
                 t += Lignes_Resultante(etude, c, R);
-                inclinaison = Inclinaison(etude, c[0], c[1], c[2], 1, r.Meme_Support);
+                // The note on the common support concerns two actions only.
+                if (nb == 2) inclinaison = Inclinaison(etude, c[0], c[1], c[2], 1, r.Meme_Support);
                 if (d.engrenage) {
                     t += "Module de l'effort radial " + FormatRsts(d.Fr, p) + " " + etude.Unit_Force + CRLF;
                     if (d.Fa != 0) t += "Module de l'effort axial " + FormatRsts(d.Fa, p) + " " + etude.Unit_Force + CRLF;

@@ -26,6 +26,7 @@ class ExtraitChamp : public ::testing::TestWithParam<CasChamp> {};
 TEST_P(ExtraitChamp, DonneLeChamp) {
     const auto& c = GetParam();
     EXPECT_EQ(Extrait_Champ(c.texte, c.delim, c.n), c.attendu) << c.texte << " n=" << c.n;
+    EXPECT_EQ(Champ_Vue(c.texte, c.delim, c.n), c.attendu) << c.texte << " n=" << c.n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
