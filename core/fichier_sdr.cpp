@@ -34,6 +34,15 @@ void Pour_Chaque_Ligne(std::string_view contenu, F f) {
     }
 }
 
+// The order of the index: shorter names first, then the bytes' order.
+// Any order finds the names; this one decides most pairs by their sizes.
+bool Avant(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return false;
+}
+
 }  // namespace
 
 std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle) {
@@ -73,23 +82,27 @@ Index_Cles::Index_Cles(std::string_view contenu) {
     });
     if (dans_section) sections_.back().fin = entrees_.size();
     // A section is the one its first header opens; the first line of a key
-    // in its section is the one that counts.
-    std::stable_sort(sections_.begin(), sections_.end(), [](const Section& a, const Section& b) { return a.nom < b.nom; });
+    // in its section is the one that counts: equal names stay in the order
+    // of the text, where their views point.
+    std::sort(sections_.begin(), sections_.end(), [](const Section& a, const Section& b) {
+        return a.nom != b.nom ? Avant(a.nom, b.nom) : a.nom.data() < b.nom.data();
+    });
     sections_.erase(std::unique(sections_.begin(), sections_.end(),
                                 [](const Section& a, const Section& b) { return a.nom == b.nom; }),
                     sections_.end());
     for (const Section& s : sections_)
-        std::stable_sort(entrees_.begin() + s.debut, entrees_.begin() + s.fin,
-                         [](const Entree& a, const Entree& b) { return a.cle < b.cle; });
+        std::sort(entrees_.begin() + s.debut, entrees_.begin() + s.fin, [](const Entree& a, const Entree& b) {
+            return a.cle != b.cle ? Avant(a.cle, b.cle) : a.cle.data() < b.cle.data();
+        });
 }
 
 const Index_Cles::Entree* Index_Cles::Trouve(std::string_view section, std::string_view cle) const {
     const auto s = std::lower_bound(sections_.begin(), sections_.end(), section,
-                                    [](const Section& a, std::string_view nom) { return a.nom < nom; });
+                                    [](const Section& a, std::string_view nom) { return Avant(a.nom, nom); });
     if (s == sections_.end() || s->nom != section) return nullptr;
     const auto fin = entrees_.begin() + s->fin;
     const auto it = std::lower_bound(entrees_.begin() + s->debut, fin, cle,
-                                     [](const Entree& a, std::string_view c) { return a.cle < c; });
+                                     [](const Entree& a, std::string_view c) { return Avant(a.cle, c); });
     return it != fin && it->cle == cle ? &*it : nullptr;
 }
 

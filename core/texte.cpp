@@ -199,6 +199,8 @@ std::optional<double> Lire_Nombre(std::string_view texte) {
     }
     if (i != fin) return std::nullopt;
     if (!non_nul) return 0.0;  // every zero, whatever its sign
+    const std::size_t signe = negatif ? 1 : 0;
+    if (const auto v = Double_Direct(negatif, std::string_view(tampon + signe, n - signe), exposant)) return v;
     tampon[n++] = 'e';
     const char* const bout = std::to_chars(tampon + n, tampon + sizeof tampon, exposant).ptr;
     double v = 0;

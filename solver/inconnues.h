@@ -49,7 +49,7 @@ struct Terme {
 Terme Lit_Terme(std::string_view texte);
 
 // The host's numeric test of a component or label ("12,5", "-3", "1E-05").
-bool Est_Numerique(const std::string& texte);
+bool Est_Numerique(std::string_view texte);
 
 // The completeness check: nothing when every action 1 to Nbre_AM has its
 // six components, its point name and its three coordinates; otherwise the

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -159,19 +158,7 @@ std::string Texte_Significatif(const Chiffres& r, int voulus) {
 // the doubles.
 std::optional<double> Valeur(const Chiffres& d) {
     if (d.Zero()) return 0.0;
-    // Up to 15 digits make an exact double, as does a power of ten up to
-    // 1E+22: one product or quotient of the two is then the nearest double,
-    // as the conversion of the text would give.
-    static constexpr double PUISSANCES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const int exposant = d.tete - d.n + 1;
-    if (d.n <= 15 && exposant >= -22 && exposant <= 22) {
-        std::int64_t m = 0;
-        for (int i = 0; i < d.n; ++i) m = m * 10 + (d.c[i] - '0');
-        const double v = exposant >= 0 ? static_cast<double>(m) * PUISSANCES[exposant]
-                                       : static_cast<double>(m) / PUISSANCES[-exposant];
-        return d.negatif ? -v : v;
-    }
+    if (const auto v = Double_Direct(d.negatif, std::string_view(d.c, d.n), d.tete - d.n + 1)) return v;
     char t[40];
     char* q = t;
     if (d.negatif) *q++ = '-';
@@ -258,6 +245,12 @@ std::optional<double> Valeur_Affichee(double x, const std::string& code) {
     const auto a = Affiche_Rsts(x, code);
     if (!a) return std::nullopt;
     return Valeur(a->valeur);
+}
+
+Nombre_Affiche Affiche_Nombre(double x, const std::string& code) {
+    auto a = Affiche_Rsts(x, code);
+    if (!a) return {};
+    return {std::move(a->texte), Valeur(a->valeur)};
 }
 
 std::string Format_Deux_Decimales(double x) { return Texte_Decimales(Arrondi(Chiffres_15(x), -2, false), 2); }
