@@ -108,8 +108,9 @@ std::array<double, 6> Composantes_Resolues(const AM_Rec& am, const Recensement& 
 
 std::string En_Tete(const Etude& etude, int action) {
     const AM_Rec& am = etude.Tab_AM[action];
-    std::string t = "Action de ";
-    t.append(Champ_Vue(am.sol.Texte(), ';', 1)).append(" / ").append(Nom_Systeme(etude));
+    std::string t;
+    t.reserve(64);
+    t.append("Action de ").append(Champ_Vue(am.sol.Texte(), ';', 1)).append(" / ").append(Nom_Systeme(etude));
     t.append(" en ").append(Champ_Vue(am.pt, ';', 1)).append(" : ");
     return Majuscules(t);
 }
@@ -214,7 +215,7 @@ Affichage_Resultats Affiche_Resultats(const Etude& etude, const Recensement& rec
             Arrondit_Composantes(etude, c, r.Res_Resultante[k - 1], r.Res_Moment[k - 1], r.etape_sautee);
         const Modules_Denture d = Calcule_Modules_Denture(am.info, R);
         if (!d.lisible) r.etape_sautee = true;
-        t += En_Tete(etude, k) + CRLF;
+        t.append(En_Tete(etude, k)).append(CRLF);
         if (R != 0 || M != 0) {
             if (R == 0) {
                 t += std::string("Module de la résultante nul") + CRLF;
