@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -31,9 +32,38 @@ struct Chiffres {
     }
 };
 
+// The digits of a normal double that is the nearest one to m x 10^-k for
+// some whole m of at most 15 digits and k up to 6 (the numbers typed in a
+// study, and most of their sums): those of m, which are then its rounding to
+// 15 digits (any decimal of 15 digits comes back unchanged from the nearest
+// double). False for any other value.
+bool Chiffres_Decimaux(double x, Chiffres& r) {
+    static constexpr double PUISSANCES[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double a = std::abs(x);
+    if (a < std::numeric_limits<double>::min()) return false;
+    for (int k = 0; k < 7; ++k) {
+        const double m = std::nearbyint(a * PUISSANCES[k]);
+        if (!(m < 1e15)) return false;
+        // m and 10^k are exact: the quotient is the double nearest to m x 10^-k.
+        if (m == 0 || m / PUISSANCES[k] != a) continue;
+        char chiffres[16] = {};
+        int n = 0;
+        for (auto e = static_cast<std::uint64_t>(m); e != 0; e /= 10) chiffres[n++] = static_cast<char>('0' + e % 10);
+        r.negatif = x < 0;
+        r.tete = n - 1 - k;
+        int zeros = 0;
+        while (chiffres[zeros] == '0') ++zeros;
+        r.n = n - zeros;
+        for (int i = 0; i < r.n; ++i) r.c[i] = chiffres[n - 1 - i];
+        return true;
+    }
+    return false;
+}
+
 Chiffres Chiffres_15(double x) {
     Chiffres r;
     if (!std::isfinite(x) || x == 0) return r;
+    if (Chiffres_Decimaux(x, r)) return r;
     char t[32];
     // The shortest digits that read back as a normal double are its
     // rounding to 15 digits when there are no more than 15 of them: any
