@@ -199,7 +199,8 @@ Affichage_Resultats Affiche_Resultats(const Etude& etude, const Recensement& rec
     }
     t += std::string("Composantes inconnues des actions mécaniques :") + CRLF;
     for (int j = 0; j < n && j < static_cast<int>(Solution.size()); ++j)
-        if (rec.Inconnues[j] != "0") t.append(rec.Inconnues[j]).append(" = ").append(FormatRsts(Solution[j], p)).append(CRLF);
+        if (rec.Inconnues[j] != "0")
+            t.append(rec.Inconnues[j]).append(" = ").append(FormatRsts(Solution[j], p)).append(CRLF);
     t += CRLF;
 
     double inclinaison = 0;
