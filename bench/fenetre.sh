@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What showing Solidor's window costs, next to a bare Qt program that shows
-# a window with the same texts (menus, set-up zone, status bar): runs of the
-# two, interleaved, on a virtual display without window manager; prints the
-# medians of the time until the window is shown and of the peak memory, and
-# their ratios (the goals are at most 1,15).
+# a window of the same size with the same texts (menus, set-up zone, status
+# bar): runs of the two, interleaved, on a virtual display without window
+# manager; prints the medians of the time until the window is shown and of
+# the peak memory, and their ratios (the goals are at most 1,15). The size
+# matters: the window's image, shared with the display, grows with it.
 #
 #   bench/fenetre.sh [PROGRAMME] [TOURS]
 #
@@ -79,12 +80,12 @@ int main(int argc, char** argv) {
     w.statusBar()->addWidget(new QLabel(QString::fromUtf8("Unités : N et mm")));
     w.statusBar()->addWidget(new QLabel(QString::fromUtf8("Résultats : Centième")));
     w.statusBar()->addWidget(new QLabel(QString::fromUtf8("...Appuyer sur F1 pour l'aide...")), 1);
-    w.resize(488, 568);
+    w.resize(argc > 2 ? atoi(argv[1]) : 488, argc > 2 ? atoi(argv[2]) : 568);
     w.show();
     return app.exec();
 }
 FIN
-sed -i '1i #include <QDir>' "$dossier/fenetre_nue.cpp"
+sed -i '1i #include <QDir>\n#include <cstdlib>' "$dossier/fenetre_nue.cpp"
 "${CXX:-c++}" -O2 -std=c++20 -fPIC "$dossier/fenetre_nue.cpp" -o "$dossier/fenetre_nue" $(pkg-config --cflags --libs Qt6Widgets)
 
 # Settings of a user who has already seen the start-up dialog, in a home
@@ -95,24 +96,26 @@ printf '[Software]\nSolidor\\ver=4.2\nSolidor\\splash=1\n' >"$XDG_CONFIG_HOME/So
 
 # A few runs first so that both programs and their libraries are in the
 # cache, then the two interleaved.
+# The bare window takes the size of Solidor's.
 for _ in 1 2 3; do
-  "$dossier/fenetre_montree" "$programme" >/dev/null
-  "$dossier/fenetre_montree" "$dossier/fenetre_nue" >/dev/null
+  read -r _ _ largeur hauteur < <("$dossier/fenetre_montree" "$programme")
+  "$dossier/fenetre_montree" "$dossier/fenetre_nue" "$largeur" "$hauteur" >/dev/null
 done
 : >"$dossier/solidor.txt"
 : >"$dossier/nue.txt"
 for ((i = 0; i < tours; i++)); do
   "$dossier/fenetre_montree" "$programme" >>"$dossier/solidor.txt"
-  "$dossier/fenetre_montree" "$dossier/fenetre_nue" >>"$dossier/nue.txt"
+  "$dossier/fenetre_montree" "$dossier/fenetre_nue" "$largeur" "$hauteur" >>"$dossier/nue.txt"
 done
 
 mediane() { cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 LC_ALL=C awk -v st="$(mediane "$dossier/solidor.txt" 1)" -v nt="$(mediane "$dossier/nue.txt" 1)" \
-  -v sm="$(mediane "$dossier/solidor.txt" 2)" -v nm="$(mediane "$dossier/nue.txt" 2)" -v n="$tours" '
+  -v sm="$(mediane "$dossier/solidor.txt" 2)" -v nm="$(mediane "$dossier/nue.txt" 2)" -v n="$tours" \
+  -v taille="${largeur}x$hauteur" '
 function v(x,  t) { t = sprintf("%.1f", x); sub(/\./, ",", t); return t }
 BEGIN {
   printf "fenêtre de solidor montrée : %s ms, pic de mémoire %s Mio (médianes de %d)\n", v(st / 1000), v(sm / 1024), n
-  printf "fenêtre Qt nue montrée : %s ms, pic de mémoire %s Mio (médianes de %d)\n", v(nt / 1000), v(nm / 1024), n
+  printf "fenêtre Qt nue montrée (%s) : %s ms, pic de mémoire %s Mio (médianes de %d)\n", taille, v(nt / 1000), v(nm / 1024), n
   rt = sprintf("%.2f", st / nt); sub(/\./, ",", rt)
   rm = sprintf("%.2f", sm / nm); sub(/\./, ",", rm)
   printf "rapport du temps : %s\nrapport de la mémoire : %s\n", rt, rm

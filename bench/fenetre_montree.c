@@ -3,9 +3,9 @@
  *
  *   fenetre_montree PROGRAMME [ARGUMENTS...]
  *
- * prints "MICROSECONDES KIO" and ends the program: the time from the start
- * to the first window mapped, and the peak resident memory a moment later
- * (once the window is painted). Run on a display with no
+ * prints "MICROSECONDES KIO LARGEUR HAUTEUR" and ends the program: the time
+ * from the start to the first window mapped, the peak resident memory a
+ * moment later (once the window is painted), and the window's size. Run on a display with no
  * window manager (Xvfb), so that the program's own windows are mapped
  * straight on the root window. */
 #define _GNU_SOURCE
@@ -64,11 +64,13 @@ int main(int argc, char** argv) {
     /* The first window mapped; a program that ends first, or shows nothing
      * within 30 s, is a failure. */
     int montree = 0;
+    Window fenetre = 0;
     while (!montree) {
         while (!montree && XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
             montree = e.type == MapNotify && !e.xmap.override_redirect;
+            if (montree) fenetre = e.xmap.window;
         }
         clock_gettime(CLOCK_MONOTONIC, &fin);
         if (montree) break;
@@ -82,9 +84,11 @@ int main(int argc, char** argv) {
     }
     usleep(300000);
     const long kio = Pic_Memoire(pid);
+    XWindowAttributes attributs;
+    if (!XGetWindowAttributes(d, fenetre, &attributs)) attributs.width = attributs.height = 0;
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
-    printf("%ld %ld\n", Microsecondes(&debut, &fin), kio);
+    printf("%ld %ld %d %d\n", Microsecondes(&debut, &fin), kio, attributs.width, attributs.height);
     XCloseDisplay(d);
     return 0;
 }

@@ -44,11 +44,16 @@ int Octet_De(char32_t c) {
 std::string Cp1252_Vers_Utf8(std::string_view octets) {
     std::string r;
     r.reserve(octets.size() + octets.size() / 8);
-    for (char o : octets) {
-        const auto b = static_cast<unsigned char>(o);
-        if (b < 0x80) r += o;
-        else if (b < 0xA0) Ajoute_Utf8(r, TABLE_80[b - 0x80]);
-        else Ajoute_Utf8(r, b);
+    std::size_t i = 0;
+    while (i < octets.size()) {
+        // A run of ASCII bytes is the same in UTF-8.
+        std::size_t fin = i;
+        while (fin < octets.size() && static_cast<unsigned char>(octets[fin]) < 0x80) ++fin;
+        r.append(octets.data() + i, fin - i);
+        if (fin == octets.size()) break;
+        const auto b = static_cast<unsigned char>(octets[fin]);
+        Ajoute_Utf8(r, b < 0xA0 ? TABLE_80[b - 0x80] : b);
+        i = fin + 1;
     }
     return r;
 }

@@ -34,13 +34,16 @@ bool Etude_Nommee(std::string_view chemin) {
     return Majuscules(chemin.substr(chemin.size() - fin.size())) != fin;
 }
 
+Torseur_Vue Vue_Torseur(const AM_Rec& am) {
+    const auto r = Champs_Vues<3>(am.resultante, ';');
+    const auto m = Champs_Vues<3>(am.moment, ';');
+    return {std::string_view(), r[0], r[1], r[2], m[0], m[1], m[2]};
+}
+
 Torseur Torseur_De(const AM_Rec& am) {
-    Torseur t;
-    for (int k = 1; k <= 3; ++k) {
-        t[k] = Extrait_Champ(am.resultante, ';', k);
-        t[k + 3] = Extrait_Champ(am.moment, ';', k);
-    }
-    return t;
+    const Torseur_Vue v = Vue_Torseur(am);
+    return {std::string(), std::string(v[1]), std::string(v[2]), std::string(v[3]),
+            std::string(v[4]), std::string(v[5]), std::string(v[6])};
 }
 
 }  // namespace solidor

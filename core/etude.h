@@ -104,5 +104,9 @@ bool Etude_Nommee(std::string_view chemin);
 
 // Builds the torsor of an action from its two fields.
 Torseur Torseur_De(const AM_Rec& am);
+// The same components as views into the action's fields, which must
+// outlive them.
+using Torseur_Vue = std::array<std::string_view, 7>;
+Torseur_Vue Vue_Torseur(const AM_Rec& am);
 
 }  // namespace solidor

@@ -7,7 +7,6 @@
 #include <random>
 #include <sstream>
 #include <system_error>
-#include <unordered_set>
 
 #include "core/cp1252.h"
 #include "core/precision.h"
@@ -35,6 +34,15 @@ void Pour_Chaque_Ligne(std::string_view contenu, F f) {
     }
 }
 
+// The order of the index: shorter names first, then the bytes' order.
+// Any order finds the names; this one decides most pairs by their sizes.
+bool Avant(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return false;
+}
+
 }  // namespace
 
 std::string Lit_Cle(std::string_view contenu, std::string_view section, std::string_view cle) {
@@ -58,41 +66,44 @@ std::string Lit_Cle(std::string_view contenu, std::string_view section, std::str
 }
 
 Index_Cles::Index_Cles(std::string_view contenu) {
-    std::unordered_set<std::string_view> ouvertes;
-    std::string_view courante;
+    // Each header opens a section, whose lines run to the next line that
+    // begins with "[" (a header or not).
     bool dans_section = false;
     Pour_Chaque_Ligne(contenu, [&](std::string_view ligne) {
         if (!ligne.empty() && ligne[0] == '[') {
-            // A section is the one its first header line opens.
-            dans_section = false;
-            if (ligne.size() >= 2 && ligne.back() == ']') {
-                courante = ligne.substr(1, ligne.size() - 2);
-                dans_section = ouvertes.insert(courante).second;
-            }
+            if (dans_section) sections_.back().fin = entrees_.size();
+            dans_section = ligne.size() >= 2 && ligne.back() == ']';
+            if (dans_section) sections_.push_back({ligne.substr(1, ligne.size() - 2), entrees_.size(), 0});
         } else if (dans_section) {
             const std::size_t egal = ligne.find('=');
-            if (egal != std::string_view::npos)
-                entrees_.push_back({courante, ligne.substr(0, egal), ligne.substr(egal + 1)});
+            if (egal != std::string_view::npos) entrees_.push_back({ligne.substr(0, egal), ligne.substr(egal + 1)});
         }
         return true;
     });
-    // The first line of a key in its section is the one that counts: equal
-    // keys stay in the order of the text, where their views point.
-    std::sort(entrees_.begin(), entrees_.end(), [](const Entree& a, const Entree& b) {
-        if (a.section != b.section) return a.section < b.section;
-        return a.cle != b.cle ? a.cle < b.cle : a.cle.data() < b.cle.data();
+    if (dans_section) sections_.back().fin = entrees_.size();
+    // A section is the one its first header opens; the first line of a key
+    // in its section is the one that counts: equal names stay in the order
+    // of the text, where their views point.
+    std::sort(sections_.begin(), sections_.end(), [](const Section& a, const Section& b) {
+        return a.nom != b.nom ? Avant(a.nom, b.nom) : a.nom.data() < b.nom.data();
     });
-    entrees_.erase(std::unique(entrees_.begin(), entrees_.end(),
-                               [](const Entree& a, const Entree& b) { return a.section == b.section && a.cle == b.cle; }),
-                   entrees_.end());
+    sections_.erase(std::unique(sections_.begin(), sections_.end(),
+                                [](const Section& a, const Section& b) { return a.nom == b.nom; }),
+                    sections_.end());
+    for (const Section& s : sections_)
+        std::sort(entrees_.begin() + s.debut, entrees_.begin() + s.fin, [](const Entree& a, const Entree& b) {
+            return a.cle != b.cle ? Avant(a.cle, b.cle) : a.cle.data() < b.cle.data();
+        });
 }
 
 const Index_Cles::Entree* Index_Cles::Trouve(std::string_view section, std::string_view cle) const {
-    const auto it = std::lower_bound(entrees_.begin(), entrees_.end(), Entree{section, cle, {}},
-                                     [](const Entree& a, const Entree& b) {
-                                         return a.section != b.section ? a.section < b.section : a.cle < b.cle;
-                                     });
-    return it != entrees_.end() && it->section == section && it->cle == cle ? &*it : nullptr;
+    const auto s = std::lower_bound(sections_.begin(), sections_.end(), section,
+                                    [](const Section& a, std::string_view nom) { return Avant(a.nom, nom); });
+    if (s == sections_.end() || s->nom != section) return nullptr;
+    const auto fin = entrees_.begin() + s->fin;
+    const auto it = std::lower_bound(entrees_.begin() + s->debut, fin, cle,
+                                     [](const Entree& a, std::string_view c) { return Avant(a.cle, c); });
+    return it != fin && it->cle == cle ? &*it : nullptr;
 }
 
 std::string Index_Cles::Lit(std::string_view section, std::string_view cle) const {

@@ -29,10 +29,17 @@ public:
 
 private:
     struct Entree {
-        std::string_view section, cle, valeur;
+        std::string_view cle, valeur;
+    };
+    // A section's lines are entries debut to fin - 1, sorted by key, equal
+    // keys in the order of the text.
+    struct Section {
+        std::string_view nom;
+        std::size_t debut = 0, fin = 0;
     };
     const Entree* Trouve(std::string_view section, std::string_view cle) const;
-    std::vector<Entree> entrees_;  // by section and key, the first line of each
+    std::vector<Entree> entrees_;
+    std::vector<Section> sections_;  // by name, the first header of each
 };
 
 // Lit_Cle on the file at `chemin` ("" when it cannot be read).

@@ -1,6 +1,7 @@
 #include "core/nombre.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 namespace solidor {
@@ -136,6 +137,18 @@ Decimal Decimal::Depuis_Double(double valeur) {
     d.exposant = e - decimales;
     Normalise(d);
     return d;
+}
+
+std::optional<double> Double_Direct(bool negatif, std::string_view chiffres, long exposant) {
+    // Both operands are exact doubles, and one operation rounds to nearest.
+    static constexpr double PUISSANCES[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (chiffres.size() > 15 || exposant < -22 || exposant > 22) return std::nullopt;
+    std::int64_t m = 0;
+    for (const char c : chiffres) m = m * 10 + (c - '0');
+    const double v = exposant >= 0 ? static_cast<double>(m) * PUISSANCES[exposant]
+                                   : static_cast<double>(m) / PUISSANCES[-exposant];
+    return negatif ? -v : v;
 }
 
 std::optional<double> Decimal::En_Double() const {

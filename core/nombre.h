@@ -30,6 +30,12 @@ struct Decimal {
     std::string Texte_Fixe(int min_dec, int max_dec) const;
 };
 
+// The double nearest to -1^negatif x chiffres x 10^exposant, `chiffres`
+// being decimal digits, when one exact product or quotient gives it: at
+// most 15 digits and a power of ten up to 1E+22. Nothing otherwise (the
+// conversion of the text is then needed).
+std::optional<double> Double_Direct(bool negatif, std::string_view chiffres, long exposant);
+
 // The patterns "#####0.####" (decimales_fixes false) and "#####0.0000"
 // (true) with `decimales` = 4: at most / exactly that many decimals,
 // rounded half away from zero. A "-" is kept only on a non-zero result.

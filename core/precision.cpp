@@ -15,7 +15,7 @@ std::optional<std::string> Texte_Volet_Precision(const std::string& p) {
     return std::nullopt;
 }
 
-int Chiffres_Significatifs(const std::string& code) {
+int Chiffres_Significatifs(std::string_view code) {
     if (code < "12" || code > "19") return 0;
     const char d = code.back();
     return (d >= '2' && d <= '9') ? d - '0' : 0;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace solidor {
 
@@ -15,7 +16,7 @@ std::optional<std::string> Texte_Volet_Precision(const std::string& code);
 // or 0 when the code is not one: a text from "12" to "19" in text order,
 // the number being its last character ("15" and "125" give 5). The study
 // file, the units dialog and the results all read the codes through it.
-int Chiffres_Significatifs(const std::string& code);
+int Chiffres_Significatifs(std::string_view code);
 
 // Status-bar text of the units: "Unités : N et mm".
 std::string Texte_Volet_Unites(const std::string& force, const std::string& longueur);

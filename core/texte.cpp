@@ -8,17 +8,29 @@
 
 namespace solidor {
 
-std::string Extrait_Champ(std::string_view texte, char delimiteur, int n) {
-    if (texte.empty() || n < 1 || texte.find(delimiteur) == std::string_view::npos) return {};
-    std::size_t debut = 0;
-    for (int i = 1; i < n; ++i) {
-        std::size_t p = texte.find(delimiteur, debut);
-        if (p == std::string_view::npos) return {};
+std::string_view Champ_Vue(std::string_view texte, char delimiteur, int n) {
+    // The fields are short: a plain loop beats a library search per field.
+    if (n < 1) return {};
+    const char* const debut_texte = texte.data();
+    const char* const fin_texte = debut_texte + texte.size();
+    const char* debut = debut_texte;
+    const char* p = debut_texte;
+    int champ = 1;
+    bool delimite = false;
+    for (; p != fin_texte; ++p) {
+        if (*p != delimiteur) continue;
+        if (champ == n) return {debut, static_cast<std::size_t>(p - debut)};
+        delimite = true;
+        ++champ;
         debut = p + 1;
     }
-    std::size_t fin = texte.find(delimiteur, debut);
-    if (fin == std::string_view::npos) fin = texte.size();
-    return std::string(texte.substr(debut, fin - debut));
+    // The last field runs to the end of a text that holds the delimiter.
+    if (champ == n && delimite) return {debut, static_cast<std::size_t>(fin_texte - debut)};
+    return {};
+}
+
+std::string Extrait_Champ(std::string_view texte, char delimiteur, int n) {
+    return std::string(Champ_Vue(texte, delimiteur, n));
 }
 
 namespace {
@@ -187,6 +199,8 @@ std::optional<double> Lire_Nombre(std::string_view texte) {
     }
     if (i != fin) return std::nullopt;
     if (!non_nul) return 0.0;  // every zero, whatever its sign
+    const std::size_t signe = negatif ? 1 : 0;
+    if (const auto v = Double_Direct(negatif, std::string_view(tampon + signe, n - signe), exposant)) return v;
     tampon[n++] = 'e';
     const char* const bout = std::to_chars(tampon + n, tampon + sizeof tampon, exposant).ptr;
     double v = 0;

@@ -3,6 +3,7 @@
 // All texts are UTF-8; numbers are written and read with "," as separator.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,22 @@ namespace solidor {
 // n-th field (from 1) of `texte` cut at `delimiteur`. "" when the text is
 // empty, the delimiter never occurs, n < 1 or the text has fewer fields.
 std::string Extrait_Champ(std::string_view texte, char delimiteur, int n);
+// The same field as a view into `texte`, without a copy.
+std::string_view Champ_Vue(std::string_view texte, char delimiteur, int n);
+// Fields 1 to N at once, in one pass: entry k - 1 is Champ_Vue(texte, delimiteur, k).
+template <std::size_t N>
+std::array<std::string_view, N> Champs_Vues(std::string_view texte, char delimiteur) {
+    std::array<std::string_view, N> champs{};
+    std::size_t debut = 0, n = 0;
+    for (std::size_t i = 0; i < texte.size() && n < N; ++i) {
+        if (texte[i] != delimiteur) continue;
+        champs[n++] = texte.substr(debut, i - debut);
+        debut = i + 1;
+    }
+    // The last field runs to the end of a text that holds the delimiter.
+    if (n > 0 && n < N) champs[n] = texte.substr(debut);
+    return champs;
+}
 
 // Display form of one component or coordinate ("2,50" -> "2,5").
 std::string Format_Compo(const std::string& texte);

@@ -16,7 +16,7 @@ double Degres(double radians) { return radians * 360 / (2 * PI); }
 // A coordinate of the action's point as the study stores it, at full
 // precision (0 when it is not a number).
 double Coordonnee(const AM_Rec& am, int champ) {
-    return Lire_Nombre(Extrait_Champ(am.pt, ';', champ)).value_or(0);
+    return Lire_Nombre(Champ_Vue(am.pt, ';', champ)).value_or(0);
 }
 
 // Angle in [0, 360) of (u, v) from +u towards +v.
@@ -200,17 +200,18 @@ std::string Blocs_Des_Actions(Deux_Actions& d) {
         c[a] = resultats::Composantes_Resolues(d.etude.Tab_AM[a + 1], d.rec, r.Solution, 6, r.etape_sautee);
         const double R = resultats::Module(c[a][0], c[a][1], c[a][2]);
         const double M = resultats::Module(c[a][3], c[a][4], c[a][5]);
-        resultats::Arrondit_Composantes(d.etude, c[a], r.Res_Resultante[a], r.Res_Moment[a], r.etape_sautee);
+        const resultats::Textes_Composantes textes =
+            resultats::Arrondit_Composantes(d.etude, c[a], r.Res_Resultante[a], r.Res_Moment[a], r.etape_sautee);
         blocs += resultats::En_Tete(d.etude, a + 1) + CRLF;
         if (d.resultante_indeterminee && d.moment_indetermine) {
             d.theta = Inclinaison(d.etude, 0, 0, 0, 0, r.Meme_Support);
             blocs += std::string("Composantes et modules indéterminées.") + CRLF;
         } else {
             if (R != 0 && !d.resultante_indeterminee) {
-                blocs += resultats::Lignes_Resultante(d.etude, c[a], R);
+                blocs += resultats::Lignes_Resultante(d.etude, textes, R);
                 d.theta = Inclinaison(d.etude, c[a][0], c[a][1], c[a][2], 1, r.Meme_Support);
             }
-            if (M != 0 && !d.moment_indetermine) blocs += resultats::Lignes_Moment(d.etude, c[a], M);
+            if (M != 0 && !d.moment_indetermine) blocs += resultats::Lignes_Moment(d.etude, textes, M);
             if (d.resultante_indeterminee) {
                 blocs += std::string("Module de la résultante indéterminée.") + CRLF;
                 d.theta = Inclinaison(d.etude, 0, 0, 0, 0, r.Meme_Support);

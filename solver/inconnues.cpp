@@ -22,10 +22,10 @@ Recensement NbreInconnus(const std::array<AM_Rec, NB_AM_MAX + 1>& tab, int nbre_
     for (int j = 1; j <= dernier; ++j) {
         for (int k = 1; k <= 3; ++k) {
             for (const std::string* champ : {&tab[j].resultante, &tab[j].moment}) {
-                const std::string texte = Extrait_Champ(*champ, ';', k);
-                std::string candidat;
-                if (texte.find('.') != std::string::npos) {
-                    candidat = Extrait_Champ(texte, '.', 2);
+                const std::string_view texte = Champ_Vue(*champ, ';', k);
+                std::string_view candidat;
+                if (texte.find('.') != std::string_view::npos) {
+                    candidat = Champ_Vue(texte, '.', 2);
                 } else if (!texte.empty() && static_cast<unsigned char>(texte[0]) >= 58) {
                     candidat = texte;
                 } else {
@@ -37,14 +37,14 @@ Recensement NbreInconnus(const std::array<AM_Rec, NB_AM_MAX + 1>& tab, int nbre_
                     r.depasse = true;
                     continue;
                 }
-                noms.push_back(candidat);
+                noms.emplace_back(candidat);
             }
         }
     }
     r.Nb_Inconnues = static_cast<int>(noms.size());
-    r.Inconnues = noms;
+    r.Inconnues = std::move(noms);
     if (r.Inconnues.size() < 6) r.Inconnues.resize(6);
-    Trace_Debug("NbeInc = " + std::to_string(r.Nb_Inconnues));
+    if (Trace_Programme().Ecrit_Encore()) Trace_Debug("NbeInc = " + std::to_string(r.Nb_Inconnues));
     Trace_Debug("mod_Calcul, NbreInconnus, sortie");
     return r;
 }
@@ -55,7 +55,7 @@ Message_Solveur Message_Trop_De_Noms() {
             0, 0, ICONE_MSG_ATTENTION};
 }
 
-Terme Lit_Terme(const std::string& texte) {
+Terme Lit_Terme(std::string_view texte) {
     Terme t;
     if (!texte.empty() && static_cast<unsigned char>(texte[0]) >= 58) {
         t.inconnue = true;
@@ -63,10 +63,10 @@ Terme Lit_Terme(const std::string& texte) {
         t.valeur = 1;
         return t;
     }
-    if (texte.find('.') != std::string::npos) {
+    if (texte.find('.') != std::string_view::npos) {
         t.inconnue = true;
-        t.nom = Extrait_Champ(texte, '.', 2);
-        const auto c = Lire_Nombre(Extrait_Champ(texte, '.', 1));
+        t.nom = Champ_Vue(texte, '.', 2);
+        const auto c = Lire_Nombre(Champ_Vue(texte, '.', 1));
         t.lisible = c.has_value();
         t.valeur = c.value_or(0);
         return t;
@@ -77,13 +77,13 @@ Terme Lit_Terme(const std::string& texte) {
     return t;
 }
 
-bool Est_Numerique(const std::string& texte) { return Lire_Nombre(texte).has_value(); }
+bool Est_Numerique(std::string_view texte) { return Lire_Nombre(texte).has_value(); }
 
 namespace {
 
 // A value that the board shows as an empty label: never entered (an empty
 // field) or holding the not-entered NUL character.
-bool Non_Defini(const std::string& valeur) { return valeur.empty() || valeur[0] == '\0'; }
+bool Non_Defini(std::string_view valeur) { return valeur.empty() || valeur[0] == '\0'; }
 
 }  // namespace
 
@@ -92,11 +92,11 @@ std::optional<Message_Solveur> Val_Calcul(const Etude& etude) {
     const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
     for (int i = 1; i <= dernier; ++i) {
         const AM_Rec& am = etude.Tab_AM[i];
-        const Torseur t = Torseur_De(am);
+        const Torseur_Vue t = Vue_Torseur(am);
         for (int k = 1; k <= 6; ++k)
             if (Non_Defini(t[k])) return Message_Solveur{MSG_ACTION_INCOMPLETE, 0, 0, ICONE_MSG_ATTENTION};
         for (int k = 1; k <= 4; ++k)
-            if (Non_Defini(Extrait_Champ(am.pt, ';', k)))
+            if (Non_Defini(Champ_Vue(am.pt, ';', k)))
                 return Message_Solveur{MSG_POINT_INCOMPLET, 0, 0, ICONE_MSG_ATTENTION};
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/etude.h"
@@ -45,10 +46,10 @@ struct Terme {
     double valeur = 0;      // the coefficient, or the known number
     bool lisible = true;    // false when the number part cannot be read
 };
-Terme Lit_Terme(const std::string& texte);
+Terme Lit_Terme(std::string_view texte);
 
 // The host's numeric test of a component or label ("12,5", "-3", "1E-05").
-bool Est_Numerique(const std::string& texte);
+bool Est_Numerique(std::string_view texte);
 
 // The completeness check: nothing when every action 1 to Nbre_AM has its
 // six components, its point name and its three coordinates; otherwise the

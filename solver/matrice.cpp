@@ -21,8 +21,8 @@ std::string Fin_Car(const std::string& texte, std::size_t n) {
     return texte.substr(debut.size());
 }
 
-double Lit_Coordonnee(const std::string& pt, int champ, bool& lisible) {
-    const auto v = Lire_Nombre(Extrait_Champ(pt, ';', champ));
+double Lit_Coordonnee(std::string_view champ, bool& lisible) {
+    const auto v = Lire_Nombre(champ);
     if (!v) lisible = false;
     return v.value_or(0);
 }
@@ -40,7 +40,9 @@ Point_De_Calcul Choisit_Point(const Etude& etude, int Ind_Ptcalcul) {
     const std::string& pt = etude.Tab_AM[Ind_Ptcalcul].pt;
     // The option reads "Point " & name; the name is its last two characters.
     p.Nom_Ptcalcul = Sans_Espaces(Fin_Car("Point " + Extrait_Champ(pt, ';', 1), 2));
-    p.point = {Lit_Coordonnee(pt, 2, p.lisible), Lit_Coordonnee(pt, 3, p.lisible), Lit_Coordonnee(pt, 4, p.lisible)};
+    const auto champs = Champs_Vues<4>(pt, ';');
+    p.point = {Lit_Coordonnee(champs[1], p.lisible), Lit_Coordonnee(champs[2], p.lisible),
+               Lit_Coordonnee(champs[3], p.lisible)};
     return p;
 }
 
@@ -96,12 +98,15 @@ std::size_t Position_Terme(const std::string& equation, const std::string& nom) 
 Apports_PFS Apports_Actions(const Etude& etude, const Point3& P) {
     Apports_PFS a;
     const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
+    a.apports.reserve(12 * dernier);
+    a.bras.reserve(dernier);
     for (int i = 1; i <= dernier; ++i) {
         const AM_Rec& am = etude.Tab_AM[i];
         bool lisible = true;
-        const double x = Lit_Coordonnee(am.pt, 2, lisible);
-        const double y = Lit_Coordonnee(am.pt, 3, lisible);
-        const double z = Lit_Coordonnee(am.pt, 4, lisible);
+        const auto champs = Champs_Vues<4>(am.pt, ';');
+        const double x = Lit_Coordonnee(champs[1], lisible);
+        const double y = Lit_Coordonnee(champs[2], lisible);
+        const double z = Lit_Coordonnee(champs[3], lisible);
         if (!lisible) {
             a.erreur = Erreur_Execution{13, "Type incompatible (coordonnées du point " + Extrait_Champ(am.pt, ';', 1) + ")"};
             a.apports.clear();
@@ -110,12 +115,12 @@ Apports_PFS Apports_Actions(const Etude& etude, const Point3& P) {
         const double d[3] = {x - P.x, y - P.y, z - P.z};
         const double ad[3] = {std::abs(x) + std::abs(P.x), std::abs(y) + std::abs(P.y), std::abs(z) + std::abs(P.z)};
         a.bras.push_back({d[0], d[1], d[2]});
-        const Torseur t = Torseur_De(am);
+        const Torseur_Vue t = Vue_Torseur(am);
         std::array<Terme, 7> termes;
         for (int k = 1; k <= 6; ++k) {
             termes[k] = Lit_Terme(t[k]);
             if (!termes[k].lisible) {
-                a.erreur = Erreur_Execution{13, "Type incompatible (composante " + t[k] + ")"};
+                a.erreur = Erreur_Execution{13, "Type incompatible (composante " + std::string(t[k]) + ")"};
                 a.apports.clear();
                 return a;
             }

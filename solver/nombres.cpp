@@ -1,9 +1,13 @@
 #include "solver/nombres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 #include "core/precision.h"
 
@@ -28,11 +32,46 @@ struct Chiffres {
     }
 };
 
+// The digits of a normal double that is the nearest one to m x 10^-k for
+// some whole m of at most 15 digits and k up to 6 (the numbers typed in a
+// study, and most of their sums): those of m, which are then its rounding to
+// 15 digits (any decimal of 15 digits comes back unchanged from the nearest
+// double). False for any other value.
+bool Chiffres_Decimaux(double x, Chiffres& r) {
+    static constexpr double PUISSANCES[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double a = std::abs(x);
+    if (a < std::numeric_limits<double>::min()) return false;
+    for (int k = 0; k < 7; ++k) {
+        const double m = std::nearbyint(a * PUISSANCES[k]);
+        if (!(m < 1e15)) return false;
+        // m and 10^k are exact: the quotient is the double nearest to m x 10^-k.
+        if (m == 0 || m / PUISSANCES[k] != a) continue;
+        char chiffres[16] = {};
+        int n = 0;
+        for (auto e = static_cast<std::uint64_t>(m); e != 0; e /= 10) chiffres[n++] = static_cast<char>('0' + e % 10);
+        r.negatif = x < 0;
+        r.tete = n - 1 - k;
+        int zeros = 0;
+        while (chiffres[zeros] == '0') ++zeros;
+        r.n = n - zeros;
+        for (int i = 0; i < r.n; ++i) r.c[i] = chiffres[n - 1 - i];
+        return true;
+    }
+    return false;
+}
+
 Chiffres Chiffres_15(double x) {
     Chiffres r;
     if (!std::isfinite(x) || x == 0) return r;
+    if (Chiffres_Decimaux(x, r)) return r;
     char t[32];
-    const auto fin = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific, 14).ptr;  // "-1.23450000000000e+02"
+    // The shortest digits that read back as a normal double are its
+    // rounding to 15 digits when there are no more than 15 of them: any
+    // decimal of 15 digits comes back unchanged from the nearest double.
+    // Longer ones, and the subnormals, are rounded from the exact value.
+    auto fin = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific).ptr;  // "-1.2345e+02"
+    if (std::abs(x) < std::numeric_limits<double>::min() || std::find(t, fin, 'e') - t > (x < 0) + 16)
+        fin = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific, 14).ptr;  // "-1.23450000000000e+02"
     const char* p = t;
     r.negatif = *p == '-';
     if (r.negatif) ++p;
@@ -149,6 +188,7 @@ std::string Texte_Significatif(const Chiffres& r, int voulus) {
 // the doubles.
 std::optional<double> Valeur(const Chiffres& d) {
     if (d.Zero()) return 0.0;
+    if (const auto v = Double_Direct(d.negatif, std::string_view(d.c, d.n), d.tete - d.n + 1)) return v;
     char t[40];
     char* q = t;
     if (d.negatif) *q++ = '-';
@@ -167,7 +207,7 @@ struct Regle {
     int n = 0;  // power of ten of the multiple, decimals, or significant digits
 };
 
-Regle Regle_Du_Code(const std::string& code) {
+Regle Regle_Du_Code(std::string_view code) {
     using S = Regle::Sorte;
     if (code == "10") return {S::Multiple, 1};
     if (code == "100") return {S::Multiple, 2};
@@ -235,6 +275,12 @@ std::optional<double> Valeur_Affichee(double x, const std::string& code) {
     const auto a = Affiche_Rsts(x, code);
     if (!a) return std::nullopt;
     return Valeur(a->valeur);
+}
+
+Nombre_Affiche Affiche_Nombre(double x, const std::string& code) {
+    auto a = Affiche_Rsts(x, code);
+    if (!a) return {};
+    return {std::move(a->texte), Valeur(a->valeur)};
 }
 
 std::string Format_Deux_Decimales(double x) { return Texte_Decimales(Arrondi(Chiffres_15(x), -2, false), 2); }

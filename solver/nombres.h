@@ -37,6 +37,13 @@ std::string FormatRsts(double x, const std::string& code);
 // it: nothing for an empty text or a value beyond the doubles.
 std::optional<double> Valeur_Affichee(double x, const std::string& code);
 
+// FormatRsts and Valeur_Affichee of one value, found at once.
+struct Nombre_Affiche {
+    std::string texte;
+    std::optional<double> valeur;
+};
+Nombre_Affiche Affiche_Nombre(double x, const std::string& code);
+
 // The pattern "###0.00" (angles of the results): two decimals, halves away
 // from zero.
 std::string Format_Deux_Decimales(double x);

@@ -25,7 +25,7 @@ std::string Revoir(int retrait) {
 
 // Components of an action that are not numbers.
 int Composantes_Inconnues(const AM_Rec& am) {
-    const Torseur t = Torseur_De(am);
+    const Torseur_Vue t = Vue_Torseur(am);
     int c = 0;
     for (int k = 1; k <= 6; ++k) c += !Est_Numerique(t[k]);
     return c;
@@ -36,7 +36,7 @@ int Composantes_Inconnues(const AM_Rec& am) {
 // equations can be solved along their common support.
 bool Deux_Forces(const Etude& etude) {
     if (etude.Nbre_AM != 2) return false;
-    const Torseur t1 = Torseur_De(etude.Tab_AM[1]), t2 = Torseur_De(etude.Tab_AM[2]);
+    const Torseur_Vue t1 = Vue_Torseur(etude.Tab_AM[1]), t2 = Vue_Torseur(etude.Tab_AM[2]);
     for (int k = 4; k <= 6; ++k) {
         const auto m1 = Lire_Nombre(t1[k]), m2 = Lire_Nombre(t2[k]);
         if (!m1 || !m2 || *m1 != -*m2) return false;

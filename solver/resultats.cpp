@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/fichier_sdr.h"
 #include "core/texte.h"
@@ -15,7 +16,7 @@ namespace solidor {
 
 Modules_Denture Calcule_Modules_Denture(const std::string& info, double F) {
     Modules_Denture m;
-    m.engrenage = Extrait_Champ(Extrait_Champ(info, ';', 1), '|', 1) == "4";
+    m.engrenage = Champ_Vue(Champ_Vue(info, ';', 1), '|', 1) == "4";
     if (!m.engrenage) return m;
     auto champ = [&info](int n) { return Extrait_Champ(info, ';', n); };
     auto angle = [&](int n) {
@@ -78,7 +79,7 @@ namespace resultats {
 std::array<double, 6> Composantes_Resolues(const AM_Rec& am, const Recensement& rec,
                                            const std::vector<double>& Solution, int limite, bool& etape_sautee) {
     std::array<double, 6> c{};
-    const Torseur t = Torseur_De(am);
+    const Torseur_Vue t = Vue_Torseur(am);
     for (int k = 1; k <= 6; ++k) {
         const Terme terme = Lit_Terme(t[k]);
         if (!terme.lisible) {
@@ -107,43 +108,52 @@ std::array<double, 6> Composantes_Resolues(const AM_Rec& am, const Recensement& 
 
 std::string En_Tete(const Etude& etude, int action) {
     const AM_Rec& am = etude.Tab_AM[action];
-    const std::string nom = "Action de " + Extrait_Champ(am.sol.Texte(), ';', 1);
-    const std::string point = "en " + Extrait_Champ(am.pt, ';', 1);
-    return Majuscules(nom + " / " + Nom_Systeme(etude) + " " + point + " : ");
+    std::string t;
+    t.reserve(64);
+    t.append("Action de ").append(Champ_Vue(am.sol.Texte(), ';', 1)).append(" / ").append(Nom_Systeme(etude));
+    t.append(" en ").append(Champ_Vue(am.pt, ';', 1)).append(" : ");
+    return Majuscules(t);
 }
 
 double Module(double a, double b, double c) { return std::hypot(a, b, c); }
 
 namespace {
 
-std::string Lignes_Composantes(const std::string& quoi, const std::string& unite, const Etude& etude,
-                               double a, double b, double c, double module) {
-    const std::string& p = etude.Precis_Affichage;
-    return "Composantes " + quoi + " ( " + FormatRsts(a, p) + " ; " + FormatRsts(b, p) + " ; " + FormatRsts(c, p) +
-           " )" + CRLF + "Module " + quoi + " " + FormatRsts(module, p) + " " + unite + CRLF;
+std::string Lignes_Composantes(std::string_view quoi, std::string_view unite, const Etude& etude,
+                               const std::string& a, const std::string& b, const std::string& c, double module) {
+    std::string t;
+    t.reserve(96);
+    t.append("Composantes ").append(quoi).append(" ( ").append(a).append(" ; ").append(b).append(" ; ").append(c);
+    t.append(" )").append(CRLF).append("Module ").append(quoi).append(" ");
+    t.append(FormatRsts(module, etude.Precis_Affichage)).append(" ").append(unite).append(CRLF);
+    return t;
 }
 
 }  // namespace
 
-std::string Lignes_Resultante(const Etude& etude, const std::array<double, 6>& c, double module) {
-    return Lignes_Composantes("de la résultante", etude.Unit_Force, etude, c[0], c[1], c[2], module);
+std::string Lignes_Resultante(const Etude& etude, const Textes_Composantes& textes, double module) {
+    return Lignes_Composantes("de la résultante", etude.Unit_Force, etude, textes[0], textes[1], textes[2], module);
 }
 
-std::string Lignes_Moment(const Etude& etude, const std::array<double, 6>& c, double module) {
-    return Lignes_Composantes("du moment", etude.Unit_Force + "." + etude.Unit_Longueur, etude, c[3], c[4], c[5],
-                              module);
+std::string Lignes_Moment(const Etude& etude, const Textes_Composantes& textes, double module) {
+    return Lignes_Composantes("du moment", etude.Unit_Force + "." + etude.Unit_Longueur, etude, textes[3], textes[4],
+                              textes[5], module);
 }
 
-void Arrondit_Composantes(const Etude& etude, const std::array<double, 6>& c, std::array<double, 3>& resultante,
-                          std::array<double, 3>& moment, bool& etape_sautee) {
+Textes_Composantes Arrondit_Composantes(const Etude& etude, const std::array<double, 6>& c,
+                                        std::array<double, 3>& resultante, std::array<double, 3>& moment,
+                                        bool& etape_sautee) {
+    Textes_Composantes textes;
     for (int i = 0; i < 6; ++i) {
-        const auto v = Valeur_Affichee(c[i], etude.Precis_Affichage);
-        if (!v) {
+        Nombre_Affiche a = Affiche_Nombre(c[i], etude.Precis_Affichage);
+        textes[i] = std::move(a.texte);
+        if (!a.valeur) {
             etape_sautee = true;
             continue;
         }
-        (i < 3 ? resultante[i] : moment[i - 3]) = *v;
+        (i < 3 ? resultante[i] : moment[i - 3]) = *a.valeur;
     }
+    return textes;
 }
 
 std::string Note_Meme_Support(const Etude& etude, double inclinaison) {
@@ -174,6 +184,7 @@ Affichage_Resultats Affiche_Resultats(const Etude& etude, const Recensement& rec
     const std::string& p = etude.Precis_Affichage;
     const int n = rec.Nb_Inconnues;
     std::string& t = r.texte;
+    t.reserve(Texte_Equations.size() + 64 * n + 256 * nb);
     t = Texte_Equations;
 
     if (n < u && Aff_Equat == 1) {
@@ -188,7 +199,8 @@ Affichage_Resultats Affiche_Resultats(const Etude& etude, const Recensement& rec
     }
     t += std::string("Composantes inconnues des actions mécaniques :") + CRLF;
     for (int j = 0; j < n && j < static_cast<int>(Solution.size()); ++j)
-        if (rec.Inconnues[j] != "0") t += rec.Inconnues[j] + " = " + FormatRsts(Solution[j], p) + CRLF;
+        if (rec.Inconnues[j] != "0")
+            t.append(rec.Inconnues[j]).append(" = ").append(FormatRsts(Solution[j], p)).append(CRLF);
     t += CRLF;
 
     double inclinaison = 0;
@@ -200,16 +212,18 @@ Affichage_Resultats Affiche_Resultats(const Etude& etude, const Recensement& rec
         if (nb == 2) moments[k - 1] = {c[3], c[4], c[5]};
         const double R = Module(c[0], c[1], c[2]);
         const double M = Module(c[3], c[4], c[5]);
-        Arrondit_Composantes(etude, c, r.Res_Resultante[k - 1], r.Res_Moment[k - 1], r.etape_sautee);
+        const Textes_Composantes textes =
+            Arrondit_Composantes(etude, c, r.Res_Resultante[k - 1], r.Res_Moment[k - 1], r.etape_sautee);
         const Modules_Denture d = Calcule_Modules_Denture(am.info, R);
         if (!d.lisible) r.etape_sautee = true;
-        t += En_Tete(etude, k) + CRLF;
+        t.append(En_Tete(etude, k)).append(CRLF);
         if (R != 0 || M != 0) {
             if (R == 0) {
                 t += std::string("Module de la résultante nul") + CRLF;
             } else {
-                t += Lignes_Resultante(etude, c, R);
-                inclinaison = Inclinaison(etude, c[0], c[1], c[2], 1, r.Meme_Support);
+                t += Lignes_Resultante(etude, textes, R);
+                // The note on the common support concerns two actions only.
+                if (nb == 2) inclinaison = Inclinaison(etude, c[0], c[1], c[2], 1, r.Meme_Support);
                 if (d.engrenage) {
                     t += "Module de l'effort radial " + FormatRsts(d.Fr, p) + " " + etude.Unit_Force + CRLF;
                     if (d.Fa != 0) t += "Module de l'effort axial " + FormatRsts(d.Fa, p) + " " + etude.Unit_Force + CRLF;
@@ -219,7 +233,7 @@ Affichage_Resultats Affiche_Resultats(const Etude& etude, const Recensement& rec
             if (M == 0) {
                 t += std::string("Module du moment nul ") + CRLF;
             } else {
-                t += Lignes_Moment(etude, c, M);
+                t += Lignes_Moment(etude, textes, M);
             }
         } else {
             t += std::string("Les modules de cette action sont nuls") + CRLF;

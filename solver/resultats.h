@@ -60,15 +60,18 @@ std::string En_Tete(const Etude& etude, int action);
 // Modulus of three components.
 double Module(double a, double b, double c);
 
-// The two lines of a non-zero resultant or moment:
-// "Composantes de la résultante ( X ; Y ; Z )", "Module de la résultante M N".
-std::string Lignes_Resultante(const Etude& etude, const std::array<double, 6>& c, double module);
-std::string Lignes_Moment(const Etude& etude, const std::array<double, 6>& c, double module);
+// The six components at the display precision: their texts, and the
+// Res_Resultante / Res_Moment entries, what these texts read back as.
+using Textes_Composantes = std::array<std::string, 6>;
+Textes_Composantes Arrondit_Composantes(const Etude& etude, const std::array<double, 6>& c,
+                                        std::array<double, 3>& resultante, std::array<double, 3>& moment,
+                                        bool& etape_sautee);
 
-// Res_Resultante / Res_Moment entries: each component at the display
-// precision, read back as a number.
-void Arrondit_Composantes(const Etude& etude, const std::array<double, 6>& c, std::array<double, 3>& resultante,
-                          std::array<double, 3>& moment, bool& etape_sautee);
+// The two lines of a non-zero resultant or moment, from the components'
+// texts: "Composantes de la résultante ( X ; Y ; Z )", "Module de la
+// résultante M N".
+std::string Lignes_Resultante(const Etude& etude, const Textes_Composantes& textes, double module);
+std::string Lignes_Moment(const Etude& etude, const Textes_Composantes& textes, double module);
 
 // The three lines of the note on the common support of two actions.
 std::string Note_Meme_Support(const Etude& etude, double inclinaison);

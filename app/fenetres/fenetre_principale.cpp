@@ -22,7 +22,10 @@
 #include "core/trace.h"
 #include "app/fenetres/branchements.h"
 
-static void Charge_Ressources_Solidor() { Q_INIT_RESOURCE(solidor); }
+static void Charge_Ressources_Solidor() {
+    Q_INIT_RESOURCE(solidor);
+    Q_INIT_RESOURCE(icones_programme);
+}
 
 namespace solidor {
 

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace solidor {
@@ -75,16 +74,10 @@ QIcon Icone_Liste() {
 }
 
 QIcon Icone_Programme() {
-    QSvgRenderer image(QStringLiteral(":/solidor/solidor.svg"));
+    // Drawn from the SVG icon when the program is built.
     QIcon icone;
-    for (const int cote : {16, 32, 48, 64, 128}) {
-        QPixmap p(cote, cote);
-        p.fill(Qt::transparent);
-        QPainter g(&p);
-        image.render(&g);
-        g.end();
-        icone.addPixmap(p);
-    }
+    for (const int cote : {16, 32, 48, 64, 128})
+        icone.addFile(QStringLiteral(":/solidor/icones/%1.png").arg(cote), QSize(cote, cote));
     return icone;
 }
 

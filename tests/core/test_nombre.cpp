@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <random>
+#include <string>
+
 #include "core/nombre.h"
 
 using namespace solidor;
@@ -40,4 +45,29 @@ TEST(Decimal, TexteInvalideRefuse) {
     EXPECT_FALSE(Decimal::Depuis_Texte("1.5"));
     EXPECT_FALSE(Decimal::Depuis_Texte(","));
     EXPECT_FALSE(Decimal::Depuis_Texte("1E+999999"));
+}
+
+TEST(DoubleDirect, LeDoubleQueDonneLaConversionDuTexte) {
+    std::mt19937_64 alea(14122026);
+    for (int k = 0; k < 100000; ++k) {
+        std::string chiffres;
+        const int n = 1 + static_cast<int>(alea() % 15);
+        for (int i = 0; i < n; ++i) chiffres += static_cast<char>('0' + alea() % 10);
+        const long exposant = static_cast<long>(alea() % 45) - 22;
+        const bool negatif = alea() % 2;
+        const std::string texte = (negatif ? "-" : "") + chiffres + "e" + std::to_string(exposant);
+        double attendu = 0;
+        std::from_chars(texte.data(), texte.data() + texte.size(), attendu);
+        const auto v = Double_Direct(negatif, chiffres, exposant);
+        ASSERT_TRUE(v.has_value()) << texte;
+        EXPECT_EQ(std::memcmp(&*v, &attendu, sizeof attendu), 0) << texte;
+    }
+}
+
+TEST(DoubleDirect, RienAuDelaDesOperationsExactes) {
+    EXPECT_FALSE(Double_Direct(false, "1234567890123456", 0));  // 16 digits
+    EXPECT_FALSE(Double_Direct(false, "1", 23));
+    EXPECT_FALSE(Double_Direct(true, "1", -23));
+    EXPECT_EQ(Double_Direct(false, "123456789012345", 22), 123456789012345e22);
+    EXPECT_EQ(Double_Direct(true, "5", -22), -5e-22);
 }

@@ -283,12 +283,17 @@ TEST(FormatRsts, LesValeursGardeesSontCellesQueLesTextesDisent) {
     // What the results keep of a number is what their text reads back as.
     for (const double x : Valeurs_Au_Hasard()) {
         EXPECT_TRUE(Meme_Double(Valeur_Ecrite(x), Lire_Nombre(Texte_Nombre(x)).value_or(0))) << x;
-        for (const char* code : CODES)
+        for (const char* code : CODES) {
             EXPECT_TRUE(Meme_Double(Valeur_Affichee(x, code), Lire_Nombre(FormatRsts(x, code)))) << x << " " << code;
+            const Nombre_Affiche a = Affiche_Nombre(x, code);
+            EXPECT_EQ(a.texte, FormatRsts(x, code)) << x << " " << code;
+            EXPECT_TRUE(Meme_Double(a.valeur, Valeur_Affichee(x, code))) << x << " " << code;
+        }
     }
     for (const char* code : CODES) {
         EXPECT_FALSE(Valeur_Affichee(std::numeric_limits<double>::infinity(), code));
         EXPECT_FALSE(Valeur_Affichee(std::numeric_limits<double>::quiet_NaN(), code));
+        EXPECT_FALSE(Affiche_Nombre(std::numeric_limits<double>::infinity(), code).valeur);
     }
     EXPECT_EQ(Valeur_Ecrite(std::numeric_limits<double>::quiet_NaN()), 0);
 }

@@ -18,6 +18,8 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 
@@ -57,6 +59,21 @@ TEST(Demarrage, PremierLancementEcritLesDefautsEtMontreLesReperes) {
     EXPECT_TRUE(f.txtnbeam()->isEnabled());
     EXPECT_EQ(b.etude.Unit_Force, "N");
     EXPECT_EQ(b.etude.Precis_Affichage, "2");
+}
+
+TEST(Demarrage, LIconeDeLaFenetreADesImagesDeToutesLesTailles) {
+    Banc b;
+    frmSolidor& f = b.Demarre();
+    const QIcon icone = f.windowIcon();
+    for (const int cote : {16, 32, 48, 64, 128}) {
+        EXPECT_TRUE(icone.availableSizes().contains(QSize(cote, cote))) << cote;
+        const QImage image = icone.pixmap(QSize(cote, cote)).toImage();
+        ASSERT_EQ(image.size(), QSize(cote, cote)) << cote;
+        int peints = 0;
+        for (int y = 0; y < cote; ++y)
+            for (int x = 0; x < cote; ++x) peints += image.pixelColor(x, y).alpha() > 0;
+        EXPECT_GT(peints, cote * cote / 2) << cote;
+    }
 }
 
 TEST(Demarrage, AvecAideEtSplashCoupeRienNeSeMontre) {
