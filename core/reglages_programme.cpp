@@ -5,16 +5,6 @@
 
 namespace solidor {
 
-Reglages_Programme& Reglages_Courants() {
-    static Reglages_Programme r;
-    return r;
-}
-
-Etude& Etude_Programme() {
-    static Etude e;
-    return e;
-}
-
 bool Charge_Reglages(Magasin_Reglages& m, bool administrateur, Reglages_Programme& r) {
     const bool premier = Ecrit_Defauts_Si_Besoin(m);
     r.administrateur = administrateur;

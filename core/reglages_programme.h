@@ -1,6 +1,7 @@
 // The program-wide state that the windows share besides the study: the
 // settings read at start, the folders, the joint names in use and the
-// environment checks. One instance lives for the whole run.
+// environment checks. The program's start keeps the one instance, which
+// outlives the main window.
 #pragma once
 
 #include <string>
@@ -41,10 +42,6 @@ struct Reglages_Programme {
 
     Defauts_Etude Defauts() const { return {Unites_Defaut, Precision_Defaut, Repertoire_Initial}; }
 };
-
-// The instances the running program uses.
-Reglages_Programme& Reglages_Courants();
-Etude& Etude_Programme();
 
 // Settings steps of the main window's load: the first-run defaults, the
 // settings scope, the values read from it and the joint names. Returns true

@@ -12,20 +12,22 @@ namespace solidor {
 
 namespace {
 
-void Ouvre_Denture(frmAM& editeur, const Article_Catalogue& entree) {
+void Ouvre_Denture(const Reglages_Programme& r, frmAM& editeur, const Article_Catalogue& entree) {
     const Editeur_AM& ed = editeur.Editeur();
-    const Dialogue_Denture::Ouverture o = Ouverture_Denture(ed, entree.Typ_Dent, Reglages_Courants().Tolerance_Verif);
+    const Dialogue_Denture::Ouverture o = Ouverture_Denture(ed, entree.Typ_Dent, r.Tolerance_Verif);
     Options_frmdenture options;
     options.fichier_aide = Fichier_Aide_Saisie(editeur.Options().fichier_aide);
     options.principale = editeur.parentWidget();
-    options.calculette = Calculette_Des_Dialogues();
-    const auto r = Ouvre_frmdenture(o, &editeur, options);
-    if (!r) return;
-    editeur.Ecrit_Retour(Retour_De(*r));
+    options.calculette = Calculette_Des_Dialogues(r);
+    const auto retour = Ouvre_frmdenture(o, &editeur, options);
+    if (!retour) return;
+    editeur.Ecrit_Retour(Retour_De(*retour));
 }
 
 }  // namespace
 
-void Branche_Denture(Dialogues_Catalogue& d) { d[Indice(Dialogue_Catalogue::Denture)] = Ouvre_Denture; }
+void Branche_Denture(Dialogues_Catalogue& d, const Reglages_Programme& r) {
+    d[Indice(Dialogue_Catalogue::Denture)] = [&r](frmAM& e, const Article_Catalogue& a) { Ouvre_Denture(r, e, a); };
+}
 
 }  // namespace solidor

@@ -2,10 +2,12 @@
 // "Modifier" for a gear action).
 #pragma once
 
+#include "core/reglages_programme.h"
 #include "entry/fenetres/frm_am.h"
 
 namespace solidor {
 
-void Branche_Denture(Dialogues_Catalogue& d);
+// `r`: the program's settings (tolerance, help file), which outlive the catalogue.
+void Branche_Denture(Dialogues_Catalogue& d, const Reglages_Programme& r);
 
 }  // namespace solidor

@@ -31,11 +31,12 @@ void Resoudre_Fenetre(frmSolidor& f) {
 
 // The calculator opens over the bottom of the window, a little left of its
 // centre, and appends its result to the equation.
-void Calculette_Equation(frmeqsup& f) {
+void Calculette_Equation(frmeqsup& f, const std::string& fichier_aide) {
     const QSize taille = frmCalc().sizeHint();
     const QRect g = f.frameGeometry();
     const QPoint coin(g.center().x() - taille.width() / 2 - Px(240), g.bottom() - taille.height() - Px(60));
-    Ouvre_frmCalc(f.Texteqsup(), QString(), &f, coin, Retour_Calculette::Ajoute);
+    Ouvre_frmCalc(f.Texteqsup(), QString(), &f, coin, Retour_Calculette::Ajoute,
+                  QString::fromStdString(fichier_aide));
 }
 
 void Ouvre_Equations_Supplementaires(frmSolidor& f) {
@@ -44,9 +45,13 @@ void Ouvre_Equations_Supplementaires(frmSolidor& f) {
     const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
     etude.Nb_Inconnues = static_cast<std::int16_t>(rec.Nb_Inconnues);
     frmeqsup fenetre(etude, rec.Inconnues, rec.Nb_Inconnues, &f);
-    QObject::connect(&fenetre, &frmeqsup::Calculette_Demandee, &fenetre, [&fenetre] { Calculette_Equation(fenetre); });
+    QObject::connect(&fenetre, &frmeqsup::Calculette_Demandee, &fenetre, [&f, &fenetre] {
+        Calculette_Equation(fenetre, f.reglages().Fichier_Aide);
+    });
     QObject::connect(&fenetre, &frmeqsup::Aide_Demandee, &fenetre,
-                     [&fenetre](const QString& sujet) { Demande_Aide(sujet.toStdString(), &fenetre); });
+                     [&f, &fenetre](const QString& sujet) {
+                         Demande_Aide(f.reglages().Fichier_Aide, sujet.toStdString(), &fenetre);
+                     });
     Montre_Modal(fenetre);
 }
 

@@ -8,10 +8,10 @@
 
 namespace solidor {
 
-Branchements_Principale Branchements_Programme() {
+Branchements_Principale Branchements_Programme(const Reglages_Programme& r) {
     Dialogues_Catalogue dialogues;
-    Branche_Geometrie(dialogues);
-    Branche_Denture(dialogues);
+    Branche_Geometrie(dialogues, r);
+    Branche_Denture(dialogues, r);
     Branchements_Principale b;
     Branche_Saisie(b, dialogues);
     Branche_Solveur(b);

@@ -8,7 +8,8 @@ namespace solidor {
 
 // Everything the program's main window opens: the action entry, the solve,
 // the drawing and the print dialog of the results, the preferences; the
-// action editor with the geometry and gear dialogs of its catalogue.
-Branchements_Principale Branchements_Programme();
+// action editor with the geometry and gear dialogs of its catalogue. `r`:
+// the program's settings, which outlive the main window.
+Branchements_Principale Branchements_Programme(const Reglages_Programme& r);
 
 }  // namespace solidor

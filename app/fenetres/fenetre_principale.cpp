@@ -50,7 +50,7 @@ void Apres_Chargement(frmSolidor& f, bool ligne_commande) {
     }
 }
 
-int Lance_Programme(QApplication& app, const QString& ligne) {
+int Lance_Programme(QApplication& app, const QString& ligne, const std::string& locale_nombres) {
     QApplication::setApplicationName("Solidor");
     QApplication::setOrganizationName("Solidor");
     QGuiApplication::setDesktopFileName(ID_APPLICATION);
@@ -58,9 +58,9 @@ int Lance_Programme(QApplication& app, const QString& ligne) {
     Installe_Comportements_Bureau();
     Installe_Traduction_Qt();
 
-    Installe_F1_Partout();
     Magasin_QSettings magasin;
-    Reglages_Programme& r = Reglages_Courants();
+    Reglages_Programme r;
+    r.Locale_Nombres_Utilisateur = locale_nombres;
     r.Dans_IDE = false;
     r.Mode_Debug = !r.Dans_IDE && Valeur_Entiere(magasin.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "debug")) != 0;
     r.Dossier_Personnel =
@@ -73,7 +73,8 @@ int Lance_Programme(QApplication& app, const QString& ligne) {
         return QFileInfo(QString::fromStdString(f)).isFile();
     });
 
-    frmSolidor fenetre(Etude_Programme(), r, magasin, ligne, Branchements_Programme());
+    Etude etude;
+    frmSolidor fenetre(etude, r, magasin, ligne, Branchements_Programme(r));
     fenetre.Active_Recuperation(Dossier_Recuperation(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
     if (!fenetre.Charge()) return 0;
     Apres_Chargement(fenetre, !ligne.isEmpty());

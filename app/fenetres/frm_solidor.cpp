@@ -114,6 +114,7 @@ frmSolidor::frmSolidor(Etude& etude, Reglages_Programme& reglages, Magasin_Regla
     Cree_Colonne();
     resize(std::max(P(tableau::LARGEUR_FENETRE_MIN), Droite_Zone_Chez_Elle() + P(120)), P(HAUTEUR_FENETRE_CENTREE));
     connect(&resultats_, &Resultats_Etude::Change, this, &frmSolidor::Suit_Resultats);
+    Installe_F1_Partout(*this, reglages_.Fichier_Aide);
     if (branchements_.detail)
         connect(&resultats_, &Resultats_Etude::Detail_Demande, this, &frmSolidor::mnuDetail_Click);
 }

@@ -10,7 +10,6 @@
 #include "app/fenetres/rapport_ligne_commande.h"
 #include "app/ligne_commande.h"
 #include "app/locale_programme.h"
-#include "core/reglages_programme.h"
 
 extern "C" __attribute__((visibility("default"))) int solidor_fenetres_principal(int argc, char** argv) {
     // Options whose work needs the toolkit without a window (a report).
@@ -20,12 +19,12 @@ extern "C" __attribute__((visibility("default"))) int solidor_fenetres_principal
     // French for the toolkit's own dialogs too. The C library keeps the
     // user's character set even where no French locale is installed, and
     // reads its numbers with "." as the toolkit advises.
-    solidor::Reglages_Courants().Locale_Nombres_Utilisateur = solidor::Applique_Environnement_Francais();
+    const std::string locale_nombres = solidor::Applique_Environnement_Francais();
     // The toolkit sees no argument: a study named "-reverse" is a study.
     const std::string etude = solidor::Etude_De_La_Fenetre(argc, argv);
     int nombre = 1;
     QApplication app(nombre, argv);
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_NUMERIC, "C");
-    return solidor::Lance_Programme(app, QString::fromLocal8Bit(etude.c_str()));
+    return solidor::Lance_Programme(app, QString::fromLocal8Bit(etude.c_str()), locale_nombres);
 }

@@ -7,7 +7,6 @@
 
 #include "core/aide.h"
 #include "core/fenetres/interlocuteur.h"
-#include "core/reglages_programme.h"
 
 namespace solidor {
 
@@ -15,7 +14,8 @@ namespace {
 
 class F1_Partout : public QObject {
 public:
-    using QObject::QObject;
+    F1_Partout(QObject& proprietaire, const std::string& fichier_aide)
+        : QObject(&proprietaire), fichier_aide_(fichier_aide) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -25,22 +25,20 @@ protected:
         QWidget* fenetre = static_cast<QWidget*>(o)->window();
         QString nom = QString::fromLatin1(fenetre->metaObject()->className());
         nom = nom.mid(nom.lastIndexOf(':') + 1);
-        Demande_Aide(Sujet_Aide_Fenetre(nom.toStdString()), fenetre);
+        Demande_Aide(fichier_aide_, Sujet_Aide_Fenetre(nom.toStdString()), fenetre);
         return true;
     }
+
+private:
+    const std::string& fichier_aide_;
 };
 
 }  // namespace
 
-void Installe_F1_Partout() {
-    static QObject* filtre = nullptr;
-    if (filtre || !qApp) return;
-    filtre = new F1_Partout(qApp);
-    qApp->installEventFilter(filtre);
-}
-
-void Demande_Aide(const std::string& sujet, QWidget* proprietaire) {
-    Demande_Aide(Reglages_Courants().Fichier_Aide, sujet, proprietaire);
+void Installe_F1_Partout(QObject& proprietaire, const std::string& fichier_aide) {
+    if (!qApp) return;
+    // The filter goes with its owner, and the application forgets it then.
+    qApp->installEventFilter(new F1_Partout(proprietaire, fichier_aide));
 }
 
 void Demande_Aide(const std::string& fichier, const std::string& sujet, QWidget* proprietaire) {

@@ -1,12 +1,12 @@
 #include "entry/fenetres/frm_calc.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "core/aide.h"
-#include "core/reglages_programme.h"
 #include "core/fenetres/demande_aide.h"
 #include "core/fenetres/interlocuteur.h"
 #include "core/fenetres/modal.h"
@@ -27,9 +27,9 @@ QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
 QString Fichier_Aide_Saisie(const QString& fichier_aide) {
     if (!fichier_aide.isEmpty()) return fichier_aide;
-    const std::string& programme = Reglages_Courants().Fichier_Aide;
-    if (!programme.empty()) return QString::fromStdString(programme);
-    return QString::fromStdString(Fichier_Aide_De(QCoreApplication::applicationDirPath().toStdString() + "/"));
+    return QString::fromStdString(Fichier_Aide_Trouve(
+        QCoreApplication::applicationDirPath().toStdString() + "/",
+        [](const std::string& f) { return QFileInfo(QString::fromStdString(f)).isFile(); }));
 }
 
 frmCalc::frmCalc(QWidget* parent, Retour_Calculette retour, const QString& fichier_aide)

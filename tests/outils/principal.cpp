@@ -7,7 +7,6 @@
 
 #include "app/fenetres/fenetre_principale.h"
 #include "core/fenetres/comportements_bureau.h"
-#include "core/fenetres/demande_aide.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     solidor::Initialise_Ressources();
     solidor::Installe_Comportements_Bureau();
-    solidor::Installe_F1_Partout();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         Banc_Saisie::SetUp();
         Dialogues_Catalogue d;
-        Branche_Geometrie(d);
+        Branche_Geometrie(d, banc.reglages);
         Branche_Saisie(banc.branchements, d);
         banc.sur_modal = [this](QDialog& d) {
             Devant(d);

@@ -72,7 +72,7 @@ protected:
     void SetUp() override {
         Banc_Saisie::SetUp();
         Dialogues_Catalogue d;
-        Branche_Denture(d);
+        Branche_Denture(d, banc.reglages);
         Branche_Saisie(banc.branchements, d);
     }
 

@@ -176,8 +176,6 @@ TEST(Preferences, F1OuvreLAideDeChaqueFenetre) {
     Banc b(true);
     Administrateur(b, true);
     frmSolidor& f = b.Charge_Seulement();
-    const std::string avant = Reglages_Courants().Fichier_Aide;
-    Reglages_Courants().Fichier_Aide = b.reglages.Fichier_Aide;
     const QString fichier = QString::fromStdString(b.reglages.Fichier_Aide);
     frmPreference preferences(f);
     frmUnits unites(frmUnits::Mode::Etude, f, &f);
@@ -195,5 +193,4 @@ TEST(Preferences, F1OuvreLAideDeChaqueFenetre) {
         EXPECT_EQ(b.dialogues.aides.back(), fichier + "|" + sujet);
         fenetre->hide();
     }
-    Reglages_Courants().Fichier_Aide = avant;
 }

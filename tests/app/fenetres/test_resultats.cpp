@@ -362,11 +362,9 @@ TEST_F(Resultats, DetailDuCalculSuitLesResultats) {
     QFile aide(QString::fromStdString(banc.reglages.Fichier_Aide));
     ASSERT_TRUE(aide.open(QIODevice::WriteOnly));
     aide.close();
-    const std::string fichier_aide = std::exchange(Reglages_Courants().Fichier_Aide, banc.reglages.Fichier_Aide);
     banc.dialogues.aides.clear();
     QKeyEvent touche(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(d->zone, &touche);
-    Reglages_Courants().Fichier_Aide = fichier_aide;
     ASSERT_EQ(banc.dialogues.aides.size(), 1) << banc.dialogues.Textes().join("/").toStdString();
     EXPECT_TRUE(banc.dialogues.aides[0].endsWith("|::/Html\\Detail_calcul.htm>Popup")) << banc.dialogues.aides[0].toStdString();
     d->btccopier->click();
