@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fichier_sdr.h"
 #include "core/texte.h"
 
 namespace solidor {
@@ -35,7 +36,7 @@ Issue_OK Clic_OK(Etude& e, Zone_Mise_En_Place& z) {
     if (Zone_Complete(e, z)) {
         e.Param.sys_isol.Affecte(z.nom + ";");
         e.Param.nb_AM.Affecte(z.nb + ";");
-        e.Param.type.Affecte(e.Type_Pb + ";" + std::to_string(e.Type_Plan) + ";");
+        e.Param.type.Affecte(Champ_Type(e.Type_Pb, e.Type_Plan));
         e.Action_AM = "ok";
         r.ouvre_editeur = true;
     } else {

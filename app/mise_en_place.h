@@ -22,10 +22,10 @@ struct Zone_Mise_En_Place {
 };
 
 inline bool Zone_Complete(const Etude& e, const Zone_Mise_En_Place& z) {
-    return !z.nom.empty() && !z.nb.empty() && !e.Type_Pb.empty();
+    return !z.nom.empty() && !z.nb.empty() && e.Type_Pb != Type_Probleme::Non_Choisi;
 }
 inline bool Zone_Vide(const Etude& e, const Zone_Mise_En_Place& z) {
-    return z.nom.empty() && z.nb.empty() && e.Type_Pb.empty();
+    return z.nom.empty() && z.nb.empty() && e.Type_Pb == Type_Probleme::Non_Choisi;
 }
 
 struct Issue_Valide {

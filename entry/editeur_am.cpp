@@ -119,7 +119,7 @@ void Editeur_AM::LightAM(int n) { Action_Allumee = n; }
 
 void Editeur_AM::PbPlan() {
     if (!Plan()) return;
-    const Zeros_Plan z = Zeros_Du_Plan(etude.Type_Plan);
+    const Zeros_Plan z = Zeros_Du_Plan(Numero_Plan(etude.Type_Plan));
     for (int i : z.composantes) {
         txttorseur[i] = "0";
         Torseur_Saisi[i] = "0";
@@ -158,8 +158,8 @@ void Editeur_AM::Rep_Annul() {
 }
 
 void Editeur_AM::Gest_Image() {
-    const Image_Liaison c = Ind_Type == 0 ? Image_Description(lblinfo, etude.Type_Plan, options.liaisons_noms)
-                                          : Choix_Image(Ind_Type, Ind_Menu, etude.Type_Plan);
+    const Image_Liaison c = Ind_Type == 0 ? Image_Description(lblinfo, Numero_Plan(etude.Type_Plan), options.liaisons_noms)
+                                          : Choix_Image(Ind_Type, Ind_Menu, Numero_Plan(etude.Type_Plan));
     if (!c.garde) {
         Image = c.numero;
         Image_Lettres = c.lettres;
@@ -190,11 +190,11 @@ void Editeur_AM::TAMTL() {
 }
 
 void Editeur_AM::Applique_Entree(const Article_Catalogue& entree) {
-    const std::array<std::string, 7> c = Composantes_Entree(entree, etude.Type_Plan, txtcoord[0]);
+    const std::array<std::string, 7> c = Composantes_Entree(entree, Numero_Plan(etude.Type_Plan), txtcoord[0]);
     if (c[1].empty()) return;
     for (int i = 1; i <= 6; ++i) txttorseur[i] = c[i];
     Auto_TorseurExact();
-    lblinfo = Description_Entree(entree, etude.Type_Plan, options.liaisons_noms);
+    lblinfo = Description_Entree(entree, Numero_Plan(etude.Type_Plan), options.liaisons_noms);
     Ind_Type = 0;
     Ind_Menu = 0;
     Gest_Image();
@@ -365,7 +365,7 @@ void Editeur_AM::Vide_Torseur() {
     }
     // The plane's zeros stay: they are not entered.
     if (Plan())
-        for (int i : Zeros_Du_Plan(etude.Type_Plan).composantes) {
+        for (int i : Zeros_Du_Plan(Numero_Plan(etude.Type_Plan)).composantes) {
             txttorseur[i] = "0";
             Torseur_Saisi[i] = "0";
         }

@@ -159,7 +159,7 @@ public:
         Choix_Dialog;
 
     int Nombre() const { return etude.Nbre_AM; }
-    bool Plan() const { return etude.Type_Pb == "Plan"; }
+    bool Plan() const { return etude.Type_Pb == Type_Probleme::Plan; }
     std::string Legende() const;  // the window's caption
 
     // Load: copies the actions, sets the captions and the start by mode,

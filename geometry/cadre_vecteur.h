@@ -131,8 +131,8 @@ struct Resultat_Geometrie {
 struct Reglages_Geometrie {
     double tolerance = 1e-6;                // Tolerance_Verif
     std::vector<std::string> liaisons;      // Liaisons_Noms (0 to 9)
-    std::string type_pb = "Spatial";
-    int type_plan = 3;
+    Type_Probleme type_pb = Type_Probleme::Spatial;
+    int type_plan = 3;                      // Numero_Plan of the study's plane
     std::string Liaison(int k) const;
 };
 

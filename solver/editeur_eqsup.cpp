@@ -93,7 +93,7 @@ Forme_Equation Normalise_Equation(const std::string& texte, const std::vector<st
 Editeur_EqSup::Editeur_EqSup(Etude& etude, const std::vector<std::string>& inconnues, int nb_inconnues)
     : inconnues_(inconnues.begin(), inconnues.begin() + std::clamp<int>(nb_inconnues, 0, inconnues.size())),
       n_(static_cast<int>(inconnues_.size())),
-      b_(etude.Type_Pb == "Plan" ? 3 : 6) {
+      b_(etude.Type_Pb == Type_Probleme::Plan ? 3 : 6) {
     const int nb = std::clamp<int>(etude.Nb_EqSup, 0, static_cast<int>(etude.Tab_EqSup.size()));
     int gardees = nb;
     for (int j = 0; j < nb; ++j) {

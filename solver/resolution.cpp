@@ -121,7 +121,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
 
     // The theorem of two forces holds only when both moments are known and
     // opposite: only then does the plane two-action solver apply.
-    const bool plan_deux_actions = etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
+    const bool plan_deux_actions = etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
     if (etude.Nbre_AM == 2) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (pt)");
         const int c1 = Composantes_Inconnues(etude.Tab_AM[1]);
@@ -135,9 +135,9 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
         sys = &a_l_action;
     }
     if (n == 0) return refuse(Message_Pas_D_Inconnues());
-    if (etude.Type_Pb == "Spatial" && n - etude.Nb_EqSup > 6)
+    if (etude.Type_Pb == Type_Probleme::Spatial && n - etude.Nb_EqSup > 6)
         return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 6));
-    if (etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3) {
+    if (etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (Resol)");
         if (!plan_deux_actions) return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 3));
         return Resout_Deux_Actions(etude, rec, Texte_Equations, R);

@@ -643,19 +643,19 @@ void frmSolidor::Option4_Click(int index) {
             const QStringList plans = {LEGENDES_PLAN[0], LEGENDES_PLAN[1], LEGENDES_PLAN[2]};
             const int choix = Popup(plans, this);
             if (choix > 0) {
-                etude_.Type_Pb = "Plan";
-                etude_.Type_Plan = static_cast<std::int16_t>(choix - 1);
+                etude_.Type_Pb = Type_Probleme::Plan;
+                etude_.Type_Plan = static_cast<Plan_Probleme>(choix - 1);
                 Option4_[0]->setText(plans[choix - 1]);
                 Option4_[0]->setChecked(true);
                 Option4_[1]->setChecked(false);
             } else {
                 Option4_[0]->setChecked(false);
-                if (etude_.Type_Pb == "Plan") {
+                if (etude_.Type_Pb == Type_Probleme::Plan) {
                     // Dismissing the menu leaves no plane chosen.
-                    etude_.Type_Pb.clear();
+                    etude_.Type_Pb = Type_Probleme::Non_Choisi;
                     Option4_[0]->setText("Plan...");
                 }
-                Option4_[1]->setChecked(etude_.Type_Pb == "Spatial");
+                Option4_[1]->setChecked(etude_.Type_Pb == Type_Probleme::Spatial);
             }
         } else {
             Option4_[0]->setChecked(true);
@@ -664,8 +664,8 @@ void frmSolidor::Option4_Click(int index) {
     } else {
         Option4_[1]->setChecked(true);
         Option4_[0]->setChecked(false);
-        etude_.Type_Pb = S(Option4_[1]->text());
-        etude_.Type_Plan = 3;
+        etude_.Type_Pb = Type_Probleme::Spatial;
+        etude_.Type_Plan = Plan_Probleme::Spatial;
         Option4_[0]->setText("Plan...");
     }
     LePopup = true;

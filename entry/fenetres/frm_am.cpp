@@ -251,7 +251,7 @@ void frmAM::Cree_Controles() {
 }
 
 void frmAM::Cree_Catalogue() {
-    const int type_plan = ed_->Plan() ? std::clamp<int>(etude_.Type_Plan, 0, 2) : 3;
+    const int type_plan = ed_->Plan() ? std::clamp<int>(Numero_Plan(etude_.Type_Plan), 0, 2) : 3;
     for (const auto* arbre : {&Catalogue_Plan(), &Catalogue_Spatial()})
         for (const Article_Catalogue& a : *arbre) {
             // The other problem type's menus stay out of the bar: their

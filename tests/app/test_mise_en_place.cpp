@@ -11,7 +11,7 @@ TEST(MiseEnPlace, ToucheDuNombre) {
 
 TEST(MiseEnPlace, UneActionRefusee) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     Zone_Mise_En_Place z{"S", "1"};
     const Issue_OK r = Clic_OK(e, z);
     EXPECT_TRUE(r.une_action);
@@ -21,8 +21,8 @@ TEST(MiseEnPlace, UneActionRefusee) {
 
 TEST(MiseEnPlace, TroisActions) {
     Etude e;
-    e.Type_Pb = "Plan";
-    e.Type_Plan = 1;
+    e.Type_Pb = Type_Probleme::Plan;
+    e.Type_Plan = Plan_Probleme::YZ;
     Zone_Mise_En_Place z{"Poutre", "3"};
     const Issue_OK r = Clic_OK(e, z);
     EXPECT_TRUE(r.valide.valide);
@@ -38,8 +38,8 @@ TEST(MiseEnPlace, TroisActions) {
 
 TEST(MiseEnPlace, TreizeDonneDouze) {
     Etude e;
-    e.Type_Pb = "Spatial";
-    e.Type_Plan = 3;
+    e.Type_Pb = Type_Probleme::Spatial;
+    e.Type_Plan = Plan_Probleme::Spatial;
     Zone_Mise_En_Place z{"S", "13"};
     const Issue_OK r = Clic_OK(e, z);
     EXPECT_TRUE(r.valide.limite);
@@ -56,14 +56,14 @@ TEST(MiseEnPlace, ZoneIncomplete) {
     const Issue_OK r = Clic_OK(e, z);  // no problem chosen
     EXPECT_TRUE(r.incomplet);
     EXPECT_FALSE(r.valide.valide);
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     z.nom.clear();
     EXPECT_TRUE(Clic_OK(e, z).incomplet);
 }
 
 TEST(MiseEnPlace, AjoutADouzeGardeDouze) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     e.Nbre_AM = 12;
     Zone_Mise_En_Place z{"S", "12"};
     const Issue_Ajout r = Ajoute_Action(e, z);
@@ -76,7 +76,7 @@ TEST(MiseEnPlace, AjoutADouzeGardeDouze) {
 
 TEST(MiseEnPlace, AjoutCreeLaDerniereColonne) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     e.Nbre_AM = 3;
     Zone_Mise_En_Place z{"S", "3"};
     const Issue_Ajout r = Ajoute_Action(e, z);

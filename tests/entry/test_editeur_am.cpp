@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/fichier_sdr.h"
 #include "core/etude.h"
 #include "core/texte.h"
 #include "entry/editeur_am.h"
@@ -15,8 +16,8 @@ Etude Etude_Vide(int n, const std::string& type_pb = "Plan", int type_plan = 0) 
     Etude e;
     e.Reset_Actions();
     e.Nbre_AM = static_cast<std::int16_t>(n);
-    e.Type_Pb = type_pb;
-    e.Type_Plan = static_cast<std::int16_t>(type_plan);
+    e.Type_Pb = *Type_Pb_Du_Texte(type_pb);
+    e.Type_Plan = static_cast<Plan_Probleme>(type_plan);
     e.Param.nb_AM.Affecte(std::to_string(n) + ";");
     e.Fichier_Courant = "/tmp/Sans titre.sdr";
     return e;

@@ -11,7 +11,7 @@ const std::vector<std::string> XYZ = {"XA", "YA", "YB"};
 
 Etude Etude_Plane(int nb_eqsup = 0) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     for (int i = 0; i < nb_eqsup; ++i) e.Tab_EqSup.push_back("+1.XA-" + std::to_string(i + 1) + ".YA=0;;");
     e.Nb_EqSup = static_cast<std::int16_t>(nb_eqsup);
     return e;
@@ -113,7 +113,7 @@ TEST(EqSup, OuvertureBilanEtEntreesTropCourtes) {
     EXPECT_EQ(ed.Bilan(2), "2 équations supplémentaires sont nécessaires");
     EXPECT_FALSE(ed.Tout_Visible());  // n - b = 2 equations needed, 2 given
     Etude s;
-    s.Type_Pb = "Spatial";
+    s.Type_Pb = Type_Probleme::Spatial;
     Editeur_EqSup spatial(s, XYZ, 3);
     EXPECT_EQ(spatial.Bilan(1), "Equations du P.F.S. : 6");
     EXPECT_EQ(spatial.Bilan(2), "AUCUNE équation supplémentaire nécessaire");

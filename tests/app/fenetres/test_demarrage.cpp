@@ -81,8 +81,8 @@ TEST(Demarrage, LeSplashChoisitLeProbleme) {
         return s.result();
     };
     frmSolidor& f = b.Demarre();
-    EXPECT_EQ(b.etude.Type_Pb, "Plan");
-    EXPECT_EQ(b.etude.Type_Plan, 1);
+    EXPECT_EQ(b.etude.Type_Pb, Type_Probleme::Plan);
+    EXPECT_EQ(b.etude.Type_Plan, Plan_Probleme::YZ);
     EXPECT_TRUE(f.Option4(0)->isChecked());
     EXPECT_EQ(f.Option4(0)->text(), "Plan (Y,Z)");
     EXPECT_EQ(b.Lit(CLE_SOLIDOR, "splash"), "1");

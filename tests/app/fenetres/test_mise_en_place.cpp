@@ -112,17 +112,17 @@ TEST(MiseEnPlace, OptionsDuProbleme) {
     b.popups = {3};
     f.Option4(0)->click();
     EXPECT_EQ(f.Option4(0)->text(), "Plan (Z,X)");
-    EXPECT_EQ(b.etude.Type_Plan, 2);
+    EXPECT_EQ(b.etude.Type_Plan, Plan_Probleme::ZX);
     f.Option4(1)->click();
     EXPECT_TRUE(f.Option4(1)->isChecked());
     EXPECT_FALSE(f.Option4(0)->isChecked());
     EXPECT_EQ(f.Option4(0)->text(), "Plan...");
-    EXPECT_EQ(b.etude.Type_Pb, "Spatial");
-    EXPECT_EQ(b.etude.Type_Plan, 3);
+    EXPECT_EQ(b.etude.Type_Pb, Type_Probleme::Spatial);
+    EXPECT_EQ(b.etude.Type_Plan, Plan_Probleme::Spatial);
     b.popups = {0};  // the plane menu dismissed: "Plan..." stays unselected
     f.Option4(0)->click();
     EXPECT_FALSE(f.Option4(0)->isChecked());
-    EXPECT_EQ(b.etude.Type_Pb, "Spatial");
+    EXPECT_EQ(b.etude.Type_Pb, Type_Probleme::Spatial);
 }
 
 TEST(MiseEnPlace, ToucheDeLaBoiteDuNombre) {

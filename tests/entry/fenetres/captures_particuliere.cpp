@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     Etude e;
     e.Reset_Actions();
     e.Nbre_AM = 1;
-    e.Type_Pb = "Spatial";
-    e.Type_Plan = 3;
+    e.Type_Pb = Type_Probleme::Spatial;
+    e.Type_Plan = Plan_Probleme::Spatial;
     e.Param.sys_isol.Affecte("S;");
     e.Tab_AM[1].sol.Affecte("S1;");
     e.Tab_AM[1].pt = "A;0;0;0;";

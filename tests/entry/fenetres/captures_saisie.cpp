@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "core/fichier_sdr.h"
 #include "core/etude.h"
 #include "core/fenetres/modal.h"
 #include "entry/fenetres/boite_saisie.h"
@@ -26,8 +27,8 @@ Etude Etude_De(int n, const std::string& type_pb, int type_plan) {
     e.Reset_Actions();
     e.Param.sys_isol.Affecte("Arbre;");
     e.Nbre_AM = static_cast<std::int16_t>(n);
-    e.Type_Pb = type_pb;
-    e.Type_Plan = static_cast<std::int16_t>(type_plan);
+    e.Type_Pb = *Type_Pb_Du_Texte(type_pb);
+    e.Type_Plan = static_cast<Plan_Probleme>(type_plan);
     for (int k = 1; k <= n; ++k) {
         const std::string p(1, static_cast<char>('A' + k - 1));
         Action(e, k, "S" + std::to_string(k), p + ";" + std::to_string(100 * k) + ";12,5;-40;",

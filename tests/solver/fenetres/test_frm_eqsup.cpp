@@ -22,8 +22,8 @@ namespace {
 // supplementary equations it holds.
 Etude Etude_Cinq_Inconnues(std::vector<std::string> eqsup = {}) {
     Etude e;
-    e.Type_Pb = "Plan";
-    e.Type_Plan = 0;
+    e.Type_Pb = Type_Probleme::Plan;
+    e.Type_Plan = Plan_Probleme::XY;
     e.Nb_EqSup = static_cast<std::int16_t>(eqsup.size());
     e.Tab_EqSup = std::move(eqsup);
     return e;
