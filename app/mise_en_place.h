@@ -41,7 +41,7 @@ struct Issue_OK {
     bool une_action = false;      // refused: the equilibrium message, the number box selected
     Issue_Valide valide;
     bool incomplet = false;       // "Renseignez tous les éléments de la zone."
-    bool ouvre_editeur = false;   // the set-up is stored, Action_AM "ok"
+    bool ouvre_editeur = false;   // the set-up is stored, Action_AM Premiere_Saisie
 };
 Issue_OK Clic_OK(Etude& etude, Zone_Mise_En_Place& zone);
 

@@ -81,6 +81,14 @@ constexpr int Numero_Plan(Plan_Probleme p) { return static_cast<int>(p); }
 // True for the planes (X,Y), (Y,Z) and (Z,X).
 constexpr bool Plan_Connu(Plan_Probleme p) { return Numero_Plan(p) >= 0 && Numero_Plan(p) <= 2; }
 
+// Why the action editor is opened (Action_AM).
+enum class Mode_Editeur : std::uint8_t {
+    Premiere_Saisie,  // every action entered after the set-up's "OK"
+    Ajout,            // one action added
+    Modification,     // the actions modified
+    Aucun,            // the board cleared, nothing being edited
+};
+
 // Torsor components 1 to 6 (X, Y, Z, L, M, N); index 0 unused.
 using Torseur = std::array<std::string, 7>;
 
@@ -100,7 +108,7 @@ struct Etude {
     Type_Probleme Type_Pb = Type_Probleme::Non_Choisi;
     Plan_Probleme Type_Plan = Plan_Probleme::XY;
     std::int16_t Numero_AM = 0;
-    std::string Action_AM;            // "ok", "aj", "mod", "om"
+    Mode_Editeur Action_AM = Mode_Editeur::Aucun;
     std::string Unit_Force = "N";
     std::string Unit_Longueur = "mm";
     std::string Precis_Affichage = "2";

@@ -30,11 +30,11 @@ Zeros_Plan Zeros_Du_Plan(int type_plan) {
 
 }  // namespace
 
-Editeur_AM::Editeur_AM(Etude& e, std::string mode, int numero, Options o)
-    : etude(e), Action_AM(std::move(mode)), Numero_AM(numero), options(o) {}
+Editeur_AM::Editeur_AM(Etude& e, Mode_Editeur mode, int numero, Options o)
+    : etude(e), Action_AM(mode), Numero_AM(numero), options(o) {}
 
 std::string Editeur_AM::Legende() const {
-    return (Action_AM == "ok" || Action_AM == "aj") ? "Créer les actions mécaniques"
+    return (Action_AM == Mode_Editeur::Premiere_Saisie || Action_AM == Mode_Editeur::Ajout) ? "Créer les actions mécaniques"
                                                     : "Modifier les actions mécaniques";
 }
 
@@ -46,13 +46,13 @@ void Editeur_AM::Charge() {
     const int n = Nombre();
     for (int k = 1; k <= n; ++k) Tab_AM_Edit[k] = etude.Tab_AM[k];
 
-    if (Action_AM == "ok") {
+    if (Action_AM == Mode_Editeur::Premiere_Saisie) {
         Termine_Actif = false;
         LightAM(1);
         if (Plan()) PbPlan();
     } else {
         for (int j = 1; j <= n; ++j) Text1[j] = Texte_Boite(Extrait_Champ(Tab_AM_Edit[j].sol.Brut(), ';', 1));
-        if (Action_AM == "aj") {
+        if (Action_AM == Mode_Editeur::Ajout) {
             AM_Courante = n;
         } else {
             AM_Courante = Numero_AM >= 2 ? std::min(Numero_AM, n) : 1;
@@ -60,7 +60,7 @@ void Editeur_AM::Charge() {
         LightAM(AM_Courante);
         Lit();
         Gest_Image();
-        if (Action_AM == "aj") {
+        if (Action_AM == Mode_Editeur::Ajout) {
             Text1[n].clear();
             for (int i = 1; i <= 6; ++i) {
                 txttorseur[i].clear();
@@ -273,7 +273,7 @@ void Editeur_AM::Deplace(bool suivant) {
     else
         AM_Courante = AM_Courante <= 1 ? n : AM_Courante - 1;
     LightAM(AM_Courante);
-    if (suivant && Action_AM == "ok" && AM_Courante == n) Termine_Actif = true;
+    if (suivant && Action_AM == Mode_Editeur::Premiere_Saisie && AM_Courante == n) Termine_Actif = true;
     lblinfo.clear();
     Lit();
     Gest_Image();
@@ -335,17 +335,17 @@ void Editeur_AM::Termine() {
 }
 
 std::string Editeur_AM::Question_Fermeture() const {
-    if (Action_AM == "ok")
+    if (Action_AM == Mode_Editeur::Premiere_Saisie)
         return "Seul le bouton ( Terminé ) enregistre vos entrées.\nLe bouton ( Terminé ) n'est actif que lorsque "
                "toutes les actions ont été passées en revue.\n\nEtes-vous sur de vouloir sortir quand même ?";
-    if (Action_AM == "aj") return "Seul le bouton ( Terminé ) enregistre vos entrées.\n\nSortir quand même ?";
+    if (Action_AM == Mode_Editeur::Ajout) return "Seul le bouton ( Terminé ) enregistre vos entrées.\n\nSortir quand même ?";
     return "Seul le bouton ( Terminé ) enregistre vos modifications.\n\nSortir quand même ?";
 }
 
 void Editeur_AM::Ferme_Sans_Terminer() {
-    if (Action_AM == "ok") {
+    if (Action_AM == Mode_Editeur::Premiere_Saisie) {
         if (etude.Compteur_Modif == 1) etude.Compteur_Modif = 0;
-    } else if (Action_AM == "aj") {
+    } else if (Action_AM == Mode_Editeur::Ajout) {
         etude.Nbre_AM = static_cast<std::int16_t>(etude.Nbre_AM - 1);
         etude.Param.nb_AM.Affecte(std::to_string(etude.Nbre_AM) + ";");
     } else if (Etude_Nommee(etude.Fichier_Courant) && etude.Compteur_Modif == 1) {

@@ -102,11 +102,11 @@ public:
         std::vector<std::string> liaisons_noms = Liaisons_Defaut;  // the joint names in use
     };
 
-    // `mode`: "ok", "aj" or "mod"; `numero`: the action to start on in "mod".
-    Editeur_AM(Etude& etude, std::string mode, int numero, Options options);
+    // `numero`: the action to start on in Modification.
+    Editeur_AM(Etude& etude, Mode_Editeur mode, int numero, Options options);
 
     Etude& etude;
-    const std::string Action_AM;
+    const Mode_Editeur Action_AM;
     const int Numero_AM;
     const Options options;
 
@@ -204,8 +204,8 @@ public:
 
     // Closing without "Terminé".
     std::string Question_Fermeture() const;
-    bool De_Valide_A_La_Fermeture() const { return Action_AM == "ok" || Action_AM == "aj"; }
-    // After "Oui": the counter, and the added action withdrawn in "aj".
+    bool De_Valide_A_La_Fermeture() const { return Action_AM == Mode_Editeur::Premiere_Saisie || Action_AM == Mode_Editeur::Ajout; }
+    // After "Oui": the counter, and the added action withdrawn in Ajout.
     void Ferme_Sans_Terminer();
     // When the window closes, whatever the reason.
     void Libere();

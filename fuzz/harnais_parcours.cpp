@@ -81,7 +81,7 @@ void Ouvre_Dialogue(Editeur_AM& ed, const Article_Catalogue& a) {
 
 // "Modifier" on every action, then "Terminé".
 void Modifie_Tout(Etude& etude) {
-    Editeur_AM ed(etude, "mod", 1, {});
+    Editeur_AM ed(etude, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     for (int k = 1; k <= ed.Nombre(); ++k) {
         ed.Va_A(k);

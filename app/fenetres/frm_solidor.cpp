@@ -728,7 +728,7 @@ void frmSolidor::Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place
 
 void frmSolidor::de_valide() {
     Zone_Mise_En_Place z = Zone();
-    const bool ajout = etude_.Action_AM == "aj";
+    const bool ajout = etude_.Action_AM == Mode_Editeur::Ajout;
     const int premiere = De_Valide(etude_, z);
     if (!ajout) {
         txtisolement_->setEnabled(true);
@@ -1017,7 +1017,7 @@ void frmSolidor::Nettoifrm() {
         resultats_.Perimes();
         mnuprint_->setEnabled(false);
         mnueqsup_->setEnabled(false);
-        etude_.Action_AM = "om";
+        etude_.Action_AM = Mode_Editeur::Aucun;
     }
 }
 
@@ -1025,7 +1025,7 @@ void frmSolidor::Nettoifrm() {
 // The name labels and the menu "Actions mécaniques"
 
 void frmSolidor::lblnom_Click(int col) {
-    etude_.Action_AM = "mod";
+    etude_.Action_AM = Mode_Editeur::Modification;
     etude_.Numero_AM = static_cast<std::int16_t>(col);
     Ouvre_Editeur();
 }
@@ -1063,7 +1063,7 @@ void frmSolidor::Apres_Suppression(int dernier) {
 }
 
 void frmSolidor::mnuModam_Click() {
-    etude_.Action_AM = "mod";
+    etude_.Action_AM = Mode_Editeur::Modification;
     etude_.Numero_AM = 1;
     Ouvre_Editeur();
 }

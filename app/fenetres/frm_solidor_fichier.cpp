@@ -288,7 +288,7 @@ void frmSolidor::mnuRfic_Click(int index) {
     if (Sans_Espaces(f).empty()) return;
     if (Existe(f)) {
         if (!Extension_Sdr(f)) return;
-        etude_.Action_AM = "om";
+        etude_.Action_AM = Mode_Editeur::Aucun;
         if (!Poursuit_Si_Lecture_Seule(f)) return;
         Ouvre_Etude(f, true);
         return;

@@ -70,7 +70,7 @@ constexpr int MARGE = 8;
 
 }  // namespace
 
-frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, Options_frmAM options)
+frmAM::frmAM(Etude& etude, Mode_Editeur mode, int numero, QWidget* principale, Options_frmAM options)
     : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       etude_(etude), principale_(principale), options_(std::move(options)) {
     setObjectName("frmAM");
@@ -760,7 +760,7 @@ void frmAM::closeEvent(QCloseEvent* e) {
     }
     if (ed_->De_Valide_A_La_Fermeture() && options_.de_valide) options_.de_valide();
     ed_->Ferme_Sans_Terminer();
-    if (ed_->Action_AM == "aj" && options_.affiche_nombre) options_.affiche_nombre(etude_.Nbre_AM);
+    if (ed_->Action_AM == Mode_Editeur::Ajout && options_.affiche_nombre) options_.affiche_nombre(etude_.Nbre_AM);
     ed_->Libere();
     ferme_ = true;
     setResult(QDialog::Rejected);
@@ -783,7 +783,7 @@ void frmAM::showEvent(QShowEvent* e) {
     if (QWidget* nom = Text1[ed_->AM_Courante]) nom->setFocus(Qt::OtherFocusReason);
 }
 
-int Ouvre_frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, const Options_frmAM& options) {
+int Ouvre_frmAM(Etude& etude, Mode_Editeur mode, int numero, QWidget* principale, const Options_frmAM& options) {
     if (etude.Nbre_AM < 1 || etude.Nbre_AM > NB_AM_MAX) return 0;
     frmAM f(etude, mode, numero, principale, options);
     return Montre_Modal(f) == QDialog::Accepted ? 1 : 0;

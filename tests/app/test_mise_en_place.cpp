@@ -33,7 +33,7 @@ TEST(MiseEnPlace, TroisActions) {
     EXPECT_EQ(e.Param.sys_isol.Texte(), "Poutre;");
     EXPECT_EQ(e.Param.nb_AM.Texte(), "3;");
     EXPECT_EQ(e.Param.type.Texte(), "Plan;1;");
-    EXPECT_EQ(e.Action_AM, "ok");
+    EXPECT_EQ(e.Action_AM, Mode_Editeur::Premiere_Saisie);
 }
 
 TEST(MiseEnPlace, TreizeDonneDouze) {
@@ -71,7 +71,7 @@ TEST(MiseEnPlace, AjoutADouzeGardeDouze) {
     EXPECT_FALSE(r.ouvre_editeur);
     EXPECT_EQ(e.Nbre_AM, 12);
     EXPECT_EQ(z.nb, "12");
-    EXPECT_EQ(e.Action_AM, "aj");
+    EXPECT_EQ(e.Action_AM, Mode_Editeur::Ajout);
 }
 
 TEST(MiseEnPlace, AjoutCreeLaDerniereColonne) {
@@ -89,14 +89,14 @@ TEST(MiseEnPlace, AjoutCreeLaDerniereColonne) {
 TEST(MiseEnPlace, DeValide) {
     Etude e;
     e.Nbre_AM = 4;
-    e.Action_AM = "ok";
+    e.Action_AM = Mode_Editeur::Premiere_Saisie;
     Zone_Mise_En_Place z{"S", "4"};
     EXPECT_EQ(De_Valide(e, z), 2);
     EXPECT_EQ(e.Nbre_AM, 0);
     EXPECT_EQ(z.nb, "");
     EXPECT_EQ(e.Param.nb_AM.Texte(), ";");
     e.Nbre_AM = 5;
-    e.Action_AM = "aj";
+    e.Action_AM = Mode_Editeur::Ajout;
     z.nb = "5";
     EXPECT_EQ(De_Valide(e, z), 5);
     EXPECT_EQ(e.Nbre_AM, 5);  // the caller lowers it

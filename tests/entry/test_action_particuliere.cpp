@@ -15,7 +15,7 @@ protected:
     // The editor on action 1 of a one-action study, at point `point`.
     Editeur_AM& Editeur(const std::string& type, int plan, const std::string& point = "A") {
         etude_ = Cree_Etude(type, plan, {{"S1", point + ";0;0;0;", ";;;", ";;;"}});
-        ed_ = std::make_unique<Editeur_AM>(etude_, "mod", 1, Editeur_AM::Options{0, 0});
+        ed_ = std::make_unique<Editeur_AM>(etude_, Mode_Editeur::Modification, 1, Editeur_AM::Options{0, 0});
         ed_->Charge();
         return *ed_;
     }

@@ -63,7 +63,7 @@ TEST(MiseEnPlace, OKAvecTreizeActionsEnDonneDouze) {
     EXPECT_EQ(b.etude.Limite_AM, 1);
     EXPECT_EQ(b.etude.Param.nb_AM.Texte(), "12;");
     EXPECT_EQ(f.Nb_Colonnes(), 12);
-    EXPECT_EQ(b.editeur, QStringList{"ok"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Premiere_Saisie});
 }
 
 TEST(MiseEnPlace, OKAvecTroisActions) {
@@ -72,7 +72,7 @@ TEST(MiseEnPlace, OKAvecTroisActions) {
     EXPECT_EQ(b.menus.at(0), (QStringList{"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)"}));
     f.btcnbeam()->click();
     EXPECT_TRUE(b.dialogues.messages.empty());
-    EXPECT_EQ(b.editeur, QStringList{"ok"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Premiere_Saisie});
     EXPECT_EQ(b.etude.Param.sys_isol.Texte(), "Poutre;");
     EXPECT_EQ(b.etude.Param.nb_AM.Texte(), "3;");
     EXPECT_EQ(b.etude.Param.type.Texte(), "Plan;0;");
@@ -204,7 +204,7 @@ TEST(MiseEnPlace, AjouterUneQuatriemeAction) {
     const QString chemin = b.Ecrit_Etude("trois.sdr", Etude_De(3));
     frmSolidor& f = b.Charge_Seulement(chemin);
     f.mnuAjam()->trigger();
-    EXPECT_EQ(b.editeur, QStringList{"aj"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Ajout});
     EXPECT_EQ(b.etude.Nbre_AM, 4);
     EXPECT_EQ(f.txtnbeam()->text(), "4");
     EXPECT_EQ(b.etude.Param.nb_AM.Texte(), "4;");
@@ -224,7 +224,7 @@ TEST(MiseEnPlace, MenuSupprimerAvecDeuxActions) {
     EXPECT_EQ(b.dialogues.messages[0].texte, "Refaite plutôt une autre étude !");
     EXPECT_EQ(b.dialogues.messages[0].icone, 101);
     f.mnuModam()->trigger();
-    EXPECT_EQ(b.editeur, QStringList{"mod"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Modification});
     EXPECT_EQ(b.etude.Numero_AM, 1);
 }
 
@@ -268,6 +268,6 @@ TEST(MiseEnPlace, EntreeSurOKLePresse) {
     f.btcnbeam()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(f.btcnbeam()->hasFocus());
     QTest::keyClick(f.btcnbeam(), Qt::Key_Return);
-    EXPECT_EQ(b.editeur, QStringList{"ok"});  // the editor opened, as a click does
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Premiere_Saisie});  // the editor opened, as a click does
     EXPECT_TRUE(b.dialogues.messages.empty());
 }

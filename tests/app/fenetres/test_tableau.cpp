@@ -194,9 +194,9 @@ TEST(Tableau, ModifierEtAjouterDepuisLeMenuDuNom) {
     frmSolidor& f = b.Charge_Seulement(b.Ecrit_Etude("trois.sdr", Etude_De(3)));
     b.popups = {1, 4};
     f.lblnom_Clic_Droit(3);
-    EXPECT_EQ(b.editeur, QStringList{"mod"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Modification});
     EXPECT_EQ(b.etude.Numero_AM, 3);
     f.lblnom_Clic_Droit(1);
-    EXPECT_EQ(b.editeur, (QStringList{"mod", "aj"}));
+    EXPECT_EQ(b.editeur, (QList<Mode_Editeur>{Mode_Editeur::Modification, Mode_Editeur::Ajout}));
     EXPECT_EQ(b.etude.Nbre_AM, 4);
 }

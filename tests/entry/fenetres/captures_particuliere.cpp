@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     e.Tab_AM[1].pt = "A;0;0;0;";
     e.Tab_AM[1].resultante = ";;;";
     e.Tab_AM[1].moment = ";;;";
-    Editeur_AM ed(e, "mod", 1, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     frmparticuliere f(ed, nullptr, 1e-6);
     f.show();

@@ -58,17 +58,17 @@ int main(int argc, char** argv) {
                "1|4;Sphère-plan de normale ( 0,6 ; 0,8 ; 0 );");
         Options_frmAM o;
         o.tsrtype = tsrtype;
-        frmAM f(e, "mod", 2, nullptr, o);
+        frmAM f(e, Mode_Editeur::Modification, 2, nullptr, o);
         Capture(f, QString("%1/editeur_tsrtype%2.png").arg(sortie).arg(tsrtype));
     }
     {
         Etude e = Etude_De(12, "Plan", 0);
-        frmAM f(e, "mod", 12, nullptr, {});
+        frmAM f(e, Mode_Editeur::Modification, 12, nullptr, {});
         Capture(f, sortie + "/editeur_12_actions.png");
     }
     {
         Etude e = Etude_De(2, "Spatial", 3);
-        frmAM f(e, "mod", 1, nullptr, {});
+        frmAM f(e, Mode_Editeur::Modification, 1, nullptr, {});
         f.show();
         Installe_Montre_Modal([&](QDialog& d) {
             auto& c = static_cast<frmCalc&>(d);
