@@ -215,9 +215,9 @@ void Action_Particuliere::Ferme_Sans_Terminer() {
     for (int i = 1; i <= 6; ++i) ed.Torseur_Saisi[i] = Torseur_Avant[i];
 }
 
-std::string Action_Particuliere::Legende_Repere(long tsrtype) const {
-    if (tsrtype == 1) return P.empty() ? "R" : P + ", R";
-    if (tsrtype == 2) return "";
+std::string Action_Particuliere::Legende_Repere(Notation_Torseur tsrtype) const {
+    if (tsrtype == Notation_Torseur::Point_Avec_R) return P.empty() ? "R" : P + ", R";
+    if (tsrtype == Notation_Torseur::Vecteurs) return "";
     return "R";
 }
 

@@ -42,7 +42,7 @@ void Editeur_AM::Charge() {
     Trace_Debug("FrmAM, Load");
     AM_Courante = 1;
     Legende_Point_Neutre();
-    Label2 = options.tsrtype == 1 ? ", R" : options.tsrtype == 2 ? "" : "R";
+    Label2 = options.tsrtype == Notation_Torseur::Point_Avec_R ? ", R" : options.tsrtype == Notation_Torseur::Vecteurs ? "" : "R";
     const int n = Nombre();
     for (int k = 1; k <= n; ++k) Tab_AM_Edit[k] = etude.Tab_AM[k];
 
@@ -236,7 +236,7 @@ void Editeur_AM::Va_A(int k) {
 
 void Editeur_AM::Legende_Point() {
     const std::string& nom = txtcoord[0];
-    if (options.tsrtype == 2) {
+    if (options.tsrtype == Notation_Torseur::Vecteurs) {
         Label2 = nom;
     } else {
         Label1 = nom.empty() ? "Coordonnées du point :" : "Coordonnées du point " + nom + " :";
@@ -244,7 +244,7 @@ void Editeur_AM::Legende_Point() {
 }
 
 void Editeur_AM::Legende_Point_Neutre() {
-    if (options.tsrtype == 2) {
+    if (options.tsrtype == Notation_Torseur::Vecteurs) {
         Label1 = "Point d'application :";
         Label2.clear();
     } else {

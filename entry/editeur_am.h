@@ -97,7 +97,7 @@ struct Retour_Dialogue {
 class Editeur_AM {
 public:
     struct Options {
-        long tsrtype = 0;   // torsor notation of the layout: 0, 1 or 2
+        Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;  // torsor notation of the layout
         long rectamtl = 1;  // 1: recognise a torsor typed by hand
         std::vector<std::string> liaisons_noms = Liaisons_Defaut;  // the joint names in use
     };

@@ -113,7 +113,7 @@ void Rapports(const Etude& etude, const Resultat_Resolution& r) {
                 d.equations_fenetre = r.equations;
                 d.Nom_Ptcalcul = r.point.Nom_Ptcalcul;
                 d.incleq = 0;
-                d.tsrtype = tsrtype;
+                d.tsrtype = Notation_Du_Reglage(tsrtype);
                 d.Liaisons_Noms = Liaisons_Defaut;
                 d.hauteur_imprimable = hauteur;
                 (void)Met_En_Page(etude, d, &Largeur);

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     etude.Param.type.Affecte(Champ_Type(etude.Type_Pb, etude.Type_Plan));
     etude.Nbre_AM = static_cast<std::int16_t>(nb);
     const Mode_Editeur modes[] = {Mode_Editeur::Premiere_Saisie, Mode_Editeur::Ajout, Mode_Editeur::Modification};
-    Editeur_AM ed(etude, modes[donnees[1] / 3 % 3], 1 + donnees[1] % nb, Editeur_AM::Options{donnees[1] % 3, donnees[1] & 1});
+    Editeur_AM ed(etude, modes[donnees[1] / 3 % 3], 1 + donnees[1] % nb, Editeur_AM::Options{Notation_Du_Reglage(donnees[1] % 3), donnees[1] & 1});
     ed.Charge();
     Retour_Calc() = false;
     for (std::size_t i = 2; i + 2 < taille; i += 3) {

@@ -149,10 +149,10 @@ frmPreference::frmPreference(frmSolidor& principale) : QDialog(&principale), pri
         colonne->addLayout(ligne);
         l2->addLayout(colonne);
         connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool c) {
-            if (c) choix_.tsrtype = i;
+            if (c) choix_.tsrtype = static_cast<Notation_Torseur>(i);
         });
     }
-    Option1[std::clamp<long>(choix_.tsrtype, 0, 2)]->setChecked(true);
+    Option1[static_cast<int>(choix_.tsrtype)]->setChecked(true);
     la->addWidget(Frame2);
 
     Frame3 = new QGroupBox(this);

@@ -375,12 +375,12 @@ void frmSolidor::Supprime_Colonnes_Depuis(int premiere) {
 }
 
 void frmSolidor::Applique_Notation() {
-    const bool vecteurs = reglages_.tsrtype == 2;
+    const bool vecteurs = reglages_.tsrtype == Notation_Torseur::Vecteurs;
     for (auto& c : colonnes_) {
         c->imgPG->Change_Forme(vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche);
         c->imgPD->Change_Forme(vecteurs ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite);
-        c->lblR->setText(reglages_.tsrtype == 0 ? "R" : reglages_.tsrtype == 1 ? ", R" : "");
-        c->lblpt_bis->setAlignment((reglages_.tsrtype == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        c->lblR->setText(reglages_.tsrtype == Notation_Torseur::Point_A_Gauche ? "R" : reglages_.tsrtype == Notation_Torseur::Point_Avec_R ? ", R" : "");
+        c->lblpt_bis->setAlignment((reglages_.tsrtype == Notation_Torseur::Point_A_Gauche ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 }
 
@@ -797,7 +797,7 @@ void frmSolidor::Montrer() {
     }
     decalage_ = 0;
     Dimensione(etude_.Nbre_AM);
-    const bool vecteurs = reglages_.tsrtype == 2;
+    const bool vecteurs = reglages_.tsrtype == Notation_Torseur::Vecteurs;
     for (int i = 1; i <= etude_.Nbre_AM; ++i) {
         Colonne& c = colonne(i);
         for (QWidget* w : c.Tous()) w->show();
@@ -838,7 +838,7 @@ void frmSolidor::Dimensione(int n) {
         m.L = l(c.lblL);
         m.M = l(c.lblM);
         m.N = l(c.lblN);
-        m.R = reglages_.tsrtype == 2 ? 0 : l(c.lblR);
+        m.R = reglages_.tsrtype == Notation_Torseur::Vecteurs ? 0 : l(c.lblR);
         m.pt_bis = l(c.lblpt_bis);
         m.description = !c.txtLs->text().isEmpty();
         const QString texte = c.txtLs->text();
@@ -849,7 +849,7 @@ void frmSolidor::Dimensione(int n) {
         };
         mesures.push_back(std::move(m));
     }
-    places_ = solidor::Dimensione(mesures, static_cast<int>(reglages_.tsrtype));
+    places_ = solidor::Dimensione(mesures, reglages_.tsrtype);
     for (int i = 1; i <= n; ++i) colonne(i).txtetclbl->setText(places_[i - 1].etc ? "..." : "");
     Place_Colonnes();
 }
@@ -880,7 +880,7 @@ void frmSolidor::Place_Colonnes() {
         c.lblpt_bis->setGeometry(x(p.pt_bis), P(p.haut_pt_bis), w_bis, h);
         // Notation 1: ", R" right after the point's name.
         const int apres_nom = x(p.pt_bis) + fm.horizontalAdvance(c.lblpt_bis->text());
-        c.lblR->setGeometry(reglages_.tsrtype == 1 ? apres_nom : x(p.R), P(HAUT_R), largeur(c.lblR), h);
+        c.lblR->setGeometry(reglages_.tsrtype == Notation_Torseur::Point_Avec_R ? apres_nom : x(p.R), P(HAUT_R), largeur(c.lblR), h);
         c.lblpt->setGeometry(x(p.pt), P(HAUT_PT), largeur(c.lblpt), h);
         c.lblrep->setGeometry(x(p.rep), P(HAUT_COORD[1]), largeur(c.lblrep), h);
         c.Line3->setGeometry(x(p.ligne3), P(LIGNE3_HAUT), 1, P(LIGNE3_BAS - LIGNE3_HAUT));
@@ -985,7 +985,7 @@ void frmSolidor::mnuDetail_Click() {
 
 void frmSolidor::Active_Impression(bool actif) { mnuprint_->setEnabled(actif && branchements_.impression); }
 
-void frmSolidor::Change_Notation(long tsrtype) {
+void frmSolidor::Change_Notation(Notation_Torseur tsrtype) {
     reglages_.tsrtype = tsrtype;
     Applique_Notation();
     if (Tableau_Montre()) Montrer();

@@ -105,7 +105,7 @@ frmAM::~frmAM() {
 
 void frmAM::Cree_Controles() {
     const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
-    const long tsr = options_.tsrtype;
+    const Notation_Torseur tsr = options_.tsrtype;
 
     Menus = new QMenuBar(this);
     Menus->setNativeMenuBar(false);
@@ -163,18 +163,18 @@ void frmAM::Cree_Controles() {
     for (int i = 1; i <= 6; ++i) {
         txttorseur[i] = new Boite_Saisie(Frame2);
         txttorseur[i]->setObjectName(QString("txttorseur_%1").arg(i));
-        txttorseur[i]->setAlignment((i >= 4 && tsr != 2) ? (Qt::AlignRight | Qt::AlignVCenter)
+        txttorseur[i]->setAlignment((i >= 4 && tsr != Notation_Torseur::Vecteurs) ? (Qt::AlignRight | Qt::AlignVCenter)
                                                          : (Qt::AlignLeft | Qt::AlignVCenter));
         Branche({Genre_Boite::Composante, i}, txttorseur[i]);
     }
-    Image1 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame2);
-    Image2 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame2);
+    Image1 = new Delimiteur(tsr == Notation_Torseur::Vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame2);
+    Image2 = new Delimiteur(tsr == Notation_Torseur::Vecteurs ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame2);
     Image1->setObjectName("Image1");
     Image2->setObjectName("Image2");
     // The vector notation closes the moment's column too.
     Image3 = new Delimiteur(Delimiteur::Forme::Accolade_Droite, Frame2);
     Image3->setObjectName("Image3");
-    Image3->setVisible(tsr == 2);
+    Image3->setVisible(tsr == Notation_Torseur::Vecteurs);
     Label2 = new QLabel(Frame2);
     Label2->setObjectName("Label2");
     QFont gras = Label2->font();
@@ -356,7 +356,7 @@ int frmAM::Choix_Modele(const std::string& texte, const std::array<std::string, 
 
 void frmAM::Dispose() {
     const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
-    const long tsr = options_.tsrtype;
+    const Notation_Torseur tsr = options_.tsrtype;
     const QFontMetrics fm(font());
     const int h = std::max(22, txttorseur[1]->sizeHint().height());
     const int ht = fm.height();
@@ -411,7 +411,7 @@ void frmAM::Dispose() {
     auto colonnes_moment = [&](int gauche) {
         for (int i = 4; i <= 6; ++i) txttorseur[i]->setGeometry(gauche, haut + (i - 4) * ecart, lc, h);
     };
-    if (tsr == 2) {
+    if (tsr == Notation_Torseur::Vecteurs) {
         const int l1 = 34, lm = 58;
         const int total = l1 + 2 + lc + 2 + lm + 2 + lc + 3 + 12;
         x = (l2 - total) / 2;
@@ -424,7 +424,7 @@ void frmAM::Dispose() {
         const int ll = 18;
         Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label2->setGeometry(Image2->geometry().right() - 10 - ll, yb_accolade + hb / 2 + 2, ll, ht + 2);
-    } else if (tsr == 1) {
+    } else if (tsr == Notation_Torseur::Point_Avec_R) {
         const int total = 12 + 3 + lc + 12 + lc + 3 + 12 + 3 + lp + 2 + lr;
         x = (l2 - total) / 2;
         Image1->setGeometry(x, yb_accolade, 12, hb);
@@ -448,7 +448,7 @@ void frmAM::Dispose() {
 
     // The point caption, then the coordinates in one row.
     const int yc = yb_accolade + hb + 8;
-    if (tsr == 2) {
+    if (tsr == Notation_Torseur::Vecteurs) {
         const int ll1 = fm.horizontalAdvance(QString::fromUtf8("Point d'application :")) + 6;
         Label1->setGeometry(12, yc, ll1, h);
         txtcoord[0]->setGeometry(12 + ll1 + 4, yc, lp, h);

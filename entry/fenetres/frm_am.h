@@ -73,7 +73,7 @@ class Boite_Saisie;
 
 // What the editor needs from the program and the main window.
 struct Options_frmAM {
-    long tsrtype = 0;      // notation of the torsor: 0, 1 or 2
+    Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;  // notation of the torsor
     long rectamtl = 1;     // 1: recognise a torsor typed by hand
     QString fichier_aide;  // "" = the program's help beside it
     // The main window's share (each may be empty):

@@ -454,7 +454,7 @@ TEST(Editeur, LibereVideLesValeursExactes) {
 TEST(Editeur, LegendesSelonLaNotation) {
     for (long tsrtype : {0L, 1L, 2L, 7L}) {
         Etude e = Etude_Plane();
-        Editeur_AM ed(e, Mode_Editeur::Modification, 2, {tsrtype, 1});
+        Editeur_AM ed(e, Mode_Editeur::Modification, 2, {Notation_Du_Reglage(tsrtype), 1});
         ed.Charge();
         if (tsrtype == 2) {
             EXPECT_EQ(ed.Label1, "Point d'application :");

@@ -22,7 +22,7 @@ protected:
         etude.Nbre_AM = 2;
         etude.Type_Pb = *Type_Pb_Du_Texte(type_pb);
         etude.Type_Plan = static_cast<Plan_Probleme>(type_plan);
-        ed = std::make_unique<Editeur_AM>(etude, Mode_Editeur::Premiere_Saisie, 0, Editeur_AM::Options{0, rectamtl});
+        ed = std::make_unique<Editeur_AM>(etude, Mode_Editeur::Premiere_Saisie, 0, Editeur_AM::Options{Notation_Torseur::Point_A_Gauche, rectamtl});
         ed->Charge();
         ed->Saisit(NOM_POINT, "A");
         ASSERT_TRUE(ed->Sortie_Boite(NOM_POINT, true));

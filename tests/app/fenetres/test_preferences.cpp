@@ -154,7 +154,7 @@ TEST(Preferences, LeVerrouEstVuAuDemarrageSuivantDUnNonAdministrateur) {
         frmSolidor& f = b.Charge_Seulement();
         EXPECT_FALSE(f.mnuPreferences()->isEnabled());
         EXPECT_EQ(b.reglages.ruche, Ruche::Machine);
-        EXPECT_EQ(b.reglages.tsrtype, 1);
+        EXPECT_EQ(b.reglages.tsrtype, Notation_Torseur::Point_Avec_R);
         frmPreference p(f);  // as "E&diter..." would not open it, but its boxes say so
         EXPECT_FALSE(p.Check6->isEnabled());
         EXPECT_TRUE(p.Check6->isChecked());

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         Action(e, 2, "Bati", "B;1,5;0;200;", "0,6.FB;0,8.FB;0;", "0;0;0;",
                "1|4;Sphère-plan de normale ( 0,6 ; 0,8 ; 0 );");
         Options_frmAM o;
-        o.tsrtype = tsrtype;
+        o.tsrtype = Notation_Du_Reglage(tsrtype);
         frmAM f(e, Mode_Editeur::Modification, 2, nullptr, o);
         Capture(f, QString("%1/editeur_tsrtype%2.png").arg(sortie).arg(tsrtype));
     }

@@ -34,7 +34,7 @@ class FenetreAM : public Fenetre_Saisie {
 protected:
     Options_frmAM Options(long tsrtype = 0) {
         Options_frmAM o;
-        o.tsrtype = tsrtype;
+        o.tsrtype = Notation_Du_Reglage(tsrtype);
         o.rectamtl = 1;
         o.fichier_aide = "/nulle/part/Solidor.chm";
         o.a_l_ouverture = [this] { ++appels_.a_l_ouverture; };
