@@ -31,7 +31,7 @@ namespace {
 using namespace solidor;
 
 // Every message of a dialog is answered by its first button.
-int Premier_Bouton(const Message_Geometrie&) { return 0; }
+Reponse_Msg Premier_Bouton(const Message& m) { return Reponse_Du_Bouton(m.boutons, 0); }
 
 Reglages_Geometrie Reglages_De(const Editeur_AM& ed) { return Reglages_De(ed, Reglages_Geometrie{}.tolerance); }
 

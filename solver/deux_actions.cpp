@@ -234,7 +234,7 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
     r.Res_Resultante.assign(2, {0, 0, 0});
     r.Res_Moment.assign(2, {0, 0, 0});
     auto refuse = [&r](const std::string& message) {
-        r.refus = Message_Solveur{message, 0, 0, ICONE_MSG_ATTENTION};
+        r.refus = Message{message, Boutons_Msg::OK, 0, Icone_Msg::Attention};
         r.texte.clear();
         return r;
     };

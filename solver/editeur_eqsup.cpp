@@ -9,7 +9,7 @@ namespace solidor {
 
 namespace {
 
-Message_Solveur Refus(const std::string& texte) { return {texte, 0, 0, ICONE_MSG_ATTENTION}; }
+Message Refus(const std::string& texte) { return {texte, Boutons_Msg::OK, 0, Icone_Msg::Attention}; }
 
 const char* const MSG_SYNTAXE = "Erreur de syntaxe dans l'équation saisie !";
 
@@ -285,14 +285,14 @@ void Editeur_EqSup::Supprime(int i) {
     }
 }
 
-std::optional<Message_Solveur> Editeur_EqSup::Question_Termine() const {
+std::optional<Message> Editeur_EqSup::Question_Termine() const {
     const int nb = static_cast<int>(eq_.size());
     if (n_ - b_ >= nb || tout_coche_ || nb == 0) return std::nullopt;
     std::string t;
     if (n_ - b_ == 1) t = "Seule la première équation sera utilisée.";
     else if (b_ >= n_) t = "Les équations saisies ne seront pas utilisées.";
     else t = "Seules les " + std::to_string(n_ - b_) + " premières équations seront utilisées.";
-    return Message_Solveur{t + CRLF + CRLF + "Continuer ?", 2, 0, 104};
+    return Message{t + CRLF + CRLF + "Continuer ?", Boutons_Msg::Oui_Non, 0, Icone_Msg::Information};
 }
 
 void Editeur_EqSup::Ecrit(Etude& etude) const {

@@ -44,10 +44,10 @@ Point_De_Calcul Choisit_Point(const Etude& etude, int Ind_Ptcalcul) {
     return p;
 }
 
-Message_Solveur Message_Equation_Incompatible(const std::string& premier_champ) {
+Message Message_Equation_Incompatible(const std::string& premier_champ) {
     return {"L'équation supplémentaire " + premier_champ + CRLF + "contient une donnée ou inconnue incompatible." +
                 CRLF + CRLF + "Solidor ne peut pas poursuivre le calcul.",
-            0, 0, ICONE_MSG_ERREUR};
+            Boutons_Msg::OK, 0, Icone_Msg::Erreur};
 }
 
 namespace {

@@ -479,9 +479,9 @@ bool frmSolidor::SepDecOK() {
     if (systeme.decimalPoint() != QLatin1String(",")) {
         Trace_Debug("Séparateur <> ','");
         if (magasin_.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "sep") == "1") {
-            const int b = Msg_Dialog(Q(MSG_SEPARATEUR), Q(TITRE_REGLAGE_SYSTEME), MSG_OUI_NON, 0, ICONE_ERREUR,
+            const Reponse_Msg b = Msg_Dialog(Q(MSG_SEPARATEUR), Q(TITRE_REGLAGE_SYSTEME), MSG_OUI_NON, 0, ICONE_ERREUR,
                                      isVisible() ? this : nullptr);
-            if (b == 1) {
+            if (b == Reponse_Msg::Non) {
                 Msg_Dialog(Q(MSG_NE_PEUT_PAS_POURSUIVRE), "", MSG_OK, 0, ICONE_ATTENTION, nullptr);
                 Trace_Debug("Mod_SepDec, SepDecOK, sortie");
                 return false;
@@ -548,16 +548,16 @@ bool frmSolidor::Decharge() {
     if (!Zone_Vide(etude_, z) && etude_.Compteur_Modif > 0) {
         const std::string chemin = etude_.Fichier_Courant;
         if (Etude_Nommee(chemin)) {
-            const int b = Msg_Dialog(Q(Msg_Enregistrer_Avant_Quitter(chemin)), "", MSG_OUI_NON_ANNULER, 0,
+            const Reponse_Msg b = Msg_Dialog(Q(Msg_Enregistrer_Avant_Quitter(chemin)), "", MSG_OUI_NON_ANNULER, 0,
                                      ICONE_QUESTION, this);
-            if (b == 2) return false;
-            if (b == 0 && !Enregistre(chemin)) {
+            if (b == Reponse_Msg::Annuler) return false;
+            if (b == Reponse_Msg::Oui && !Enregistre(chemin)) {
                 Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
                 return false;
             }
         } else {
-            const int b = Msg_Dialog(Q(MSG_ENREGISTRER_DANS_FICHIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this);
-            if (b == 0 && !Enregistrer_Sous()) {
+            const Reponse_Msg b = Msg_Dialog(Q(MSG_ENREGISTRER_DANS_FICHIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this);
+            if (b == Reponse_Msg::Oui && !Enregistrer_Sous()) {
                 etude_.Fichier_Courant = chemin;
                 return false;
             }
@@ -1046,7 +1046,7 @@ void frmSolidor::Supprime_Depuis_Tableau(int col) {
     const AM_Rec& a = etude_.Tab_AM[col];
     const std::string question =
         Msg_Supprimer_Action(Extrait_Champ(a.sol.Texte(), ';', 1), Extrait_Champ(a.pt, ';', 1));
-    if (Msg_Dialog(Q(question), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != 0) return;
+    if (Msg_Dialog(Q(question), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != Reponse_Msg::Oui) return;
     const int dernier = etude_.Nbre_AM;
     if (!Supprime_AM(etude_, col)) return;
     Apres_Suppression(dernier);

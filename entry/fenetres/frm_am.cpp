@@ -687,9 +687,9 @@ void frmAM::Gest_Focus(QWidget* fenetre, QWidget* controle) {
 void frmAM::Deplace(bool suivant) {
     if (Refus_En_Cours()) return;
     if (ed_->Question_Deplacement()) {
-        const int r = Msg_Dialog(Q(Editeur_AM::Texte_Question_Deplacement(suivant)), "Solidor", MSG_OUI_NON, 1,
+        const Reponse_Msg r = Msg_Dialog(Q(Editeur_AM::Texte_Question_Deplacement(suivant)), "Solidor", MSG_OUI_NON, 1,
                                  ICONE_INFORMATION, principale_ ? principale_ : this);
-        if (r != 0) return;
+        if (r != Reponse_Msg::Oui) return;
     }
     ed_->Deplace(suivant);
     Rafraichit();
@@ -752,9 +752,9 @@ void frmAM::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    const int r = Msg_Dialog(Q(ed_->Question_Fermeture()), "", MSG_OUI_NON, 1, ICONE_INFORMATION,
+    const Reponse_Msg r = Msg_Dialog(Q(ed_->Question_Fermeture()), "", MSG_OUI_NON, 1, ICONE_INFORMATION,
                              principale_ ? principale_ : this);
-    if (r != 0) {
+    if (r != Reponse_Msg::Oui) {
         e->ignore();
         return;
     }

@@ -38,7 +38,7 @@ TEST_P(Normalisation, FormeStockeeOuRefus) {
     } else {
         ASSERT_TRUE(f.refus);
         EXPECT_EQ(f.refus->texte, c.message);
-        EXPECT_EQ(f.refus->icone, 101);
+        EXPECT_EQ(f.refus->icone, Icone_Msg::Attention);
     }
 }
 
@@ -146,9 +146,9 @@ TEST(EqSup, TermineAvecTropDEquations) {
     auto q = ed.Question_Termine();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->texte, "Seules les 2 premières équations seront utilisées.\r\n\r\nContinuer ?");
-    EXPECT_EQ(q->boutons, 2);
+    EXPECT_EQ(q->boutons, Boutons_Msg::Oui_Non);
     EXPECT_EQ(q->defaut, 0);
-    EXPECT_EQ(q->icone, 104);
+    EXPECT_EQ(q->icone, Icone_Msg::Information);
     ed.Coche_Tout(true);
     EXPECT_FALSE(ed.Question_Termine());
     ed.Coche_Tout(false);

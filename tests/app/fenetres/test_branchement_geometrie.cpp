@@ -243,7 +243,7 @@ TEST(AideGeometrie, ChaqueSujetDesDialoguesALaSienne) {
             Reglages_Geometrie g;
             g.type_pb = plan == 0 && std::string(entree).find("pl") != std::string::npos ? Type_Probleme::Plan : Type_Probleme::Spatial;
             g.type_plan = g.type_pb == Type_Probleme::Plan ? 0 : 3;
-            Direction_Axe d(g, [](const Message_Geometrie&) { return 0; });
+            Direction_Axe d(g, [](const Message&) { return Reponse_Msg::OK; });
             d.Applique_Cas(*Cas_De_L_Entree(entree));
             sujets.push_back(d.Sujet_Aide());
         }

@@ -41,8 +41,8 @@ TEST(MiseEnPlace, OKAvecUneActionRefuse) {
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     const Demande_Message& m = b.dialogues.messages[0];
     EXPECT_EQ(m.texte, "Le système isolé ne pourra pas être en équilibre...");
-    EXPECT_EQ(m.boutons, 0);
-    EXPECT_EQ(m.icone, 101);
+    EXPECT_EQ(m.boutons, Boutons_Msg::OK);
+    EXPECT_EQ(m.icone, Icone_Msg::Attention);
     EXPECT_TRUE(b.editeur.isEmpty());
     EXPECT_TRUE(f.txtnbeam()->isEnabled());
     EXPECT_EQ(f.txtnbeam()->selectedText(), "1");
@@ -57,7 +57,7 @@ TEST(MiseEnPlace, OKAvecTreizeActionsEnDonneDouze) {
     EXPECT_EQ(b.dialogues.messages[0].texte,
               "Vous ne pouvez créer que 12 actions mécaniques au maximum.\n"
               "Essayez de regrouper vos actions mécaniques.");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 103);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Erreur);
     EXPECT_EQ(f.txtnbeam()->text(), "12");
     EXPECT_EQ(b.etude.Nbre_AM, 12);
     EXPECT_EQ(b.etude.Limite_AM, 1);
@@ -102,7 +102,7 @@ TEST(MiseEnPlace, ZoneIncompleteDitCeQuiManque) {
     f.btcnbeam()->click();
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Renseignez tous les éléments de la zone.");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Attention);
     EXPECT_TRUE(b.editeur.isEmpty());
 }
 
@@ -168,7 +168,7 @@ TEST(MiseEnPlace, LeNomRefuseCeQueLeFichierNePeutTenir) {
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte,
               QString::fromUtf8("Le caractère « Ω » ne peut pas être enregistré dans le fichier de l'étude."));
-    EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Attention);
     // Renamed through the dialog: refused the same way, the name stays.
     f.txtnbeam()->setText("3");
     b.popups = {1};
@@ -222,7 +222,7 @@ TEST(MiseEnPlace, MenuSupprimerAvecDeuxActions) {
     f.mnuSupam()->trigger();
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Refaite plutôt une autre étude !");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Attention);
     f.mnuModam()->trigger();
     EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Modification});
     EXPECT_EQ(b.etude.Numero_AM, 1);
