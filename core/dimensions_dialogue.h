@@ -1,6 +1,6 @@
 // Layout rules of the program's message dialog (frmDialog), in twips: the
-// buttons of each buttons code, the default button, the icon shown for an
-// icon code, and the window's size and the places of its controls.
+// captions of each set of buttons, the default button, the one Escape
+// presses, and the window's size and the places of its controls.
 #pragma once
 
 #include <string>

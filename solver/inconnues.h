@@ -52,7 +52,7 @@ bool Est_Numerique(const std::string& texte);
 
 // The completeness check: nothing when every action 1 to Nbre_AM has its
 // six components, its point name and its three coordinates; otherwise the
-// message of the first incomplete action (icon 101).
+// message of the first incomplete action (warning icon).
 std::optional<Message> Val_Calcul(const Etude& etude);
 
 inline const std::string MSG_ACTION_INCOMPLETE = "Au moins une action mécanique n'est pas entièrement définie !";

@@ -58,7 +58,7 @@ struct Systeme {
 struct Creation_Matrice {
     int CreMat = -1;  // -1 built; 0 stopped on a supplementary equation that cannot be used
     Systeme systeme;  // discarded (empty) when CreMat = 0 or on an error
-    std::optional<Message> message;  // with CreMat = 0 (icon 103)
+    std::optional<Message> message;  // with CreMat = 0 (error icon)
     std::optional<Erreur_Execution> erreur;  // a component or coordinate that is not a number (13)
 };
 
