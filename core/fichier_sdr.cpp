@@ -118,6 +118,51 @@ void NewFile(Etude& etude, const Defauts_Etude& defauts) {
     etude.Reset_Actions();
 }
 
+namespace {
+
+// The kind of problem and the plane from the field "type", and the option
+// the main window shows for them; false for a kind the program does not know.
+bool Lit_Type(Etude& etude, const std::string& type, Resultat_Ouverture& r) {
+    const std::optional<Type_Probleme> type_pb = Type_Pb_Du_Texte(Extrait_Champ(type, ';', 1));
+    etude.Type_Pb = type_pb.value_or(Type_Probleme::Non_Choisi);
+    etude.Type_Plan = static_cast<Plan_Probleme>(std::clamp<long>(Valeur_Entiere(Extrait_Champ(type, ';', 2)),
+                                                                  INT16_MIN, INT16_MAX));
+    if (!type_pb) return false;
+    switch (etude.Type_Pb) {
+        case Type_Probleme::Plan:
+            if (Plan_Connu(etude.Type_Plan)) {
+                r.option = Option_Probleme::Plan;
+                r.legende_plan = LEGENDES_PLAN[Numero_Plan(etude.Type_Plan)];
+            }
+            break;
+        case Type_Probleme::Spatial:
+            r.option = Option_Probleme::Spatial;
+            etude.Type_Plan = Plan_Probleme::Spatial;
+            break;
+        case Type_Probleme::Non_Choisi:
+            r.option = Option_Probleme::Aucune;
+            r.legende_plan = "Plan...";
+            break;
+    }
+    return true;
+}
+
+// The sections "AM1" to "AM" Nbre_AM into a blank table of actions.
+void Lit_Actions(Etude& etude, const Index_Cles& index) {
+    etude.Reset_Actions();
+    for (int i = 1; i <= etude.Nbre_AM; ++i) {
+        const std::string section = "AM" + std::to_string(i);
+        AM_Rec& am = etude.Tab_AM[i];
+        am.sol.Affecte(index.Lit(section, "sol"));
+        am.resultante = index.Lit(section, "resultante");
+        am.moment = index.Lit(section, "moment");
+        am.pt = index.Lit(section, "pt");
+        am.info = index.Lit(section, "info");
+    }
+}
+
+}  // namespace
+
 Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defauts_Etude& defauts) {
     if (!Etude_Nommee(chemin)) return Ouvre_Contenu(etude, {}, chemin, defauts);
     std::string octets;
@@ -192,28 +237,7 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
     const long nb_am = Valeur_Entiere(r.boite_nb);
     if (nb_am < 0 || nb_am > NB_AM_MAX) return erreur();
     etude.Nbre_AM = static_cast<std::int16_t>(nb_am);
-    const std::string type = p.type.Texte();
-    const std::optional<Type_Probleme> type_pb = Type_Pb_Du_Texte(Extrait_Champ(type, ';', 1));
-    etude.Type_Pb = type_pb.value_or(Type_Probleme::Non_Choisi);
-    etude.Type_Plan = static_cast<Plan_Probleme>(std::clamp<long>(Valeur_Entiere(Extrait_Champ(type, ';', 2)),
-                                                                  INT16_MIN, INT16_MAX));
-    if (!type_pb) return non_conforme();
-    switch (etude.Type_Pb) {
-        case Type_Probleme::Plan:
-            if (Plan_Connu(etude.Type_Plan)) {
-                r.option = Option_Probleme::Plan;
-                r.legende_plan = LEGENDES_PLAN[Numero_Plan(etude.Type_Plan)];
-            }
-            break;
-        case Type_Probleme::Spatial:
-            r.option = Option_Probleme::Spatial;
-            etude.Type_Plan = Plan_Probleme::Spatial;
-            break;
-        case Type_Probleme::Non_Choisi:
-            r.option = Option_Probleme::Aucune;
-            r.legende_plan = "Plan...";
-            break;
-    }
+    if (!Lit_Type(etude, p.type.Texte(), r)) return non_conforme();
 
     etude.Tab_EqSup.assign(etude.Nb_EqSup, std::string());
     for (int j = 0; j < etude.Nb_EqSup; ++j) {
@@ -221,16 +245,7 @@ Resultat_Ouverture Ouvre_Contenu(Etude& etude, std::string_view contenu, const s
         etude.Tab_EqSup[j] = Extrait_Champ(v, ';', 1) + ";" + Extrait_Champ(v, ';', 2) + ";";
     }
 
-    etude.Reset_Actions();
-    for (int i = 1; i <= etude.Nbre_AM; ++i) {
-        const std::string section = "AM" + std::to_string(i);
-        AM_Rec& am = etude.Tab_AM[i];
-        am.sol.Affecte(index.Lit(section, "sol"));
-        am.resultante = index.Lit(section, "resultante");
-        am.moment = index.Lit(section, "moment");
-        am.pt = index.Lit(section, "pt");
-        am.info = index.Lit(section, "info");
-    }
+    Lit_Actions(etude, index);
     r.recenser = !etude.Tab_AM[2].resultante.empty();
     r.valider = !r.boite_nom.empty() && !r.boite_nb.empty() && etude.Type_Pb != Type_Probleme::Non_Choisi;
     r.nommee = nommee;
