@@ -7,7 +7,7 @@ Reglages_Geometrie Reglages_De(const Editeur_AM& ed, double tolerance) {
     g.tolerance = tolerance;
     g.liaisons = ed.options.liaisons_noms;
     g.type_pb = ed.etude.Type_Pb;
-    g.type_plan = ed.etude.Type_Plan;
+    g.type_plan = Numero_Plan(ed.etude.Type_Plan);
     return g;
 }
 
@@ -34,7 +34,7 @@ Retour_Dialogue Retour_De(const Resultat_Geometrie& r, int ind_menu_courant) {
 Dialogue_Denture::Ouverture Ouverture_Denture(const Editeur_AM& ed, const std::string& typ_dent, double tolerance) {
     Dialogue_Denture::Ouverture o;
     o.Typ_Dent = typ_dent;
-    o.Type_Plan = ed.Plan() ? ed.etude.Type_Plan : 3;
+    o.Type_Plan = ed.Plan() ? Numero_Plan(ed.etude.Type_Plan) : 3;
     o.nom_point = ed.txtcoord[0];
     o.Point_Saisi = ed.Point_Saisi;
     o.modification = ed.Ind_Type == 4 && ed.BtcModifClick != 0;

@@ -256,7 +256,7 @@ int Resout_Fichier(const std::string& fichier, const Options_Resolution& o, std:
         const std::string bilan = Bilan_Diagnostic(Diagnostique(etude, r));
         if (!bilan.empty()) sortie << bilan << "\n";
     }
-    for (const Message_Solveur& m : r.messages) erreurs << Fins_De_Ligne_LF(m.texte) << "\n";
+    for (const Message& m : r.messages) erreurs << Fins_De_Ligne_LF(m.texte) << "\n";
     if (!o.sortie_rapport.empty()) {
         // The report shows the equations beside the results, as the window
         // does when they are asked for and kept out of the results box.

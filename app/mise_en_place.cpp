@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fichier_sdr.h"
 #include "core/texte.h"
 
 namespace solidor {
@@ -19,7 +20,7 @@ Issue_Valide Valide(Etude& e, Zone_Mise_En_Place& z) {
     }
     if (!Zone_Complete(e, z)) return r;
     r.valide = true;
-    r.premiere_colonne = e.Action_AM == "aj" ? e.Nbre_AM : 2;
+    r.premiere_colonne = e.Action_AM == Mode_Editeur::Ajout ? e.Nbre_AM : 2;
     return r;
 }
 
@@ -35,8 +36,8 @@ Issue_OK Clic_OK(Etude& e, Zone_Mise_En_Place& z) {
     if (Zone_Complete(e, z)) {
         e.Param.sys_isol.Affecte(z.nom + ";");
         e.Param.nb_AM.Affecte(z.nb + ";");
-        e.Param.type.Affecte(e.Type_Pb + ";" + std::to_string(e.Type_Plan) + ";");
-        e.Action_AM = "ok";
+        e.Param.type.Affecte(Champ_Type(e.Type_Pb, e.Type_Plan));
+        e.Action_AM = Mode_Editeur::Premiere_Saisie;
         r.ouvre_editeur = true;
     } else {
         r.incomplet = true;
@@ -46,7 +47,7 @@ Issue_OK Clic_OK(Etude& e, Zone_Mise_En_Place& z) {
 
 Issue_Ajout Ajoute_Action(Etude& e, Zone_Mise_En_Place& z) {
     Issue_Ajout r;
-    e.Action_AM = "aj";
+    e.Action_AM = Mode_Editeur::Ajout;
     z.nb = std::to_string(e.Nbre_AM + 1);
     e.Param.nb_AM.Affecte(z.nb + ";");
     ++e.Nbre_AM;
@@ -56,7 +57,7 @@ Issue_Ajout Ajoute_Action(Etude& e, Zone_Mise_En_Place& z) {
 }
 
 int De_Valide(Etude& e, Zone_Mise_En_Place& z) {
-    if (e.Action_AM == "aj") return e.Nbre_AM;
+    if (e.Action_AM == Mode_Editeur::Ajout) return e.Nbre_AM;
     z.nb.clear();
     e.Param.nb_AM.Affecte(";");
     e.Nbre_AM = 0;

@@ -22,10 +22,10 @@ struct Zone_Mise_En_Place {
 };
 
 inline bool Zone_Complete(const Etude& e, const Zone_Mise_En_Place& z) {
-    return !z.nom.empty() && !z.nb.empty() && !e.Type_Pb.empty();
+    return !z.nom.empty() && !z.nb.empty() && e.Type_Pb != Type_Probleme::Non_Choisi;
 }
 inline bool Zone_Vide(const Etude& e, const Zone_Mise_En_Place& z) {
-    return z.nom.empty() && z.nb.empty() && e.Type_Pb.empty();
+    return z.nom.empty() && z.nb.empty() && e.Type_Pb == Type_Probleme::Non_Choisi;
 }
 
 struct Issue_Valide {
@@ -41,7 +41,7 @@ struct Issue_OK {
     bool une_action = false;      // refused: the equilibrium message, the number box selected
     Issue_Valide valide;
     bool incomplet = false;       // "Renseignez tous les éléments de la zone."
-    bool ouvre_editeur = false;   // the set-up is stored, Action_AM "ok"
+    bool ouvre_editeur = false;   // the set-up is stored, Action_AM Premiere_Saisie
 };
 Issue_OK Clic_OK(Etude& etude, Zone_Mise_En_Place& zone);
 

@@ -141,7 +141,7 @@ Choix_Preferences Lit_Choix_Preferences(Magasin_Reglages& m, Ruche ruche) {
 void Ecrit_Choix_Preferences(Magasin_Reglages& m, const Choix_Preferences& c, bool administrateur) {
     const std::string son = std::string(c.son_coupe ? "1" : "0") + ";" + Sans_Espaces(c.fichier_son);
     auto ecrit = [&](Ruche r) {
-        m.Ecrit_Registre(r, CLE_SOLIDOR, "tsrtype", std::to_string(c.tsrtype));
+        m.Ecrit_Registre(r, CLE_SOLIDOR, "tsrtype", Reglage_De_Notation(c.tsrtype));
         m.Ecrit_Registre(r, CLE_SOLIDOR, "nlimodif", std::to_string(c.nlimodif));
         Ecrit_Liaisons(m, r, c);
         m.Ecrit_Registre(r, CLE_SOLIDOR, "unitedef", c.unitedef);

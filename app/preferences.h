@@ -60,7 +60,7 @@ std::string Texte_Unites_Defaut(const std::string& unites_defaut);
 
 // Everything "OK" writes.
 struct Choix_Preferences {
-    long tsrtype = 0;
+    Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;
     long nlimodif = 0;
     std::vector<std::string> liaisons = Liaisons_Defaut;
     std::string unitedef = "N;mm";

@@ -51,7 +51,7 @@ Textes_Colonne Textes_Action(const AM_Rec& am) {
     return t;
 }
 
-std::vector<Place_Colonne> Dimensione(const std::vector<Mesures_Colonne>& colonnes, int notation) {
+std::vector<Place_Colonne> Dimensione(const std::vector<Mesures_Colonne>& colonnes, Notation_Torseur notation) {
     using namespace tableau;
     std::vector<Place_Colonne> places;
     int x0 = 0;
@@ -70,7 +70,7 @@ std::vector<Place_Colonne> Dimensione(const std::vector<Mesures_Colonne>& colonn
         p.Ls = x0 + 120;
         p.largeur_LMN = wM;
         int e = 0;
-        if (notation == 2) {
+        if (notation == Notation_Torseur::Vecteurs) {
             p.largeur_PG = LARGEUR_IMG_R;
             p.largeur_PD = LARGEUR_IMG_M;
             p.PG = p.XYZ - p.largeur_PG - 30;
@@ -90,7 +90,7 @@ std::vector<Place_Colonne> Dimensione(const std::vector<Mesures_Colonne>& colonn
             p.LMN = droite_moment - wM;
             p.LMN_a_droite = true;
             p.PD = droite_moment + 40;
-            if (notation == 1) {
+            if (notation == Notation_Torseur::Point_Avec_R) {
                 p.pt_bis = droite_moment + 100;
                 p.largeur_pt_bis = m.pt_bis;
                 p.haut_pt_bis = HAUT_PT_BIS;

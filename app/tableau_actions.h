@@ -9,6 +9,7 @@
 
 #include "app/placement.h"
 #include "core/etude.h"
+#include "core/reglages.h"
 
 namespace solidor {
 
@@ -79,8 +80,8 @@ struct Place_Colonne {
     bool etc = false;                  // "..." under a description of 3 lines or more
 };
 
-// Positions of columns 1 to n for the notation "tsrtype" (0, 1 or 2).
-std::vector<Place_Colonne> Dimensione(const std::vector<Mesures_Colonne>& colonnes, int notation);
+// Positions of columns 1 to n for the torsors' notation.
+std::vector<Place_Colonne> Dimensione(const std::vector<Mesures_Colonne>& colonnes, Notation_Torseur notation);
 
 // The window around the board.
 struct Entree_ReTaille {

@@ -5,21 +5,30 @@
 
 namespace solidor {
 
-std::vector<std::string> Boutons_Du_Code(int code) {
-    switch (code) {
-        case 1: return {"OK", "Annuler"};
-        case 2: return {"Oui", "Non"};
-        case 3: return {"Oui", "Non", "Annuler"};
-        default: return {"OK"};
+std::vector<std::string> Boutons_Du_Code(Boutons_Msg boutons) {
+    switch (boutons) {
+        case Boutons_Msg::OK_Annuler: return {"OK", "Annuler"};
+        case Boutons_Msg::Oui_Non: return {"Oui", "Non"};
+        case Boutons_Msg::Oui_Non_Annuler: return {"Oui", "Non", "Annuler"};
+        case Boutons_Msg::OK: break;
     }
+    return {"OK"};
 }
 
-int Bouton_Par_Defaut(int code, int defaut) {
-    const int n = static_cast<int>(Boutons_Du_Code(code).size());
+int Bouton_Par_Defaut(Boutons_Msg boutons, int defaut) {
+    const int n = static_cast<int>(Boutons_Du_Code(boutons).size());
     return defaut >= 0 && defaut < n ? defaut : 0;
 }
 
-bool Icone_Affichee(int code) { return code >= 101 && code <= 104; }
+int Bouton_Echap(Boutons_Msg boutons) {
+    switch (boutons) {
+        case Boutons_Msg::OK: return 0;
+        case Boutons_Msg::OK_Annuler: return 1;
+        case Boutons_Msg::Oui_Non_Annuler: return 2;
+        case Boutons_Msg::Oui_Non: break;
+    }
+    return -1;
+}
 
 Dispo_Message Dispose_Message(const Mesures_Message& m) {
     Dispo_Message d;

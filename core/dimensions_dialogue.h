@@ -1,19 +1,22 @@
 // Layout rules of the program's message dialog (frmDialog), in twips: the
-// buttons of each buttons code, the default button, the icon shown for an
-// icon code, and the window's size and the places of its controls.
+// captions of each set of buttons, the default button, the one Escape
+// presses, and the window's size and the places of its controls.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/message.h"
+
 namespace solidor {
 
-// "OK" / "OK","Annuler" / "Oui","Non" / "Oui","Non","Annuler"; another code gives "OK".
-std::vector<std::string> Boutons_Du_Code(int code);
+// The captions of the buttons, in order.
+std::vector<std::string> Boutons_Du_Code(Boutons_Msg boutons);
 // The default button's index: the one asked when it exists, else 0.
-int Bouton_Par_Defaut(int code, int defaut);
-// True for the icon codes 101 to 104 (warning, question, error, information).
-bool Icone_Affichee(int code);
+int Bouton_Par_Defaut(Boutons_Msg boutons, int defaut);
+// The button that Escape presses (the one that cancels, or the only
+// "OK"), -1 when "Oui" or "Non" must be answered.
+int Bouton_Echap(Boutons_Msg boutons);
 
 struct Mesures_Message {
     int largeur_texte = 0, hauteur_texte = 0;

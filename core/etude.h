@@ -66,6 +66,29 @@ inline const std::string NUL_SAISIE(1, '\0');
 // Largest number of actions: the upper bound of Tab_AM.
 inline constexpr int NB_AM_MAX = 12;
 
+// The kind of problem; the study file writes it "Plan", "Spatial" or ""
+// (not yet chosen).
+enum class Type_Probleme : std::uint8_t { Non_Choisi, Plan, Spatial };
+
+// The plane of a plane problem, Spatial for a spatial one; the study file
+// writes its number (0 to 3). Any other number read from a file is kept as
+// it was read, so that the file is written back unchanged.
+enum class Plan_Probleme : std::int16_t { XY = 0, YZ = 1, ZX = 2, Spatial = 3 };
+
+// The plane's number: 0 (X,Y), 1 (Y,Z), 2 (Z,X), 3 spatial, or the number
+// read from the file; for the tables by plane.
+constexpr int Numero_Plan(Plan_Probleme p) { return static_cast<int>(p); }
+// True for the planes (X,Y), (Y,Z) and (Z,X).
+constexpr bool Plan_Connu(Plan_Probleme p) { return Numero_Plan(p) >= 0 && Numero_Plan(p) <= 2; }
+
+// Why the action editor is opened (Action_AM).
+enum class Mode_Editeur : std::uint8_t {
+    Premiere_Saisie,  // every action entered after the set-up's "OK"
+    Ajout,            // one action added
+    Modification,     // the actions modified
+    Aucun,            // the board cleared, nothing being edited
+};
+
 // Torsor components 1 to 6 (X, Y, Z, L, M, N); index 0 unused.
 using Torseur = std::array<std::string, 7>;
 
@@ -82,10 +105,10 @@ struct Etude {
     std::int16_t Limite_AM = 0;
 
     // The study's variables that the main window carries.
-    std::string Type_Pb;              // "Plan", "Spatial" or ""
-    std::int16_t Type_Plan = 0;       // 0 (X,Y), 1 (Y,Z), 2 (Z,X), 3 spatial
+    Type_Probleme Type_Pb = Type_Probleme::Non_Choisi;
+    Plan_Probleme Type_Plan = Plan_Probleme::XY;
     std::int16_t Numero_AM = 0;
-    std::string Action_AM;            // "ok", "aj", "mod", "om"
+    Mode_Editeur Action_AM = Mode_Editeur::Aucun;
     std::string Unit_Force = "N";
     std::string Unit_Longueur = "mm";
     std::string Precis_Affichage = "2";

@@ -129,6 +129,51 @@ void NewFile(Etude& etude, const Defauts_Etude& defauts) {
     etude.Reset_Actions();
 }
 
+namespace {
+
+// The kind of problem and the plane from the field "type", and the option
+// the main window shows for them; false for a kind the program does not know.
+bool Lit_Type(Etude& etude, const std::string& type, Resultat_Ouverture& r) {
+    const std::optional<Type_Probleme> type_pb = Type_Pb_Du_Texte(Extrait_Champ(type, ';', 1));
+    etude.Type_Pb = type_pb.value_or(Type_Probleme::Non_Choisi);
+    etude.Type_Plan = static_cast<Plan_Probleme>(std::clamp<long>(Valeur_Entiere(Extrait_Champ(type, ';', 2)),
+                                                                  INT16_MIN, INT16_MAX));
+    if (!type_pb) return false;
+    switch (etude.Type_Pb) {
+        case Type_Probleme::Plan:
+            if (Plan_Connu(etude.Type_Plan)) {
+                r.option = Option_Probleme::Plan;
+                r.legende_plan = LEGENDES_PLAN[Numero_Plan(etude.Type_Plan)];
+            }
+            break;
+        case Type_Probleme::Spatial:
+            r.option = Option_Probleme::Spatial;
+            etude.Type_Plan = Plan_Probleme::Spatial;
+            break;
+        case Type_Probleme::Non_Choisi:
+            r.option = Option_Probleme::Aucune;
+            r.legende_plan = "Plan...";
+            break;
+    }
+    return true;
+}
+
+// The sections "AM1" to "AM" Nbre_AM into a blank table of actions.
+void Lit_Actions(Etude& etude, const Index_Cles& index) {
+    etude.Reset_Actions();
+    for (int i = 1; i <= etude.Nbre_AM; ++i) {
+        const std::string section = "AM" + std::to_string(i);
+        AM_Rec& am = etude.Tab_AM[i];
+        am.sol.Affecte(index.Lit(section, "sol"));
+        am.resultante = index.Lit(section, "resultante");
+        am.moment = index.Lit(section, "moment");
+        am.pt = index.Lit(section, "pt");
+        am.info = index.Lit(section, "info");
+    }
+}
+
+}  // namespace
+
 Resultat_Ouverture OpenFile(Etude& etude, const std::string& chemin, const Defauts_Etude& defauts) {
     if (!Etude_Nommee(chemin)) return Ouvre_Contenu(etude, {}, chemin, defauts);
     std::string octets;
@@ -204,25 +249,7 @@ Resultat_Ouverture Charge_Contenu(Etude& etude, std::string_view contenu, bool n
     const long nb_am = Valeur_Entiere(r.boite_nb);
     if (nb_am < 0 || nb_am > NB_AM_MAX) return erreur();
     etude.Nbre_AM = static_cast<std::int16_t>(nb_am);
-    const std::string type = p.type.Texte();
-    etude.Type_Pb = Extrait_Champ(type, ';', 1);
-    etude.Type_Plan = static_cast<std::int16_t>(std::clamp<long>(Valeur_Entiere(Extrait_Champ(type, ';', 2)),
-                                                                 INT16_MIN, INT16_MAX));
-
-    if (etude.Type_Pb == "Plan") {
-        if (etude.Type_Plan >= 0 && etude.Type_Plan <= 2) {
-            r.option = Option_Probleme::Plan;
-            r.legende_plan = LEGENDES_PLAN[etude.Type_Plan];
-        }
-    } else if (etude.Type_Pb == "Spatial") {
-        r.option = Option_Probleme::Spatial;
-        etude.Type_Plan = 3;
-    } else if (etude.Type_Pb.empty()) {
-        r.option = Option_Probleme::Aucune;
-        r.legende_plan = "Plan...";
-    } else {
-        return non_conforme();
-    }
+    if (!Lit_Type(etude, p.type.Texte(), r)) return non_conforme();
 
     etude.Tab_EqSup.assign(etude.Nb_EqSup, std::string());
     for (int j = 0; j < etude.Nb_EqSup; ++j) {
@@ -230,18 +257,9 @@ Resultat_Ouverture Charge_Contenu(Etude& etude, std::string_view contenu, bool n
         etude.Tab_EqSup[j] = Extrait_Champ(v, ';', 1) + ";" + Extrait_Champ(v, ';', 2) + ";";
     }
 
-    etude.Reset_Actions();
-    for (int i = 1; i <= etude.Nbre_AM; ++i) {
-        const std::string section = "AM" + std::to_string(i);
-        AM_Rec& am = etude.Tab_AM[i];
-        am.sol.Affecte(index.Lit(section, "sol"));
-        am.resultante = index.Lit(section, "resultante");
-        am.moment = index.Lit(section, "moment");
-        am.pt = index.Lit(section, "pt");
-        am.info = index.Lit(section, "info");
-    }
+    Lit_Actions(etude, index);
     r.recenser = !etude.Tab_AM[2].resultante.empty();
-    r.valider = !r.boite_nom.empty() && !r.boite_nb.empty() && !etude.Type_Pb.empty();
+    r.valider = !r.boite_nom.empty() && !r.boite_nb.empty() && etude.Type_Pb != Type_Probleme::Non_Choisi;
     r.nommee = nommee;
     etude.Compteur_Modif = 0;
     return r;
@@ -260,6 +278,25 @@ Resultat_Ouverture Relit_Contenu(Etude& etude, std::string_view contenu, const D
     return r;
 }
 
+std::string_view Texte_Type_Pb(Type_Probleme type) {
+    switch (type) {
+        case Type_Probleme::Plan: return "Plan";
+        case Type_Probleme::Spatial: return "Spatial";
+        case Type_Probleme::Non_Choisi: break;
+    }
+    return "";
+}
+
+std::optional<Type_Probleme> Type_Pb_Du_Texte(std::string_view texte) {
+    for (Type_Probleme t : {Type_Probleme::Non_Choisi, Type_Probleme::Plan, Type_Probleme::Spatial})
+        if (texte == Texte_Type_Pb(t)) return t;
+    return std::nullopt;
+}
+
+std::string Champ_Type(Type_Probleme type, Plan_Probleme plan) {
+    return std::string(Texte_Type_Pb(type)) + ";" + std::to_string(Numero_Plan(plan)) + ";";
+}
+
 std::string Nom_Systeme(const Etude& etude) { return Extrait_Champ(etude.Param.sys_isol.Texte(), ';', 1); }
 
 std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme) {
@@ -271,7 +308,7 @@ std::string Texte_Fichier(const Etude& etude, std::string_view nom_systeme) {
     t += "precision=" + p.precision.Texte() + fin;
     t += "sys_isol=" + Sans_Espaces(nom_systeme) + ";" + fin;
     t += "nb_AM=" + p.nb_AM.Texte() + fin;
-    t += "type=" + etude.Type_Pb + ";" + std::to_string(etude.Type_Plan) + ";" + fin;
+    t += "type=" + Champ_Type(etude.Type_Pb, etude.Type_Plan) + fin;
     t += "nb_EqSup=" + std::to_string(etude.Nb_EqSup) + ";" + std::to_string(etude.Toutes_EqSup) + ";" + fin;
     const long nb = std::clamp<long>(Valeur_Entiere(Extrait_Champ(p.nb_AM.Texte(), ';', 1)), 0, NB_AM_MAX);
     for (long i = 1; i <= nb; ++i) {

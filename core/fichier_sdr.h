@@ -3,6 +3,7 @@
 // conformity checks and writing; the windows apply what these return.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,13 @@ struct Resultat_Ouverture {
 };
 
 inline const std::string MSG_NON_CONFORME = "Le fichier n'est pas conforme.";
+
+// The kind of problem as the study file writes it: "Plan", "Spatial", or
+// "" when not yet chosen; and back, nullopt for any other text.
+std::string_view Texte_Type_Pb(Type_Probleme type);
+std::optional<Type_Probleme> Type_Pb_Du_Texte(std::string_view texte);
+// The field "type" of the study file: Type_Pb ";" Type_Plan ";".
+std::string Champ_Type(Type_Probleme type, Plan_Probleme plan);
 
 // Caption of the option "Plan..." for the planes 0, 1 and 2 (Type_Plan).
 inline const char* const LEGENDES_PLAN[3] = {"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)"};

@@ -79,10 +79,18 @@ long Lit_Entier(Magasin_Reglages& m, Ruche ruche, std::string_view cle, std::str
     return Valeur_Entiere(m.Lit_Registre(ruche, cle, nom));
 }
 
+Notation_Torseur Notation_Du_Reglage(long valeur) {
+    if (valeur == 1) return Notation_Torseur::Point_Avec_R;
+    if (valeur == 2) return Notation_Torseur::Vecteurs;
+    return Notation_Torseur::Point_A_Gauche;
+}
+
+std::string Reglage_De_Notation(Notation_Torseur notation) { return std::to_string(static_cast<int>(notation)); }
+
 Reglages_Lus Lit_Reglages(Magasin_Reglages& m, Ruche ruche) {
     Reglages_Lus r;
     auto lit = [&](std::string_view nom) { return m.Lit_Registre(ruche, CLE_SOLIDOR, nom); };
-    r.tsrtype = Valeur_Entiere(lit("tsrtype"));
+    r.tsrtype = Notation_Du_Reglage(Valeur_Entiere(lit("tsrtype")));
     r.nlimodif = Valeur_Entiere(lit("nlimodif"));
     r.Unites_Defaut = lit("unitedef");
     r.Precision_Defaut = Valeur_Entiere(lit("precisiondef"));

@@ -3,6 +3,7 @@
 // the table of every setting with its default, and the values read at start.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -66,9 +67,17 @@ Ruche Ruche_Reglages(Magasin_Reglages& magasin, bool administrateur);
 // Integer value of a setting (absent or not a number reads as 0).
 long Lit_Entier(Magasin_Reglages& magasin, Ruche ruche, std::string_view cle, std::string_view nom);
 
+// The notation of torsors (setting "tsrtype"): 0 the point's name before
+// the braces and "R" after them, 1 "point, R" after them, 2 the vectors R
+// and M. Any other number reads as 0.
+enum class Notation_Torseur : std::uint8_t { Point_A_Gauche = 0, Point_Avec_R = 1, Vecteurs = 2 };
+Notation_Torseur Notation_Du_Reglage(long valeur);
+// The setting's value: "0", "1" or "2".
+std::string Reglage_De_Notation(Notation_Torseur notation);
+
 // The values read at start from the settings scope.
 struct Reglages_Lus {
-    long tsrtype = 0;
+    Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;
     long nlimodif = 0;
     std::string Unites_Defaut = "N;mm";
     long Precision_Defaut = 2;

@@ -24,7 +24,7 @@ struct Reglages_Programme {
     std::string Unites_Defaut = "N;mm";
     long Precision_Defaut = 2;
     double Tolerance_Verif = 1e-6;
-    long tsrtype = 0;                    // notation of torsors on the board: 0, 1 or 2
+    Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;  // notation of torsors on the board
     long rectamtl = 1;
     long incleq = 1;
     long nlimodif = 0;

@@ -11,10 +11,10 @@ namespace solidor {
 namespace {
 
 // The components the plane forces to zero.
-std::array<int, 3> Zeros(int type_plan) {
-    switch (type_plan) {
-        case 1: return {1, 5, 6};
-        case 2: return {2, 4, 6};
+std::array<int, 3> Zeros(Plan_Probleme plan) {
+    switch (plan) {
+        case Plan_Probleme::YZ: return {1, 5, 6};
+        case Plan_Probleme::ZX: return {2, 4, 6};
         default: return {3, 4, 5};
     }
 }
@@ -43,7 +43,7 @@ Action_Particuliere::Action_Particuliere(Editeur_AM& e, double tol, bool entree_
     for (int k = 2; k <= 7; ++k) Label3[k] = ". " + Lettre(k - 1) + P;
     Text1[0] = "indep";
     for (int k = 1; k <= 7; ++k) Text1[k] = TEXTE_CONSTANTE;
-    Compo_Courante = (ed.Plan() && ed.etude.Type_Plan == 1) ? 2 : 1;
+    Compo_Courante = (ed.Plan() && ed.etude.Type_Plan == Plan_Probleme::YZ) ? 2 : 1;
     lblcompo = Lettre(Compo_Courante);
     if (entree_plane && ed.Plan())
         for (int i : Zeros(ed.etude.Type_Plan)) lbltorseur[i] = "0";
@@ -154,8 +154,8 @@ int Action_Particuliere::Suivante(int c, bool avant) const {
     if (ed.Plan()) {
         n = 3;
         switch (ed.etude.Type_Plan) {
-            case 1: cycle = {2, 3, 4}; break;
-            case 2: cycle = {1, 3, 5}; break;
+            case Plan_Probleme::YZ: cycle = {2, 3, 4}; break;
+            case Plan_Probleme::ZX: cycle = {1, 3, 5}; break;
             default: cycle = {1, 2, 6}; break;
         }
     }
@@ -215,9 +215,9 @@ void Action_Particuliere::Ferme_Sans_Terminer() {
     for (int i = 1; i <= 6; ++i) ed.Torseur_Saisi[i] = Torseur_Avant[i];
 }
 
-std::string Action_Particuliere::Legende_Repere(long tsrtype) const {
-    if (tsrtype == 1) return P.empty() ? "R" : P + ", R";
-    if (tsrtype == 2) return "";
+std::string Action_Particuliere::Legende_Repere(Notation_Torseur tsrtype) const {
+    if (tsrtype == Notation_Torseur::Point_Avec_R) return P.empty() ? "R" : P + ", R";
+    if (tsrtype == Notation_Torseur::Vecteurs) return "";
     return "R";
 }
 

@@ -75,7 +75,7 @@ public:
     void Ferme_Sans_Terminer();
     // The torsor's layout by "tsrtype": the caption after the braces and
     // the point's name under them.
-    std::string Legende_Repere(long tsrtype) const;
+    std::string Legende_Repere(Notation_Torseur tsrtype) const;
 
 private:
     void MajTorseur();

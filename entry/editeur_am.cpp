@@ -30,11 +30,11 @@ Zeros_Plan Zeros_Du_Plan(int type_plan) {
 
 }  // namespace
 
-Editeur_AM::Editeur_AM(Etude& e, std::string mode, int numero, Options o)
-    : etude(e), Action_AM(std::move(mode)), Numero_AM(numero), options(o) {}
+Editeur_AM::Editeur_AM(Etude& e, Mode_Editeur mode, int numero, Options o)
+    : etude(e), Action_AM(mode), Numero_AM(numero), options(o) {}
 
 std::string Editeur_AM::Legende() const {
-    return (Action_AM == "ok" || Action_AM == "aj") ? "Créer les actions mécaniques"
+    return (Action_AM == Mode_Editeur::Premiere_Saisie || Action_AM == Mode_Editeur::Ajout) ? "Créer les actions mécaniques"
                                                     : "Modifier les actions mécaniques";
 }
 
@@ -42,17 +42,17 @@ void Editeur_AM::Charge() {
     Trace_Debug("FrmAM, Load");
     AM_Courante = 1;
     Legende_Point_Neutre();
-    Label2 = options.tsrtype == 1 ? ", R" : options.tsrtype == 2 ? "" : "R";
+    Label2 = options.tsrtype == Notation_Torseur::Point_Avec_R ? ", R" : options.tsrtype == Notation_Torseur::Vecteurs ? "" : "R";
     const int n = Nombre();
     for (int k = 1; k <= n; ++k) Tab_AM_Edit[k] = etude.Tab_AM[k];
 
-    if (Action_AM == "ok") {
+    if (Action_AM == Mode_Editeur::Premiere_Saisie) {
         Termine_Actif = false;
         LightAM(1);
         if (Plan()) PbPlan();
     } else {
         for (int j = 1; j <= n; ++j) Text1[j] = Texte_Boite(Extrait_Champ(Tab_AM_Edit[j].sol.Brut(), ';', 1));
-        if (Action_AM == "aj") {
+        if (Action_AM == Mode_Editeur::Ajout) {
             AM_Courante = n;
         } else {
             AM_Courante = Numero_AM >= 2 ? std::min(Numero_AM, n) : 1;
@@ -60,7 +60,7 @@ void Editeur_AM::Charge() {
         LightAM(AM_Courante);
         Lit();
         Gest_Image();
-        if (Action_AM == "aj") {
+        if (Action_AM == Mode_Editeur::Ajout) {
             Text1[n].clear();
             for (int i = 1; i <= 6; ++i) {
                 txttorseur[i].clear();
@@ -119,7 +119,7 @@ void Editeur_AM::LightAM(int n) { Action_Allumee = n; }
 
 void Editeur_AM::PbPlan() {
     if (!Plan()) return;
-    const Zeros_Plan z = Zeros_Du_Plan(etude.Type_Plan);
+    const Zeros_Plan z = Zeros_Du_Plan(Numero_Plan(etude.Type_Plan));
     for (int i : z.composantes) {
         txttorseur[i] = "0";
         Torseur_Saisi[i] = "0";
@@ -158,8 +158,8 @@ void Editeur_AM::Rep_Annul() {
 }
 
 void Editeur_AM::Gest_Image() {
-    const Image_Liaison c = Ind_Type == 0 ? Image_Description(lblinfo, etude.Type_Plan, options.liaisons_noms)
-                                          : Choix_Image(Ind_Type, Ind_Menu, etude.Type_Plan);
+    const Image_Liaison c = Ind_Type == 0 ? Image_Description(lblinfo, Numero_Plan(etude.Type_Plan), options.liaisons_noms)
+                                          : Choix_Image(Ind_Type, Ind_Menu, Numero_Plan(etude.Type_Plan));
     if (!c.garde) {
         Image = c.numero;
         Image_Lettres = c.lettres;
@@ -190,11 +190,11 @@ void Editeur_AM::TAMTL() {
 }
 
 void Editeur_AM::Applique_Entree(const Article_Catalogue& entree) {
-    const std::array<std::string, 7> c = Composantes_Entree(entree, etude.Type_Plan, txtcoord[0]);
+    const std::array<std::string, 7> c = Composantes_Entree(entree, Numero_Plan(etude.Type_Plan), txtcoord[0]);
     if (c[1].empty()) return;
     for (int i = 1; i <= 6; ++i) txttorseur[i] = c[i];
     Auto_TorseurExact();
-    lblinfo = Description_Entree(entree, etude.Type_Plan, options.liaisons_noms);
+    lblinfo = Description_Entree(entree, Numero_Plan(etude.Type_Plan), options.liaisons_noms);
     Ind_Type = 0;
     Ind_Menu = 0;
     Gest_Image();
@@ -236,7 +236,7 @@ void Editeur_AM::Va_A(int k) {
 
 void Editeur_AM::Legende_Point() {
     const std::string& nom = txtcoord[0];
-    if (options.tsrtype == 2) {
+    if (options.tsrtype == Notation_Torseur::Vecteurs) {
         Label2 = nom;
     } else {
         Label1 = nom.empty() ? "Coordonnées du point :" : "Coordonnées du point " + nom + " :";
@@ -244,7 +244,7 @@ void Editeur_AM::Legende_Point() {
 }
 
 void Editeur_AM::Legende_Point_Neutre() {
-    if (options.tsrtype == 2) {
+    if (options.tsrtype == Notation_Torseur::Vecteurs) {
         Label1 = "Point d'application :";
         Label2.clear();
     } else {
@@ -273,7 +273,7 @@ void Editeur_AM::Deplace(bool suivant) {
     else
         AM_Courante = AM_Courante <= 1 ? n : AM_Courante - 1;
     LightAM(AM_Courante);
-    if (suivant && Action_AM == "ok" && AM_Courante == n) Termine_Actif = true;
+    if (suivant && Action_AM == Mode_Editeur::Premiere_Saisie && AM_Courante == n) Termine_Actif = true;
     lblinfo.clear();
     Lit();
     Gest_Image();
@@ -335,17 +335,17 @@ void Editeur_AM::Termine() {
 }
 
 std::string Editeur_AM::Question_Fermeture() const {
-    if (Action_AM == "ok")
+    if (Action_AM == Mode_Editeur::Premiere_Saisie)
         return "Seul le bouton ( Terminé ) enregistre vos entrées.\nLe bouton ( Terminé ) n'est actif que lorsque "
                "toutes les actions ont été passées en revue.\n\nEtes-vous sur de vouloir sortir quand même ?";
-    if (Action_AM == "aj") return "Seul le bouton ( Terminé ) enregistre vos entrées.\n\nSortir quand même ?";
+    if (Action_AM == Mode_Editeur::Ajout) return "Seul le bouton ( Terminé ) enregistre vos entrées.\n\nSortir quand même ?";
     return "Seul le bouton ( Terminé ) enregistre vos modifications.\n\nSortir quand même ?";
 }
 
 void Editeur_AM::Ferme_Sans_Terminer() {
-    if (Action_AM == "ok") {
+    if (Action_AM == Mode_Editeur::Premiere_Saisie) {
         if (etude.Compteur_Modif == 1) etude.Compteur_Modif = 0;
-    } else if (Action_AM == "aj") {
+    } else if (Action_AM == Mode_Editeur::Ajout) {
         etude.Nbre_AM = static_cast<std::int16_t>(etude.Nbre_AM - 1);
         etude.Param.nb_AM.Affecte(std::to_string(etude.Nbre_AM) + ";");
     } else if (Etude_Nommee(etude.Fichier_Courant) && etude.Compteur_Modif == 1) {
@@ -365,7 +365,7 @@ void Editeur_AM::Vide_Torseur() {
     }
     // The plane's zeros stay: they are not entered.
     if (Plan())
-        for (int i : Zeros_Du_Plan(etude.Type_Plan).composantes) {
+        for (int i : Zeros_Du_Plan(Numero_Plan(etude.Type_Plan)).composantes) {
             txttorseur[i] = "0";
             Torseur_Saisi[i] = "0";
         }

@@ -97,16 +97,16 @@ struct Retour_Dialogue {
 class Editeur_AM {
 public:
     struct Options {
-        long tsrtype = 0;   // torsor notation of the layout: 0, 1 or 2
+        Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;  // torsor notation of the layout
         long rectamtl = 1;  // 1: recognise a torsor typed by hand
         std::vector<std::string> liaisons_noms = Liaisons_Defaut;  // the joint names in use
     };
 
-    // `mode`: "ok", "aj" or "mod"; `numero`: the action to start on in "mod".
-    Editeur_AM(Etude& etude, std::string mode, int numero, Options options);
+    // `numero`: the action to start on in Modification.
+    Editeur_AM(Etude& etude, Mode_Editeur mode, int numero, Options options);
 
     Etude& etude;
-    const std::string Action_AM;
+    const Mode_Editeur Action_AM;
     const int Numero_AM;
     const Options options;
 
@@ -162,7 +162,7 @@ public:
         Choix_Dialog;
 
     int Nombre() const { return etude.Nbre_AM; }
-    bool Plan() const { return etude.Type_Pb == "Plan"; }
+    bool Plan() const { return etude.Type_Pb == Type_Probleme::Plan; }
     std::string Legende() const;  // the window's caption
 
     // Load: copies the actions, sets the captions and the start by mode,
@@ -207,8 +207,8 @@ public:
 
     // Closing without "Terminé".
     std::string Question_Fermeture() const;
-    bool De_Valide_A_La_Fermeture() const { return Action_AM == "ok" || Action_AM == "aj"; }
-    // After "Oui": the counter, and the added action withdrawn in "aj".
+    bool De_Valide_A_La_Fermeture() const { return Action_AM == Mode_Editeur::Premiere_Saisie || Action_AM == Mode_Editeur::Ajout; }
+    // After "Oui": the counter, and the added action withdrawn in Ajout.
     void Ferme_Sans_Terminer();
     // When the window closes, whatever the reason.
     void Libere();

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
 
     Etude etude;
-    etude.Type_Pb = "Plan";
+    etude.Type_Pb = Type_Probleme::Plan;
     Editeur_EqSup editeur(etude, inconnues, static_cast<int>(inconnues.size()));
     for (const std::string& essai : {texte, boite}) {
         const Editeur_EqSup::Ajout a = editeur.Verifie(essai);
@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     plane.Param.sys_isol.Affecte("S;");
     plane.Param.nb_AM.Affecte("3;");
     plane.Param.type.Affecte("Plan;0;");
-    plane.Type_Pb = "Plan";
-    plane.Type_Plan = 0;
+    plane.Type_Pb = Type_Probleme::Plan;
+    plane.Type_Plan = Plan_Probleme::XY;
     plane.Nbre_AM = 3;
     plane.Precis_Affichage = "2";
     const char* const actions[3][3] = {{"S1", "A;0;0;0;", "XA;YA;0;"}, {"S2", "B;1;0;0;", "XB;YB;0;"},

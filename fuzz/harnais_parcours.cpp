@@ -31,7 +31,7 @@ namespace {
 using namespace solidor;
 
 // Every message of a dialog is answered by its first button.
-int Premier_Bouton(const Message_Geometrie&) { return 0; }
+Reponse_Msg Premier_Bouton(const Message& m) { return Reponse_Du_Bouton(m.boutons, 0); }
 
 Reglages_Geometrie Reglages_De(const Editeur_AM& ed) { return Reglages_De(ed, Reglages_Geometrie{}.tolerance); }
 
@@ -81,7 +81,7 @@ void Ouvre_Dialogue(Editeur_AM& ed, const Article_Catalogue& a) {
 
 // "Modifier" on every action, then "Terminé".
 void Modifie_Tout(Etude& etude) {
-    Editeur_AM ed(etude, "mod", 1, {});
+    Editeur_AM ed(etude, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     for (int k = 1; k <= ed.Nombre(); ++k) {
         ed.Va_A(k);
@@ -113,7 +113,7 @@ void Rapports(const Etude& etude, const Resultat_Resolution& r) {
                 d.equations_fenetre = r.equations;
                 d.Nom_Ptcalcul = r.point.Nom_Ptcalcul;
                 d.incleq = 0;
-                d.tsrtype = tsrtype;
+                d.tsrtype = Notation_Du_Reglage(tsrtype);
                 d.Liaisons_Noms = Liaisons_Defaut;
                 d.hauteur_imprimable = hauteur;
                 (void)Met_En_Page(etude, d, &Largeur);

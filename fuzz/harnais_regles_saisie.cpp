@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/fichier_sdr.h"
 #include "core/cp1252.h"
 #include "entry/calculette.h"
 #include "entry/editeur_am.h"
@@ -73,12 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const bool plan = (donnees[0] & 0x80) != 0;
     etude.Param.sys_isol.Affecte("S;");
     etude.Param.nb_AM.Affecte(std::to_string(nb) + ";");
-    etude.Type_Pb = plan ? "Plan" : "Spatial";
-    etude.Type_Plan = static_cast<std::int16_t>(plan ? donnees[1] % 3 : 3);
-    etude.Param.type.Affecte(etude.Type_Pb + ";" + std::to_string(etude.Type_Plan) + ";");
+    etude.Type_Pb = plan ? Type_Probleme::Plan : Type_Probleme::Spatial;
+    etude.Type_Plan = static_cast<Plan_Probleme>(plan ? donnees[1] % 3 : 3);
+    etude.Param.type.Affecte(Champ_Type(etude.Type_Pb, etude.Type_Plan));
     etude.Nbre_AM = static_cast<std::int16_t>(nb);
-    const char* const modes[] = {"ok", "aj", "mod"};
-    Editeur_AM ed(etude, modes[donnees[1] / 3 % 3], 1 + donnees[1] % nb, Editeur_AM::Options{donnees[1] % 3, donnees[1] & 1});
+    const Mode_Editeur modes[] = {Mode_Editeur::Premiere_Saisie, Mode_Editeur::Ajout, Mode_Editeur::Modification};
+    Editeur_AM ed(etude, modes[donnees[1] / 3 % 3], 1 + donnees[1] % nb, Editeur_AM::Options{Notation_Du_Reglage(donnees[1] % 3), donnees[1] & 1});
     ed.Charge();
     for (std::size_t i = 2; i + 2 < taille; i += 3) {
         const std::uint8_t op = donnees[i];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/etude.h"
+#include "core/message.h"
 #include "geometry/schema.h"
 #include "geometry/vecteur.h"
 
@@ -72,14 +73,8 @@ struct Cadre_Vecteur {
 
 // What the dialogs show: a message and its codes (buttons, default
 // button, icon); the answer is the index of the button pressed.
-struct Message_Geometrie {
-    std::string texte;
-    int boutons = 0;
-    int defaut = 0;
-    int icone = 101;
-    bool operator==(const Message_Geometrie&) const = default;
-};
-using Dialogue_Geometrie = std::function<int(const Message_Geometrie&)>;
+// Shows a message and gives the button pressed.
+using Dialogue_Geometrie = std::function<Reponse_Msg(const Message&)>;
 
 inline const std::string MSG_INCOMPLET_GEO = "Les données sont incomplètes !";
 inline const std::string MSG_LIMITES_ANGLES = "Respectez les limites affichées pour les angles.";
@@ -131,8 +126,8 @@ struct Resultat_Geometrie {
 struct Reglages_Geometrie {
     double tolerance = 1e-6;                // Tolerance_Verif
     std::vector<std::string> liaisons;      // Liaisons_Noms (0 to 9)
-    std::string type_pb = "Spatial";
-    int type_plan = 3;
+    Type_Probleme type_pb = Type_Probleme::Spatial;
+    int type_plan = 3;                      // Numero_Plan of the study's plane
     std::string Liaison(int k) const;
 };
 

@@ -41,8 +41,8 @@ Donnees_Dessin Donnees_De(const Etude& etude, const Table_Composantes& Res_Resul
 
 Plan_Detecte EstCePlan(const Donnees_Dessin& d) {
     auto plan = [](int i) { return Plan_Detecte{3 + i, MESSAGES_PLAN[i]}; };
-    if (d.Type_Pb == "Plan") {
-        if (d.Type_Plan >= 0 && d.Type_Plan <= 2) return plan(d.Type_Plan);
+    if (d.Type_Pb == Type_Probleme::Plan) {
+        if (Plan_Connu(d.Type_Plan)) return plan(Numero_Plan(d.Type_Plan));
         return {};
     }
     const std::size_t n = d.Pts_3D.size();

@@ -26,8 +26,8 @@ struct Donnees_Dessin {
     std::vector<Point_3D> Pts_3D;       // the points of the actions
     std::vector<std::string> noms;      // their names
     Table_Composantes Res_Resultante, Res_Moment;
-    std::string Type_Pb;                // "Plan" or "Spatial"
-    int Type_Plan = 3;                  // 0 (X,Y), 1 (Y,Z), 2 (Z,X), 3 spatial
+    Type_Probleme Type_Pb = Type_Probleme::Spatial;
+    Plan_Probleme Type_Plan = Plan_Probleme::Spatial;
 };
 // Coordinates that cannot be read count as 0.
 Donnees_Dessin Donnees_De(const Etude& etude, const Table_Composantes& Res_Resultante,

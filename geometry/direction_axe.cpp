@@ -210,7 +210,7 @@ void Direction_Axe::Choisit(int facon) {
 }
 
 void Direction_Axe::Refus(const std::string& texte, int champ, bool selection) {
-    dialogue({texte, 0, 0, 101});
+    dialogue({texte, Boutons_Msg::OK, 0, Icone_Msg::Attention});
     Termine_Actif = false;
     if (champ >= 0) focus = {0, champ, selection};
     Alpha_Vue = Alpha_Defaut;
@@ -316,12 +316,12 @@ void Direction_Axe::Calcule() {
         default: break;
     }
     if (!c.Vecteur_Rempli()) {
-        dialogue({MSG_CHOISISSEZ, 0, 0, 104});
+        dialogue({MSG_CHOISISSEZ, Boutons_Msg::OK, 0, Icone_Msg::Information});
         return;
     }
     if (!c.norme.empty()) {
         if (Norme_Fausse(c.norme)) {
-            dialogue({Msg_Erreur_Norme(c.norme), 0, 0, 101});
+            dialogue({Msg_Erreur_Norme(c.norme), Boutons_Msg::OK, 0, Icone_Msg::Attention});
             Termine_Actif = false;
         } else {
             Termine_Actif = true;

@@ -45,7 +45,7 @@ public:
     Focus_Geometrie focus;
     std::string point;
 
-    bool Plan() const { return reglages.type_pb == "Plan"; }
+    bool Plan() const { return reglages.type_pb == Type_Probleme::Plan; }
     Vue_Schema Vue() const { return {Alpha_Vue, Beta_Vue, Gamma_Vue}; }
 
     // Opening: the plane's restrictions and its schema; an action made by

@@ -64,7 +64,7 @@ bool Repere_Local::Complet(bool normale) {
         for (int i = 0; i < NB_CHAMPS_CADRE; ++i) {
             const Cadre_Vecteur& c = cadre[k];
             if (c.visible[i] && c.actif[i] && c.champ[i].empty()) {
-                dialogue({MSG_INCOMPLET_GEO, 0, 0, 101});
+                dialogue({MSG_INCOMPLET_GEO, Boutons_Msg::OK, 0, Icone_Msg::Attention});
                 Termine_Actif = false;
                 focus = {k, i, false};
                 if (normale) {
@@ -78,7 +78,7 @@ bool Repere_Local::Complet(bool normale) {
 }
 
 void Repere_Local::Refus(int k, const std::string& texte, int champ, bool selection) {
-    dialogue({texte, 0, 0, 101});
+    dialogue({texte, Boutons_Msg::OK, 0, Icone_Msg::Attention});
     Termine_Actif = false;
     if (champ >= 0) focus = {k, champ, selection};
     if (k == 0) {
@@ -176,12 +176,12 @@ Repere_Local::Calcul_Cadre Repere_Local::Calcule_Cadre(int k) {
         return Calcul_Cadre::Refuse;
     if (c.choix != AUCUNE) Affiche(k);
     if (!c.Vecteur_Rempli()) {
-        dialogue({MSG_CHOISISSEZ, 0, 0, 104});
+        dialogue({MSG_CHOISISSEZ, Boutons_Msg::OK, 0, Icone_Msg::Information});
         return Calcul_Cadre::Incomplet;
     }
     if (!c.norme.empty()) {
         if (Norme_Fausse(c.norme)) {
-            dialogue({Msg_Erreur_Norme(c.norme), 0, 0, 101});
+            dialogue({Msg_Erreur_Norme(c.norme), Boutons_Msg::OK, 0, Icone_Msg::Attention});
             Termine_Actif = false;
         } else {
             Termine_Actif = !cadre[0].norme.empty() && !cadre[1].norme.empty();
@@ -199,8 +199,8 @@ void Repere_Local::Calcule_Normale() {
         for (int i = 0; i < 3; ++i) {
             const auto v = cadre[0].Valeur(VEC_X + i);
             if (v && (*v == 1 || *v == -1)) {
-                dialogue({std::string("Utilisez le menu Linéaire rectiligne de normale ") + axes[i] + " et d'axe ...", 0,
-                          0, 101});
+                dialogue({std::string("Utilisez le menu Linéaire rectiligne de normale ") + axes[i] + " et d'axe ...",
+                          Boutons_Msg::OK, 0, Icone_Msg::Attention});
                 return;
             }
         }
@@ -238,7 +238,7 @@ std::optional<Resultat_Geometrie> Repere_Local::Termine() {
     for (int k = 0; k < 2; ++k)
         for (int i = VEC_X; i <= VEC_Z; ++i)
             if (!cadre[k].Valeur(i)) {
-                dialogue({MSG_INCOMPLET_GEO, 0, 0, 101});
+                dialogue({MSG_INCOMPLET_GEO, Boutons_Msg::OK, 0, Icone_Msg::Attention});
                 focus = {k, cadre[k].visible[i] ? i : -1, false};
                 return std::nullopt;
             }
@@ -246,16 +246,16 @@ std::optional<Resultat_Geometrie> Repere_Local::Termine() {
     if (std::fabs(p) >= 1) {
         dialogue({"Le produit scalaire de ces deux vecteurs unitaires vaut : " + Format_Deux_Decimales(p) +
                       "\n\nIl faut corriger.",
-                  0, 0, 101});
+                  Boutons_Msg::OK, 0, Icone_Msg::Attention});
         return std::nullopt;
     }
     const std::string angle = Format_Deux_Decimales(Degres(std::acos(p)));
     if (angle != "90,00") {
-        const int r = dialogue({"Les deux vecteurs unitaires doivent être perpendiculaires.\n"
+        const Reponse_Msg r = dialogue({"Les deux vecteurs unitaires doivent être perpendiculaires.\n"
                                 "L'angle entre les deux vecteurs unitaires vaut : " +
                                     angle + "°\n\nSouhaitez-vous corriger ?",
-                                2, 1, 102});
-        if (r == 0) return std::nullopt;
+                                Boutons_Msg::Oui_Non, 1, Icone_Msg::Question});
+        if (r == Reponse_Msg::Oui) return std::nullopt;
     }
     const Vecteur n0 = cadre[0].vecteur, t = cadre[1].vecteur;
     Vecteur m = Produit_Vectoriel(n0, t);
@@ -264,7 +264,7 @@ std::optional<Resultat_Geometrie> Repere_Local::Termine() {
         // The vectors computed last are parallel, whatever the fields show now.
         dialogue({"Le produit scalaire de ces deux vecteurs unitaires vaut : " +
                       Format_Deux_Decimales(Produit_Scalaire(n0, t)) + "\n\nIl faut corriger.",
-                  0, 0, 101});
+                  Boutons_Msg::OK, 0, Icone_Msg::Attention});
         return std::nullopt;
     }
     const double tol = reglages.tolerance;

@@ -45,10 +45,10 @@ std::string Texte(const Lignes_PFS& l, const Recensement& rec, int r) { return E
 
 // The axis normal to the plane of a plane study; -1 in space.
 int Axe_Normal(const Etude& etude) {
-    if (etude.Type_Pb != "Plan") return -1;
+    if (etude.Type_Pb != Type_Probleme::Plan) return -1;
     switch (etude.Type_Plan) {
-        case 1: return 0;
-        case 2: return 1;
+        case Plan_Probleme::YZ: return 0;
+        case Plan_Probleme::ZX: return 1;
         default: return 2;
     }
 }
@@ -84,7 +84,7 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
         return d;
     }
     d.systeme = Nom_Systeme(etude);
-    d.plan = etude.Type_Pb == "Plan";
+    d.plan = etude.Type_Pb == Type_Probleme::Plan;
     const std::string P = d.point.Nom_Ptcalcul;
     const int normal = Axe_Normal(etude);
 

@@ -29,12 +29,12 @@ double Angle_Plan(double u, double v) {
     return 0;
 }
 
-double Angle(int Type_Plan, const std::array<double, 3>& d) {
+double Angle(Plan_Probleme Type_Plan, const std::array<double, 3>& d) {
     double a = 0;
     switch (Type_Plan) {
-        case 0: a = Angle_Plan(d[0], d[1]); break;
-        case 1: a = Angle_Plan(d[1], d[2]); break;
-        case 2: a = Angle_Plan(d[2], d[0]); break;
+        case Plan_Probleme::XY: a = Angle_Plan(d[0], d[1]); break;
+        case Plan_Probleme::YZ: a = Angle_Plan(d[1], d[2]); break;
+        case Plan_Probleme::ZX: a = Angle_Plan(d[2], d[0]); break;
         default: {
             const double h = std::sqrt(d[0] * d[0] + d[1] * d[1]);
             // The limit of the formula for a direction along Z.
@@ -103,11 +103,11 @@ struct Deux_Actions {
     void Opposees_Inconnues(int k) { r.texte += lettres[k] + pt[0] + " = -" + lettres[k] + pt[1] + CRLF; }
 };
 
-bool Axes_Du_Plan(int Type_Plan, Deux_Actions& d) {
+bool Axes_Du_Plan(Plan_Probleme Type_Plan, Deux_Actions& d) {
     switch (Type_Plan) {
-        case 0: d.premier = 1, d.second = 2, d.normal = 6; return true;
-        case 1: d.premier = 2, d.second = 3, d.normal = 4; return true;
-        case 2: d.premier = 3, d.second = 1, d.normal = 5; return true;
+        case Plan_Probleme::XY: d.premier = 1, d.second = 2, d.normal = 6; return true;
+        case Plan_Probleme::YZ: d.premier = 2, d.second = 3, d.normal = 4; return true;
+        case Plan_Probleme::ZX: d.premier = 3, d.second = 1, d.normal = 5; return true;
         default: return false;
     }
 }
@@ -235,7 +235,7 @@ Resultat_Deux_Actions Pb_2AM_Inc_Plan(const Etude& etude, const Recensement& rec
     r.Res_Resultante.assign(2, {0, 0, 0});
     r.Res_Moment.assign(2, {0, 0, 0});
     auto refuse = [&r](const std::string& message) {
-        r.refus = Message_Solveur{message, 0, 0, ICONE_MSG_ATTENTION};
+        r.refus = Message{message, Boutons_Msg::OK, 0, Icone_Msg::Attention};
         r.texte.clear();
         return r;
     };

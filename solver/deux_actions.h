@@ -28,7 +28,7 @@ inline constexpr double HORS_SUPPORT = 100;
 double Inclinaison(const Etude& etude, double rx, double ry, double rz, int cas, bool& Meme_Support);
 
 struct Resultat_Deux_Actions {
-    std::optional<Message_Solveur> refus;  // the results box then stays hidden
+    std::optional<Message> refus;  // the results box then stays hidden
     std::string texte;                     // the results box
     std::vector<double> Solution;
     Table_Composantes Res_Resultante, Res_Moment;

@@ -22,12 +22,12 @@ using Matrice_E = Eigen::MatrixXd;
 // supplementary rows in use.
 std::vector<int> Lignes_Du_Probleme(const Etude& etude, const Systeme& s, int nb_sup) {
     static const int plans[3][3] = {{0, 1, 5}, {1, 2, 3}, {0, 2, 4}};
-    const bool plan = etude.Type_Pb == "Plan" && etude.Type_Plan >= 0 && etude.Type_Plan <= 2;
+    const bool plan = etude.Type_Pb == Type_Probleme::Plan && Plan_Connu(etude.Type_Plan);
     std::vector<int> lignes;
     for (int k = 0; k < 6; ++k) {
         bool garde = !plan;
         if (plan) {
-            for (int q : plans[etude.Type_Plan]) garde = garde || q == k;
+            for (int q : plans[Numero_Plan(etude.Type_Plan)]) garde = garde || q == k;
             for (int j = 0; j < s.n && !garde; ++j) garde = s.Coef(k, j) != 0;
             garde = garde || s.Second_Membre[k] != 0;
         }

@@ -9,7 +9,7 @@ namespace solidor {
 
 namespace {
 
-Message_Solveur Refus(const std::string& texte) { return {texte, 0, 0, ICONE_MSG_ATTENTION}; }
+Message Refus(const std::string& texte) { return {texte, Boutons_Msg::OK, 0, Icone_Msg::Attention}; }
 
 const char* const MSG_SYNTAXE = "Erreur de syntaxe dans l'équation saisie !";
 
@@ -93,7 +93,7 @@ Forme_Equation Normalise_Equation(const std::string& texte, const std::vector<st
 Editeur_EqSup::Editeur_EqSup(Etude& etude, const std::vector<std::string>& inconnues, int nb_inconnues)
     : inconnues_(inconnues.begin(), inconnues.begin() + std::clamp<int>(nb_inconnues, 0, inconnues.size())),
       n_(static_cast<int>(inconnues_.size())),
-      b_(etude.Type_Pb == "Plan" ? 3 : 6) {
+      b_(etude.Type_Pb == Type_Probleme::Plan ? 3 : 6) {
     const int nb = std::clamp<int>(etude.Nb_EqSup, 0, static_cast<int>(etude.Tab_EqSup.size()));
     int gardees = nb;
     for (int j = 0; j < nb; ++j) {
@@ -285,14 +285,14 @@ void Editeur_EqSup::Supprime(int i) {
     }
 }
 
-std::optional<Message_Solveur> Editeur_EqSup::Question_Termine() const {
+std::optional<Message> Editeur_EqSup::Question_Termine() const {
     const int nb = static_cast<int>(eq_.size());
     if (n_ - b_ >= nb || tout_coche_ || nb == 0) return std::nullopt;
     std::string t;
     if (n_ - b_ == 1) t = "Seule la première équation sera utilisée.";
     else if (b_ >= n_) t = "Les équations saisies ne seront pas utilisées.";
     else t = "Seules les " + std::to_string(n_ - b_) + " premières équations seront utilisées.";
-    return Message_Solveur{t + CRLF + CRLF + "Continuer ?", 2, 0, 104};
+    return Message{t + CRLF + CRLF + "Continuer ?", Boutons_Msg::Oui_Non, 0, Icone_Msg::Information};
 }
 
 void Editeur_EqSup::Ecrit(Etude& etude) const {

@@ -17,7 +17,7 @@ namespace solidor {
 // Stored form of an equation typed as `texte` (the left-hand side of
 // "= 0"), or the refusal to show. `inconnues` are the census names.
 struct Forme_Equation {
-    std::optional<Message_Solveur> refus;
+    std::optional<Message> refus;
     std::string forme;  // "-1.XA+2,5.YB+10=0"
 };
 Forme_Equation Normalise_Equation(const std::string& texte, const std::vector<std::string>& inconnues);
@@ -45,7 +45,7 @@ public:
 
     // Dropping an unknown's name on the box: the new text, or the message.
     struct Depot {
-        std::optional<Message_Solveur> refus;
+        std::optional<Message> refus;
         std::string texte;
     };
     static Depot Depose(const std::string& texte, const std::string& nom);
@@ -53,7 +53,7 @@ public:
     // "Ajouter": the refusal, or the stored form to add; when the equation
     // is already listed, `deja` is its index (to select it) with the refusal.
     struct Ajout {
-        std::optional<Message_Solveur> refus;
+        std::optional<Message> refus;
         int deja = -1;
         std::string forme;
     };
@@ -75,7 +75,7 @@ public:
     void Coche_Tout(bool coche) { tout_coche_ = coche; }
 
     // "Terminé": the question to ask first, if any.
-    std::optional<Message_Solveur> Question_Termine() const;
+    std::optional<Message> Question_Termine() const;
     // Writes the equations and the box's tick into the study.
     void Ecrit(Etude& etude) const;
 

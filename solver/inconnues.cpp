@@ -49,10 +49,10 @@ Recensement NbreInconnus(const std::array<AM_Rec, NB_AM_MAX + 1>& tab, int nbre_
     return r;
 }
 
-Message_Solveur Message_Trop_De_Noms() {
+Message Message_Trop_De_Noms() {
     return {"Impossible à résoudre : plus de " + std::to_string(NB_INC_MAX) + " inconnues différentes." + CRLF +
                 CRLF + "Revoir la modélisation des actions mécaniques inconnues.",
-            0, 0, ICONE_MSG_ATTENTION};
+            Boutons_Msg::OK, 0, Icone_Msg::Attention};
 }
 
 Terme Lit_Terme(std::string_view texte) {
@@ -87,17 +87,17 @@ bool Non_Defini(std::string_view valeur) { return valeur.empty() || valeur[0] ==
 
 }  // namespace
 
-std::optional<Message_Solveur> Val_Calcul(const Etude& etude) {
+std::optional<Message> Val_Calcul(const Etude& etude) {
     Trace_Debug("FrmSolidor, Val_calcul");
     const int dernier = std::clamp<int>(etude.Nbre_AM, 0, NB_AM_MAX);
     for (int i = 1; i <= dernier; ++i) {
         const AM_Rec& am = etude.Tab_AM[i];
         const Torseur_Vue t = Vue_Torseur(am);
         for (int k = 1; k <= 6; ++k)
-            if (Non_Defini(t[k])) return Message_Solveur{MSG_ACTION_INCOMPLETE, 0, 0, ICONE_MSG_ATTENTION};
+            if (Non_Defini(t[k])) return Message{MSG_ACTION_INCOMPLETE, Boutons_Msg::OK, 0, Icone_Msg::Attention};
         for (int k = 1; k <= 4; ++k)
             if (Non_Defini(Champ_Vue(am.pt, ';', k)))
-                return Message_Solveur{MSG_POINT_INCOMPLET, 0, 0, ICONE_MSG_ATTENTION};
+                return Message{MSG_POINT_INCOMPLET, Boutons_Msg::OK, 0, Icone_Msg::Attention};
     }
     return std::nullopt;
 }

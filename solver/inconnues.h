@@ -35,7 +35,7 @@ struct Recensement {
 Recensement NbreInconnus(const std::array<AM_Rec, NB_AM_MAX + 1>& tab, int nbre_am);
 
 // The refusal of a study with more than NB_INC_MAX distinct unknown names.
-Message_Solveur Message_Trop_De_Noms();
+Message Message_Trop_De_Noms();
 
 // One component read as a term of an equation:
 //   starts with a letter (code 58 or more): the unknown of that whole name,
@@ -53,8 +53,8 @@ bool Est_Numerique(std::string_view texte);
 
 // The completeness check: nothing when every action 1 to Nbre_AM has its
 // six components, its point name and its three coordinates; otherwise the
-// message of the first incomplete action (icon 101).
-std::optional<Message_Solveur> Val_Calcul(const Etude& etude);
+// message of the first incomplete action (warning icon).
+std::optional<Message> Val_Calcul(const Etude& etude);
 
 inline const std::string MSG_ACTION_INCOMPLETE = "Au moins une action mécanique n'est pas entièrement définie !";
 inline const std::string MSG_POINT_INCOMPLET = "Au moins une coordonnée d'un point n'est pas définie !";

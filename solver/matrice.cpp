@@ -46,10 +46,10 @@ Point_De_Calcul Choisit_Point(const Etude& etude, int Ind_Ptcalcul) {
     return p;
 }
 
-Message_Solveur Message_Equation_Incompatible(const std::string& premier_champ) {
+Message Message_Equation_Incompatible(const std::string& premier_champ) {
     return {"L'équation supplémentaire " + premier_champ + CRLF + "contient une donnée ou inconnue incompatible." +
                 CRLF + CRLF + "Solidor ne peut pas poursuivre le calcul.",
-            0, 0, ICONE_MSG_ERREUR};
+            Boutons_Msg::OK, 0, Icone_Msg::Erreur};
 }
 
 namespace {
@@ -208,7 +208,7 @@ void Note_Grandeurs(const Apports_PFS& a, const Recensement& rec, Systeme& s) {
 // many as the principle leaves unknowns open.
 int Der_Ligne_Du_Systeme(const Etude& etude, int n) {
     if (etude.Toutes_EqSup == 1) return etude.Nb_EqSup + 5;
-    if (etude.Type_Pb == "Plan") return n > 3 ? n + 2 : 5;
+    if (etude.Type_Pb == Type_Probleme::Plan) return n > 3 ? n + 2 : 5;
     return n > 6 ? n - 1 : 5;
 }
 
@@ -341,7 +341,7 @@ std::string Forme_Affichee(const std::string& forme) {
 
 int Nb_EqSup_Utilisees(const Etude& etude, int n) {
     if (etude.Nb_EqSup < 1) return 0;
-    int s = etude.Toutes_EqSup == 1 ? etude.Nb_EqSup : (etude.Type_Pb == "Plan" ? n - 3 : n - 6);
+    int s = etude.Toutes_EqSup == 1 ? etude.Nb_EqSup : (etude.Type_Pb == Type_Probleme::Plan ? n - 3 : n - 6);
     s = std::min<int>(s, etude.Nb_EqSup);
     return std::max(s, 0);
 }

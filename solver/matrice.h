@@ -58,7 +58,7 @@ struct Systeme {
 struct Creation_Matrice {
     int CreMat = -1;  // -1 built; 0 stopped on a supplementary equation that cannot be used
     Systeme systeme;  // discarded (empty) when CreMat = 0 or on an error
-    std::optional<Message_Solveur> message;  // with CreMat = 0 (icon 103)
+    std::optional<Message> message;  // with CreMat = 0 (error icon)
     std::optional<Erreur_Execution> erreur;  // a component or coordinate that is not a number (13)
 };
 
@@ -105,7 +105,7 @@ bool Bruit_D_Arrondi(double v, double ampleur);
 Creation_Matrice Cre_Matrice(const Etude& etude, const Recensement& rec, const Point3& point);
 
 // "L'équation supplémentaire ... Solidor ne peut pas poursuivre le calcul."
-Message_Solveur Message_Equation_Incompatible(const std::string& premier_champ);
+Message Message_Equation_Incompatible(const std::string& premier_champ);
 
 // The equations as shown to the user.
 struct Equations_PFS {

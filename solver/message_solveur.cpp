@@ -2,10 +2,10 @@
 
 namespace solidor {
 
-Message_Solveur Message_Erreur_Execution(int numero) {
+Message Message_Erreur_Execution(int numero) {
     return {"Désolé, erreur d'exécution " + std::to_string(numero) + CRLF +
                 "Le fichier debug est dans 'Mes documents'",
-            0, 0, ICONE_MSG_ERREUR};
+            Boutons_Msg::OK, 0, Icone_Msg::Erreur};
 }
 
 std::string Fins_De_Ligne_LF(const std::string& texte) {

@@ -129,7 +129,7 @@ void Bloc_Action(Composition& c, const Etude& etude, const Demande_Rapport& d, c
     const std::string point = Champ(am.pt, 1);
     auto& acc = c.Page().accolades;
     double x_res = 2366, x_mom = 2366 + W1 + 567;
-    if (d.tsrtype == 2) {
+    if (d.tsrtype == Notation_Torseur::Vecteurs) {
         const double x4 = 1758 + W1 * 10 / 8 + 283;
         acc.push_back({1418, base + 1363, 810, Accolade_Page::Forme::Lettre_R});
         acc.push_back({x4, base + 1363, 810, Accolade_Page::Forme::Lettre_M});
@@ -140,7 +140,7 @@ void Bloc_Action(Composition& c, const Etude& etude, const Demande_Rapport& d, c
     } else {
         acc.push_back({2268, base + 1363, 795, Accolade_Page::Forme::Ouvrante});
         acc.push_back({X0 + 60, base + 1363, 795, Accolade_Page::Forme::Fermante});
-        if (d.tsrtype == 1) {
+        if (d.tsrtype == Notation_Torseur::Point_Avec_R) {
             c.Texte(X0 + 180, base + 1987, point + ", R", 10);
         } else {
             c.Texte(2000, base + 1987, point, 10);
@@ -168,7 +168,7 @@ void Bloc_Action(Composition& c, const Etude& etude, const Demande_Rapport& d, c
 // equations, each torsor's three lines kept together between its braces,
 // in the notation of the inventory.
 // Returns where the section ends.
-double Section_Detail(Composition& c, const Detail_Calcul& d, long tsrtype, const Mesure_Texte& mesure, double cy) {
+double Section_Detail(Composition& c, const Detail_Calcul& d, Notation_Torseur tsrtype, const Mesure_Texte& mesure, double cy) {
     c.Section();
     const double base = c.Place(cy);
     c.Texte(967, base, "Détail du calcul au point " + d.point.Nom_Ptcalcul + " :", 12);
@@ -195,7 +195,7 @@ double Section_Detail(Composition& c, const Detail_Calcul& d, long tsrtype, cons
         const double x0 = 1705;
         double x_res, x_mom, x_fin;
         bool mom_droite = true;
-        if (tsrtype == 2) {
+        if (tsrtype == Notation_Torseur::Vecteurs) {
             // The vectors: "R" and its brace, then "M" between two braces.
             acc.push_back({x0, y0, 810, Accolade_Page::Forme::Lettre_R});
             x_res = x0 + LARGEUR_LETTRE_R + 60;
@@ -217,8 +217,8 @@ double Section_Detail(Composition& c, const Detail_Calcul& d, long tsrtype, cons
             c.Texte(x_mom, y0 + i * 284, t.moment[i], 10, false, mom_droite);
         }
         const double apres = x_fin + LARGEUR_ACCOLADE + 30;
-        if (tsrtype == 1) c.Texte(apres, y0 + 624, t.point + ", R", 10);
-        if (tsrtype != 1 && tsrtype != 2) {
+        if (tsrtype == Notation_Torseur::Point_Avec_R) c.Texte(apres, y0 + 624, t.point + ", R", 10);
+        if (tsrtype == Notation_Torseur::Point_A_Gauche) {
             c.Texte(x0 - 30, y0 + 624, t.point, 10, false, true);
             c.Texte(apres, y0 + 624, "R", 10);
         }

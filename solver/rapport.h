@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/etude.h"
+#include "core/reglages.h"
 #include "solver/detail_calcul.h"
 #include "solver/matrice.h"
 
@@ -66,7 +67,7 @@ struct Demande_Rapport {
     // The section "Détail du calcul", after the equations, when set.
     std::optional<Detail_Calcul> detail;
     long incleq = 1;
-    long tsrtype = 0;                        // torsor notation 0, 1 or 2
+    Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;
     std::vector<std::string> Liaisons_Noms;  // names in use (ball joint 4, fixed joint 9)
     std::string date;                        // the short date of the day
     double hauteur_imprimable = 16000;       // twips

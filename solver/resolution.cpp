@@ -15,7 +15,7 @@ namespace solidor {
 
 namespace {
 
-Message_Solveur Attention(std::string texte) { return {std::move(texte), 0, 0, ICONE_MSG_ATTENTION}; }
+Message Attention(std::string texte) { return {std::move(texte), Boutons_Msg::OK, 0, Icone_Msg::Attention}; }
 
 std::string Revoir(int retrait) {
     const std::string marge(retrait, ' ');
@@ -114,14 +114,14 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
             R.ouvrir_fenetre_equations = true;
         }
     }
-    auto refuse = [&](Message_Solveur m) {
+    auto refuse = [&](Message m) {
         R.refus = std::move(m);
         if (d.incleq == 1) R.equations_avant_refus = Texte_Equations;
     };
 
     // The theorem of two forces holds only when both moments are known and
     // opposite: only then does the plane two-action solver apply.
-    const bool plan_deux_actions = etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
+    const bool plan_deux_actions = etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
     if (etude.Nbre_AM == 2) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (pt)");
         const int c1 = Composantes_Inconnues(etude.Tab_AM[1]);
@@ -135,9 +135,9 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
         sys = &a_l_action;
     }
     if (n == 0) return refuse(Message_Pas_D_Inconnues());
-    if (etude.Type_Pb == "Spatial" && n - etude.Nb_EqSup > 6)
+    if (etude.Type_Pb == Type_Probleme::Spatial && n - etude.Nb_EqSup > 6)
         return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 6));
-    if (etude.Type_Pb == "Plan" && n - etude.Nb_EqSup > 3) {
+    if (etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (Resol)");
         if (!plan_deux_actions) return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 3));
         return Resout_Deux_Actions(etude, rec, Texte_Equations, R);
@@ -149,7 +149,7 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
     if (utiles.equation_non_verifiee) return refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
     // A system with no single solution: refused as contradictory when its
     // useful rows contradict each other, whatever the point and the units.
-    auto sans_solution_unique = [&](Message_Solveur m) {
+    auto sans_solution_unique = [&](Message m) {
         const int k = Ligne_Contradictoire(*sys, utiles, echelles, n, tolerance);
         refuse(k ? Message_Equation_Non_Verifiee(k) : std::move(m));
     };
@@ -185,29 +185,29 @@ void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, 
 
 }  // namespace
 
-Message_Solveur Message_Pas_D_Inconnues() {
+Message Message_Pas_D_Inconnues() {
     return Attention(std::string("Impossible à résoudre : pas d'inconnues !") + CRLF + CRLF +
                      "Revoir la modélisation des actions mécaniques inconnues.");
 }
 
-Message_Solveur Message_Trop_D_Inconnues(int Nb_Inconnues, int equations) {
+Message Message_Trop_D_Inconnues(int Nb_Inconnues, int equations) {
     return Attention("Impossible à résoudre : trop d'inconnues (" + std::to_string(Nb_Inconnues) +
                      ") pour le nombre d'équations (" + std::to_string(equations) + ")." + CRLF + CRLF + Revoir(17));
 }
 
-Message_Solveur Message_Trop_Peu_D_Equations_Utiles(int Nb_Inconnues, int u) {
+Message Message_Trop_Peu_D_Equations_Utiles(int Nb_Inconnues, int u) {
     return Attention("Impossible à résoudre : trop d'inconnues (" + std::to_string(Nb_Inconnues) +
                      ") pour le nombre d'équations utiles (" + std::to_string(u) + ")." + CRLF + CRLF + Revoir(17));
 }
 
-Message_Solveur Message_Equation_Non_Verifiee(int numero) {
+Message Message_Equation_Non_Verifiee(int numero) {
     return Attention("Système impossible à résoudre : au moins une équation (n°" + std::to_string(numero) +
                      ") n'est pas vérifiée." + CRLF + "Le système n'est pas en équilibre." + CRLF + CRLF + Revoir(20));
 }
 
-Message_Solveur Message_Systeme_Impossible() { return Attention("Système impossible à résoudre."); }
+Message Message_Systeme_Impossible() { return Attention("Système impossible à résoudre."); }
 
-Message_Solveur Message_Inconnue_Partagee() { return Attention(MSG_CAS_NON_TRAITE); }
+Message Message_Inconnue_Partagee() { return Attention(MSG_CAS_NON_TRAITE); }
 
 Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& demande) {
     Resultat_Resolution R;

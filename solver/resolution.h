@@ -47,7 +47,7 @@ struct Resultat_Resolution {
     // Val_Calcul passed (the window has hidden the results and the drawing).
     bool complet = false;
     // The refusal, when the solve stops; nothing when it succeeded.
-    std::optional<Message_Solveur> refus;
+    std::optional<Message> refus;
     // The unexpected failure behind a refusal "Désolé, erreur d'exécution ...".
     std::optional<Erreur_Execution> erreur_execution;
     // The text that the results box shows before the refusal (set when
@@ -89,7 +89,7 @@ struct Resultat_Resolution {
 
     // Messages to show after the results, in order (a skipped display step
     // reported in debug mode).
-    std::vector<Message_Solveur> messages;
+    std::vector<Message> messages;
 
     bool Resolu() const { return complet && !refus; }
 };
@@ -97,11 +97,11 @@ struct Resultat_Resolution {
 Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& demande);
 
 // The refusal texts of the solve (CR LF line breaks).
-Message_Solveur Message_Pas_D_Inconnues();
-Message_Solveur Message_Trop_D_Inconnues(int Nb_Inconnues, int equations);
-Message_Solveur Message_Trop_Peu_D_Equations_Utiles(int Nb_Inconnues, int u);
-Message_Solveur Message_Equation_Non_Verifiee(int numero);
-Message_Solveur Message_Systeme_Impossible();
-Message_Solveur Message_Inconnue_Partagee();
+Message Message_Pas_D_Inconnues();
+Message Message_Trop_D_Inconnues(int Nb_Inconnues, int equations);
+Message Message_Trop_Peu_D_Equations_Utiles(int Nb_Inconnues, int u);
+Message Message_Equation_Non_Verifiee(int numero);
+Message Message_Systeme_Impossible();
+Message Message_Inconnue_Partagee();
 
 }  // namespace solidor

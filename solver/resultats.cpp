@@ -160,10 +160,10 @@ std::string Note_Meme_Support(const Etude& etude, double inclinaison) {
     const std::string pt1 = Extrait_Champ(etude.Tab_AM[1].pt, ';', 1);
     const std::string pt2 = Extrait_Champ(etude.Tab_AM[2].pt, ';', 1);
     std::string axe = "Inclinaison du support par rapport au plan (X,Y) : ";
-    if (etude.Type_Pb == "Plan") {
-        if (etude.Type_Plan == 0) axe = "Inclinaison du support par rapport à l'axe X : ";
-        if (etude.Type_Plan == 1) axe = "Inclinaison du support par rapport à l'axe Y : ";
-        if (etude.Type_Plan == 2) axe = "Inclinaison du support par rapport à l'axe Z : ";
+    if (etude.Type_Pb == Type_Probleme::Plan) {
+        if (etude.Type_Plan == Plan_Probleme::XY) axe = "Inclinaison du support par rapport à l'axe X : ";
+        if (etude.Type_Plan == Plan_Probleme::YZ) axe = "Inclinaison du support par rapport à l'axe Y : ";
+        if (etude.Type_Plan == Plan_Probleme::ZX) axe = "Inclinaison du support par rapport à l'axe Z : ";
     }
     return "Le solide " + Nom_Systeme(etude) + " est sollicité par 2 actions mécaniques," + CRLF +
            "les résultantes de ces 2 actions sont portées par le même support (" + pt1 + " " + pt2 + ")." + CRLF +

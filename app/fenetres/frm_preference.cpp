@@ -175,10 +175,10 @@ void frmPreference::Cree_Cadre_Notation(QVBoxLayout* la, QWidget* onglet) {
         colonne->addLayout(ligne);
         l2->addLayout(colonne);
         connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool c) {
-            if (c) choix_.tsrtype = i;
+            if (c) choix_.tsrtype = static_cast<Notation_Torseur>(i);
         });
     }
-    Option1[std::clamp<long>(choix_.tsrtype, 0, 2)]->setChecked(true);
+    Option1[static_cast<int>(choix_.tsrtype)]->setChecked(true);
     la->addWidget(Frame2);
 }
 
@@ -385,7 +385,7 @@ void frmPreference::Command3_Click() {
 }
 
 void frmPreference::Command2_Click() {
-    if (Msg_Dialog(Q(MSG_RESTAURER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != 0) return;
+    if (Msg_Dialog(Q(MSG_RESTAURER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != Reponse_Msg::Oui) return;
     choix_.liaisons = Liaisons_Defaut;
     choix_.nlimodif = 0;
     principale_.reglages().Liaisons_Noms = choix_.liaisons;
@@ -435,8 +435,8 @@ void frmPreference::Check2_Click() {
     if (!isVisible()) return;
     const Emplacements_Association e = Emplacements();
     const bool associee = Lit_Etat_Association(e).utilisee;
-    const bool oui = associee ? Msg_Dialog(Q(MSG_DISSOCIER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) == 0
-                              : Msg_Dialog(Q(MSG_ASSOCIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this) == 0;
+    const bool oui = associee ? Msg_Dialog(Q(MSG_DISSOCIER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) == Reponse_Msg::Oui
+                              : Msg_Dialog(Q(MSG_ASSOCIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this) == Reponse_Msg::Oui;
     if (oui) {
         const Issue_Association issue =
             associee ? Supprime_Association(e) : Cree_Association(e, S(QCoreApplication::applicationFilePath()));

@@ -390,12 +390,12 @@ void frmSolidor::Supprime_Colonnes_Depuis(int premiere) {
 }
 
 void frmSolidor::Applique_Notation() {
-    const bool vecteurs = reglages_.tsrtype == 2;
+    const bool vecteurs = reglages_.tsrtype == Notation_Torseur::Vecteurs;
     for (auto& c : colonnes_) {
         c->imgPG->Change_Forme(vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche);
         c->imgPD->Change_Forme(vecteurs ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite);
-        c->lblR->setText(reglages_.tsrtype == 0 ? "R" : reglages_.tsrtype == 1 ? ", R" : "");
-        c->lblpt_bis->setAlignment((reglages_.tsrtype == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        c->lblR->setText(reglages_.tsrtype == Notation_Torseur::Point_A_Gauche ? "R" : reglages_.tsrtype == Notation_Torseur::Point_Avec_R ? ", R" : "");
+        c->lblpt_bis->setAlignment((reglages_.tsrtype == Notation_Torseur::Point_A_Gauche ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 }
 
@@ -494,9 +494,9 @@ bool frmSolidor::SepDecOK() {
     if (systeme.decimalPoint() != QLatin1String(",")) {
         Trace_Debug("Séparateur <> ','");
         if (magasin_.Lit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "sep") == "1") {
-            const int b = Msg_Dialog(Q(MSG_SEPARATEUR), Q(TITRE_REGLAGE_SYSTEME), MSG_OUI_NON, 0, ICONE_ERREUR,
+            const Reponse_Msg b = Msg_Dialog(Q(MSG_SEPARATEUR), Q(TITRE_REGLAGE_SYSTEME), MSG_OUI_NON, 0, ICONE_ERREUR,
                                      isVisible() ? this : nullptr);
-            if (b == 1) {
+            if (b == Reponse_Msg::Non) {
                 Msg_Dialog(Q(MSG_NE_PEUT_PAS_POURSUIVRE), "", MSG_OK, 0, ICONE_ATTENTION, nullptr);
                 Trace_Debug("Mod_SepDec, SepDecOK, sortie");
                 return false;
@@ -563,16 +563,16 @@ bool frmSolidor::Decharge() {
     if (!Zone_Vide(etude_, z) && etude_.Compteur_Modif > 0) {
         const std::string chemin = etude_.Fichier_Courant;
         if (Etude_Nommee(chemin)) {
-            const int b = Msg_Dialog(Q(Msg_Enregistrer_Avant_Quitter(chemin)), "", MSG_OUI_NON_ANNULER, 0,
+            const Reponse_Msg b = Msg_Dialog(Q(Msg_Enregistrer_Avant_Quitter(chemin)), "", MSG_OUI_NON_ANNULER, 0,
                                      ICONE_QUESTION, this);
-            if (b == 2) return false;
-            if (b == 0 && !Enregistre(chemin)) {
+            if (b == Reponse_Msg::Annuler) return false;
+            if (b == Reponse_Msg::Oui && !Enregistre(chemin)) {
                 Msg_Dialog(Q(message_enregistrement_), "", MSG_OK, 0, ICONE_ERREUR, this);
                 return false;
             }
         } else {
-            const int b = Msg_Dialog(Q(MSG_ENREGISTRER_DANS_FICHIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this);
-            if (b == 0 && !Enregistrer_Sous()) {
+            const Reponse_Msg b = Msg_Dialog(Q(MSG_ENREGISTRER_DANS_FICHIER), "", MSG_OUI_NON, 0, ICONE_QUESTION, this);
+            if (b == Reponse_Msg::Oui && !Enregistrer_Sous()) {
                 etude_.Fichier_Courant = chemin;
                 return false;
             }
@@ -660,19 +660,19 @@ void frmSolidor::Option4_Click(int index) {
             const QStringList plans = {LEGENDES_PLAN[0], LEGENDES_PLAN[1], LEGENDES_PLAN[2]};
             const int choix = Popup(plans, this);
             if (choix > 0) {
-                etude_.Type_Pb = "Plan";
-                etude_.Type_Plan = static_cast<std::int16_t>(choix - 1);
+                etude_.Type_Pb = Type_Probleme::Plan;
+                etude_.Type_Plan = static_cast<Plan_Probleme>(choix - 1);
                 Option4_[0]->setText(plans[choix - 1]);
                 Option4_[0]->setChecked(true);
                 Option4_[1]->setChecked(false);
             } else {
                 Option4_[0]->setChecked(false);
-                if (etude_.Type_Pb == "Plan") {
+                if (etude_.Type_Pb == Type_Probleme::Plan) {
                     // Dismissing the menu leaves no plane chosen.
-                    etude_.Type_Pb.clear();
+                    etude_.Type_Pb = Type_Probleme::Non_Choisi;
                     Option4_[0]->setText("Plan...");
                 }
-                Option4_[1]->setChecked(etude_.Type_Pb == "Spatial");
+                Option4_[1]->setChecked(etude_.Type_Pb == Type_Probleme::Spatial);
             }
         } else {
             Option4_[0]->setChecked(true);
@@ -681,8 +681,8 @@ void frmSolidor::Option4_Click(int index) {
     } else {
         Option4_[1]->setChecked(true);
         Option4_[0]->setChecked(false);
-        etude_.Type_Pb = S(Option4_[1]->text());
-        etude_.Type_Plan = 3;
+        etude_.Type_Pb = Type_Probleme::Spatial;
+        etude_.Type_Plan = Plan_Probleme::Spatial;
         Option4_[0]->setText("Plan...");
     }
     LePopup = true;
@@ -746,7 +746,7 @@ void frmSolidor::Applique_Valide(const Issue_Valide& r, const Zone_Mise_En_Place
 
 void frmSolidor::de_valide() {
     Zone_Mise_En_Place z = Zone();
-    const bool ajout = etude_.Action_AM == "aj";
+    const bool ajout = etude_.Action_AM == Mode_Editeur::Ajout;
     const int premiere = De_Valide(etude_, z);
     if (!ajout) {
         txtisolement_->setEnabled(true);
@@ -816,7 +816,7 @@ void frmSolidor::Montrer() {
     }
     decalage_ = 0;
     Dimensione(etude_.Nbre_AM);
-    const bool vecteurs = reglages_.tsrtype == 2;
+    const bool vecteurs = reglages_.tsrtype == Notation_Torseur::Vecteurs;
     for (int i = 1; i <= etude_.Nbre_AM; ++i) {
         Colonne& c = colonne(i);
         for (QWidget* w : c.Tous()) w->show();
@@ -857,7 +857,7 @@ void frmSolidor::Dimensione(int n) {
         m.L = l(c.lblL);
         m.M = l(c.lblM);
         m.N = l(c.lblN);
-        m.R = reglages_.tsrtype == 2 ? 0 : l(c.lblR);
+        m.R = reglages_.tsrtype == Notation_Torseur::Vecteurs ? 0 : l(c.lblR);
         m.pt_bis = l(c.lblpt_bis);
         m.description = !c.txtLs->text().isEmpty();
         const QString texte = c.txtLs->text();
@@ -868,7 +868,7 @@ void frmSolidor::Dimensione(int n) {
         };
         mesures.push_back(std::move(m));
     }
-    places_ = solidor::Dimensione(mesures, static_cast<int>(reglages_.tsrtype));
+    places_ = solidor::Dimensione(mesures, reglages_.tsrtype);
     for (int i = 1; i <= n; ++i) colonne(i).txtetclbl->setText(places_[i - 1].etc ? "..." : "");
     Place_Colonnes();
 }
@@ -899,7 +899,7 @@ void frmSolidor::Place_Colonnes() {
         c.lblpt_bis->setGeometry(x(p.pt_bis), P(p.haut_pt_bis), w_bis, h);
         // Notation 1: ", R" right after the point's name.
         const int apres_nom = x(p.pt_bis) + fm.horizontalAdvance(c.lblpt_bis->text());
-        c.lblR->setGeometry(reglages_.tsrtype == 1 ? apres_nom : x(p.R), P(HAUT_R), largeur(c.lblR), h);
+        c.lblR->setGeometry(reglages_.tsrtype == Notation_Torseur::Point_Avec_R ? apres_nom : x(p.R), P(HAUT_R), largeur(c.lblR), h);
         c.lblpt->setGeometry(x(p.pt), P(HAUT_PT), largeur(c.lblpt), h);
         c.lblrep->setGeometry(x(p.rep), P(HAUT_COORD[1]), largeur(c.lblrep), h);
         c.Line3->setGeometry(x(p.ligne3), P(LIGNE3_HAUT), 1, P(LIGNE3_BAS - LIGNE3_HAUT));
@@ -1004,7 +1004,7 @@ void frmSolidor::mnuDetail_Click() {
 
 void frmSolidor::Active_Impression(bool actif) { mnuprint_->setEnabled(actif && branchements_.impression); }
 
-void frmSolidor::Change_Notation(long tsrtype) {
+void frmSolidor::Change_Notation(Notation_Torseur tsrtype) {
     reglages_.tsrtype = tsrtype;
     Applique_Notation();
     if (Tableau_Montre()) Montrer();
@@ -1036,7 +1036,7 @@ void frmSolidor::Nettoifrm() {
         resultats_.Perimes();
         mnuprint_->setEnabled(false);
         mnueqsup_->setEnabled(false);
-        etude_.Action_AM = "om";
+        etude_.Action_AM = Mode_Editeur::Aucun;
     }
 }
 
@@ -1045,7 +1045,7 @@ void frmSolidor::Nettoifrm() {
 
 void frmSolidor::lblnom_Click(int col) {
     const Modification m(*this, Changement_Etude::Modification_Actions);
-    etude_.Action_AM = "mod";
+    etude_.Action_AM = Mode_Editeur::Modification;
     etude_.Numero_AM = static_cast<std::int16_t>(col);
     Ouvre_Editeur();
 }
@@ -1067,7 +1067,7 @@ void frmSolidor::Supprime_Depuis_Tableau(int col) {
     const AM_Rec& a = etude_.Tab_AM[col];
     const std::string question =
         Msg_Supprimer_Action(Extrait_Champ(a.sol.Texte(), ';', 1), Extrait_Champ(a.pt, ';', 1));
-    if (Msg_Dialog(Q(question), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != 0) return;
+    if (Msg_Dialog(Q(question), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != Reponse_Msg::Oui) return;
     const int dernier = etude_.Nbre_AM;
     if (!Supprime_AM(etude_, col)) return;
     Apres_Suppression(dernier);
@@ -1086,7 +1086,7 @@ void frmSolidor::Apres_Suppression(int dernier, int supprimee) {
 
 void frmSolidor::mnuModam_Click() {
     const Modification m(*this, Changement_Etude::Modification_Actions);
-    etude_.Action_AM = "mod";
+    etude_.Action_AM = Mode_Editeur::Modification;
     etude_.Numero_AM = 1;
     Ouvre_Editeur();
 }

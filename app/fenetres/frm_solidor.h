@@ -82,7 +82,7 @@ public:
     void MiseAjour();  // writes every column's texts from the study
     void Montrer();    // lays out and shows the board
     // The preferences changed the torsor notation: the board is drawn in it at once.
-    void Change_Notation(long tsrtype);
+    void Change_Notation(Notation_Torseur tsrtype);
     void Dimensione(int n);  // places of columns 1 to n
     void ReTaille();         // sizes the window and the results box around the board
     void Nettoifrm();        // clears the board and reopens the set-up

@@ -143,7 +143,7 @@ void frmSolidor::Nouvelle_Etude() {
 
 bool frmSolidor::Poursuit_Si_Lecture_Seule(const std::string& chemin) {
     return !Lecture_Seule(chemin) ||
-           Msg_Dialog(Q(Msg_Lecture_Seule_Ouvrir(chemin)), "", MSG_OUI_NON, 1, ICONE_ATTENTION, this) == 0;
+           Msg_Dialog(Q(Msg_Lecture_Seule_Ouvrir(chemin)), "", MSG_OUI_NON, 1, ICONE_ATTENTION, this) == Reponse_Msg::Oui;
 }
 
 void frmSolidor::Ouvre_Etude(const std::string& chemin, bool depuis_recent) {
@@ -210,7 +210,7 @@ bool frmSolidor::Enregistrer_Sous() {
     }
     etude_.Fichier_Courant = choisi;
     if (Existe(choisi)) {
-        if (Msg_Dialog(Q(MSG_ECRASER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != 0) {
+        if (Msg_Dialog(Q(MSG_ECRASER), "", MSG_OUI_NON, 1, ICONE_QUESTION, this) != Reponse_Msg::Oui) {
             etude_.Fichier_Courant = ancien;
             return false;
         }
@@ -235,7 +235,7 @@ bool frmSolidor::Enregistrer_Sous() {
 void frmSolidor::Enreg_Modif() {
     if (Zone_Vide(etude_, Zone()) || etude_.Compteur_Modif <= 0) return;
     const std::string chemin = etude_.Fichier_Courant;
-    if (Msg_Dialog(Q(Msg_Enregistrer(chemin)), "", MSG_OUI_NON, 0, ICONE_QUESTION, this) != 0) return;
+    if (Msg_Dialog(Q(Msg_Enregistrer(chemin)), "", MSG_OUI_NON, 0, ICONE_QUESTION, this) != Reponse_Msg::Oui) return;
     if (!Etude_Nommee(chemin)) {
         Enregistrer_Sous();
         return;
@@ -310,7 +310,7 @@ void frmSolidor::mnuRfic_Click(int index) {
     if (Sans_Espaces(f).empty()) return;
     if (Existe(f)) {
         if (!Extension_Sdr(f)) return;
-        etude_.Action_AM = "om";
+        etude_.Action_AM = Mode_Editeur::Aucun;
         if (!Poursuit_Si_Lecture_Seule(f)) return;
         Ouvre_Etude(f, true);
         return;

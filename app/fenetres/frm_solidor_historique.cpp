@@ -119,7 +119,7 @@ void frmSolidor::Oublie_Historique() {
 void frmSolidor::Restaure(const Etat_Etude& etat) {
     const std::int16_t compteur = etude_.Compteur_Modif;
     Nettoifrm();
-    etude_.Action_AM = "om";
+    etude_.Action_AM = Mode_Editeur::Aucun;
     const Resultat_Ouverture r = Relit_Contenu(etude_, etat.texte, reglages_.Defauts());
     Montre_Lecture(r, etude_.Fichier_Courant);
     if (etat.Nb_Inconnues) etude_.Nb_Inconnues = *etat.Nb_Inconnues;
@@ -171,7 +171,7 @@ bool frmSolidor::Propose_Recuperation() {
     for (Copie_Orpheline& o : orphelines) {
         const Copie_Etude& c = o.Copie();
         const QString question = Q(Msg_Recuperer(Nom_Etude_Copie(c), Date_Copie(c.modifiee)));
-        if (Msg_Dialog(question, "", MSG_OUI_NON, 0, ICONE_QUESTION, this) != 0) {
+        if (Msg_Dialog(question, "", MSG_OUI_NON, 0, ICONE_QUESTION, this) != Reponse_Msg::Oui) {
             Recuperation::Abandonne(o);
             continue;
         }

@@ -76,7 +76,7 @@ frmsplash::frmsplash(frmSolidor& principale, bool ne_plus_afficher)
     l->addLayout(bas);
     l->setSizeConstraint(QLayout::SetFixedSize);
 
-    const int plan = principale.etude().Type_Plan;
+    const int plan = Numero_Plan(principale.etude().Type_Plan);
     if (principale.txtnbeam()->isEnabled()) {
         const bool choisi = principale.Option4(0)->isChecked() || principale.Option4(1)->isChecked();
         if (choisi && plan >= 0 && plan <= 3) OptType_Pb[plan]->setChecked(true);
@@ -108,8 +108,8 @@ void frmsplash::Command1_Click() {
     Etude& e = principale_.etude();
     if (CasRep >= 0 && CasRep <= 2) {
         principale_.Selectionne_Probleme(0, LEGENDES_PLAN[CasRep]);
-        e.Type_Pb = "Plan";
-        e.Type_Plan = static_cast<std::int16_t>(CasRep);
+        e.Type_Pb = Type_Probleme::Plan;
+        e.Type_Plan = static_cast<Plan_Probleme>(CasRep);
     } else if (CasRep == 3) {
         principale_.Selectionne_Probleme(1);
     }

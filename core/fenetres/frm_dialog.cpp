@@ -22,15 +22,16 @@ namespace {
 
 constexpr int LARGEUR_BOUTON = 1095, HAUTEUR_BOUTON = 375;
 
-QIcon Icone_Standard(int code) {
+QIcon Icone_Standard(Icone_Msg icone) {
     QStyle* s = QApplication::style();
-    switch (code) {
-        case 101: return s->standardIcon(QStyle::SP_MessageBoxWarning);
-        case 102: return s->standardIcon(QStyle::SP_MessageBoxQuestion);
-        case 103: return s->standardIcon(QStyle::SP_MessageBoxCritical);
-        case 104: return s->standardIcon(QStyle::SP_MessageBoxInformation);
-        default: return {};
+    switch (icone) {
+        case Icone_Msg::Attention: return s->standardIcon(QStyle::SP_MessageBoxWarning);
+        case Icone_Msg::Question: return s->standardIcon(QStyle::SP_MessageBoxQuestion);
+        case Icone_Msg::Erreur: return s->standardIcon(QStyle::SP_MessageBoxCritical);
+        case Icone_Msg::Information: return s->standardIcon(QStyle::SP_MessageBoxInformation);
+        case Icone_Msg::Aucune: break;
     }
+    return {};
 }
 
 // The program's own pictures of the input form (105, 106, 108).
@@ -74,7 +75,7 @@ void frmDialog::Prepare_Fenetre(const QString& titre) {
 
 frmDialog::frmDialog(const Demande_Message& d) : QDialog(d.proprietaire) {
     Prepare_Fenetre(d.titre);
-    boutons_ = d.boutons;
+    bouton_echap_ = Bouton_Echap(d.boutons);
     if (son_actif) QApplication::beep();
     Label1->setText(d.texte);
     const QSize texte = Label1->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), 0, d.texte).size();
@@ -83,7 +84,7 @@ frmDialog::frmDialog(const Demande_Message& d) : QDialog(d.proprietaire) {
     Mesures_Message m;
     m.largeur_texte = Tw(texte.width());
     m.hauteur_texte = Tw(texte.height());
-    m.icone = Icone_Affichee(d.icone);
+    m.icone = d.icone != Icone_Msg::Aucune;
     if (m.icone) {
         const int cote = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         Image1->setPixmap(Icone_Standard(d.icone).pixmap(cote, cote));
@@ -143,7 +144,7 @@ void frmDialog::Forme_Saisie(const QString& invite, const QString& titre, int im
     Btc[0]->show();
     Btc[1]->show();
     Btc[0]->setDefault(true);
-    boutons_ = 1;
+    bouton_echap_ = 1;
     setFixedSize(Px(6030), std::max(Px(2175) - 30, champ->geometry().bottom() + Px(240)));
     champ->setFocus();
 }
@@ -164,7 +165,7 @@ frmDialog::frmDialog(const Demande_Choix& d) : QDialog(d.proprietaire) {
     Forme_Saisie(d.invite, d.titre, d.image, Combo1);
     if (d.sans_annuler) {
         Btc[1]->hide();
-        boutons_ = -1;  // Esc does nothing: only "OK" ends it
+        bouton_echap_ = -1;  // Esc does nothing: only "OK" ends it
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     }
     Centre(d.proprietaire);
@@ -196,12 +197,7 @@ void frmDialog::Clic(int i) {
 
 void frmDialog::reject() {
     // Escape: the cancelling button when there is one; "Oui"/"Non" must be answered.
-    switch (boutons_) {
-        case 0: Clic(0); break;
-        case 1: Clic(1); break;
-        case 3: Clic(2); break;
-        default: break;
-    }
+    if (bouton_echap_ >= 0) Clic(bouton_echap_);
 }
 
 }  // namespace solidor

@@ -49,7 +49,7 @@ private:
     void Centre(QWidget* proprietaire);
     void Clic(int i);
 
-    int boutons_ = 0;
+    int bouton_echap_ = 0;  // the button Escape presses, -1 for none
     bool saisie_ = false;
     int bouton_ = 0;
     QString texte_;

@@ -7,22 +7,26 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/message.h"
+
 class QWidget;
 class QPrinter;
 
 namespace solidor {
 
-// Buttons codes of Msg_Dialog.
-enum Boutons_Msg : int { MSG_OK = 0, MSG_OK_ANNULER = 1, MSG_OUI_NON = 2, MSG_OUI_NON_ANNULER = 3 };
-// Icon codes of Msg_Dialog.
-enum Icone_Msg : int { ICONE_ATTENTION = 101, ICONE_QUESTION = 102, ICONE_ERREUR = 103, ICONE_INFORMATION = 104 };
+// Short names of the buttons and icons for the windows' messages.
+inline constexpr Boutons_Msg MSG_OK = Boutons_Msg::OK, MSG_OK_ANNULER = Boutons_Msg::OK_Annuler,
+                             MSG_OUI_NON = Boutons_Msg::Oui_Non, MSG_OUI_NON_ANNULER = Boutons_Msg::Oui_Non_Annuler;
+inline constexpr Icone_Msg ICONE_ATTENTION = Icone_Msg::Attention, ICONE_QUESTION = Icone_Msg::Question,
+                           ICONE_ERREUR = Icone_Msg::Erreur, ICONE_INFORMATION = Icone_Msg::Information;
 
+// A message as the dialog shows it (a Message with Qt's texts and its owner).
 struct Demande_Message {
     QString texte;
     QString titre;       // "" = the program's name
-    int boutons = 0;     // Boutons_Msg
+    Boutons_Msg boutons = Boutons_Msg::OK;
     int defaut = 0;      // index of the default button
-    int icone = 0;       // Icone_Msg, any other code: no icon
+    Icone_Msg icone = Icone_Msg::Aucune;
     QWidget* proprietaire = nullptr;
 };
 
@@ -88,9 +92,11 @@ void Installe_Interlocuteur(Interlocuteur* i);
 // The real dialogs; defined with the program's own dialog window.
 Interlocuteur& Interlocuteur_Reel();
 
-// The program's message dialog: returns the pressed button's index.
-int Msg_Dialog(const QString& texte, const QString& titre, int boutons, int defaut, int icone,
-               QWidget* proprietaire = nullptr);
+// The program's message dialog: returns the pressed button.
+Reponse_Msg Msg_Dialog(const QString& texte, const QString& titre, Boutons_Msg boutons, int defaut, Icone_Msg icone,
+                       QWidget* proprietaire = nullptr);
+// The same for a message of the logic.
+Reponse_Msg Msg_Dialog(const Message& m, QWidget* proprietaire);
 // The input form: the button (0 "OK", 1 "Annuler") and the text entered
 // ("" on "Annuler").
 Reponse_Saisie Saisie_Dialog(const QString& invite, const QString& defaut, const QString& titre, int image,

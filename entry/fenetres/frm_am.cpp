@@ -69,7 +69,7 @@ constexpr int MARGE = 8;
 
 }  // namespace
 
-frmAM::frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, Options_frmAM options)
+frmAM::frmAM(Etude& etude, Mode_Editeur mode, int numero, QWidget* principale, Options_frmAM options)
     : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       etude_(etude), principale_(principale), options_(std::move(options)) {
     setObjectName("frmAM");
@@ -104,7 +104,7 @@ frmAM::~frmAM() {
 
 void frmAM::Cree_Controles() {
     const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
-    const long tsr = options_.tsrtype;
+    const Notation_Torseur tsr = options_.tsrtype;
 
     Menus = new QMenuBar(this);
     Menus->setNativeMenuBar(false);
@@ -162,18 +162,18 @@ void frmAM::Cree_Controles() {
     for (int i = 1; i <= 6; ++i) {
         txttorseur[i] = new Boite_Saisie(Frame2);
         txttorseur[i]->setObjectName(QString("txttorseur_%1").arg(i));
-        txttorseur[i]->setAlignment((i >= 4 && tsr != 2) ? (Qt::AlignRight | Qt::AlignVCenter)
+        txttorseur[i]->setAlignment((i >= 4 && tsr != Notation_Torseur::Vecteurs) ? (Qt::AlignRight | Qt::AlignVCenter)
                                                          : (Qt::AlignLeft | Qt::AlignVCenter));
         Branche({Genre_Boite::Composante, i}, txttorseur[i]);
     }
-    Image1 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame2);
-    Image2 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame2);
+    Image1 = new Delimiteur(tsr == Notation_Torseur::Vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame2);
+    Image2 = new Delimiteur(tsr == Notation_Torseur::Vecteurs ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame2);
     Image1->setObjectName("Image1");
     Image2->setObjectName("Image2");
     // The vector notation closes the moment's column too.
     Image3 = new Delimiteur(Delimiteur::Forme::Accolade_Droite, Frame2);
     Image3->setObjectName("Image3");
-    Image3->setVisible(tsr == 2);
+    Image3->setVisible(tsr == Notation_Torseur::Vecteurs);
     Label2 = new QLabel(Frame2);
     Label2->setObjectName("Label2");
     QFont gras = Label2->font();
@@ -250,7 +250,7 @@ void frmAM::Cree_Controles() {
 }
 
 void frmAM::Cree_Catalogue() {
-    const int type_plan = ed_->Plan() ? std::clamp<int>(etude_.Type_Plan, 0, 2) : 3;
+    const int type_plan = ed_->Plan() ? std::clamp<int>(Numero_Plan(etude_.Type_Plan), 0, 2) : 3;
     for (const auto* arbre : {&Catalogue_Plan(), &Catalogue_Spatial()})
         for (const Article_Catalogue& a : *arbre) {
             // The other problem type's menus stay out of the bar: their
@@ -355,7 +355,7 @@ int frmAM::Choix_Modele(const std::string& texte, const std::array<std::string, 
 
 void frmAM::Dispose() {
     const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
-    const long tsr = options_.tsrtype;
+    const Notation_Torseur tsr = options_.tsrtype;
     const QFontMetrics fm(font());
     const int h = std::max(22, txttorseur[1]->sizeHint().height());
     const int ht = fm.height();
@@ -410,7 +410,7 @@ void frmAM::Dispose() {
     auto colonnes_moment = [&](int gauche) {
         for (int i = 4; i <= 6; ++i) txttorseur[i]->setGeometry(gauche, haut + (i - 4) * ecart, lc, h);
     };
-    if (tsr == 2) {
+    if (tsr == Notation_Torseur::Vecteurs) {
         const int l1 = 34, lm = 58;
         const int total = l1 + 2 + lc + 2 + lm + 2 + lc + 3 + 12;
         x = (l2 - total) / 2;
@@ -423,7 +423,7 @@ void frmAM::Dispose() {
         const int ll = 18;
         Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label2->setGeometry(Image2->geometry().right() - 10 - ll, yb_accolade + hb / 2 + 2, ll, ht + 2);
-    } else if (tsr == 1) {
+    } else if (tsr == Notation_Torseur::Point_Avec_R) {
         const int total = 12 + 3 + lc + 12 + lc + 3 + 12 + 3 + lp + 2 + lr;
         x = (l2 - total) / 2;
         Image1->setGeometry(x, yb_accolade, 12, hb);
@@ -447,7 +447,7 @@ void frmAM::Dispose() {
 
     // The point caption, then the coordinates in one row.
     const int yc = yb_accolade + hb + 8;
-    if (tsr == 2) {
+    if (tsr == Notation_Torseur::Vecteurs) {
         const int ll1 = fm.horizontalAdvance(QString::fromUtf8("Point d'application :")) + 6;
         Label1->setGeometry(12, yc, ll1, h);
         txtcoord[0]->setGeometry(12 + ll1 + 4, yc, lp, h);
@@ -686,9 +686,9 @@ void frmAM::Gest_Focus(QWidget* fenetre, QWidget* controle) {
 void frmAM::Deplace(bool suivant) {
     if (Refus_En_Cours()) return;
     if (ed_->Question_Deplacement()) {
-        const int r = Msg_Dialog(Q(Editeur_AM::Texte_Question_Deplacement(suivant)), "Solidor", MSG_OUI_NON, 1,
+        const Reponse_Msg r = Msg_Dialog(Q(Editeur_AM::Texte_Question_Deplacement(suivant)), "Solidor", MSG_OUI_NON, 1,
                                  ICONE_INFORMATION, principale_ ? principale_ : this);
-        if (r != 0) return;
+        if (r != Reponse_Msg::Oui) return;
     }
     ed_->Deplace(suivant);
     Rafraichit();
@@ -751,15 +751,15 @@ void frmAM::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    const int r = Msg_Dialog(Q(ed_->Question_Fermeture()), "", MSG_OUI_NON, 1, ICONE_INFORMATION,
+    const Reponse_Msg r = Msg_Dialog(Q(ed_->Question_Fermeture()), "", MSG_OUI_NON, 1, ICONE_INFORMATION,
                              principale_ ? principale_ : this);
-    if (r != 0) {
+    if (r != Reponse_Msg::Oui) {
         e->ignore();
         return;
     }
     if (ed_->De_Valide_A_La_Fermeture() && options_.de_valide) options_.de_valide();
     ed_->Ferme_Sans_Terminer();
-    if (ed_->Action_AM == "aj" && options_.affiche_nombre) options_.affiche_nombre(etude_.Nbre_AM);
+    if (ed_->Action_AM == Mode_Editeur::Ajout && options_.affiche_nombre) options_.affiche_nombre(etude_.Nbre_AM);
     ed_->Libere();
     ferme_ = true;
     setResult(QDialog::Rejected);
@@ -782,7 +782,7 @@ void frmAM::showEvent(QShowEvent* e) {
     if (QWidget* nom = Text1[ed_->AM_Courante]) nom->setFocus(Qt::OtherFocusReason);
 }
 
-int Ouvre_frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, const Options_frmAM& options) {
+int Ouvre_frmAM(Etude& etude, Mode_Editeur mode, int numero, QWidget* principale, const Options_frmAM& options) {
     if (etude.Nbre_AM < 1 || etude.Nbre_AM > NB_AM_MAX) return 0;
     frmAM f(etude, mode, numero, principale, options);
     return Montre_Modal(f) == QDialog::Accepted ? 1 : 0;

@@ -73,14 +73,14 @@ class Boite_Saisie;
 
 // What the editor needs from the program and the main window.
 struct Options_frmAM {
-    long tsrtype = 0;      // notation of the torsor: 0, 1 or 2
+    Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;  // notation of the torsor
     long rectamtl = 1;     // 1: recognise a torsor typed by hand
     QString fichier_aide;  // "" = the program's help beside it
     // The main window's share (each may be empty):
     std::function<void()> a_l_ouverture;   // hide the results, close the equations and drawing windows, disable "&Visualiser..."
     std::function<void()> apres_termine;   // MiseAjour, Montrer, solve button shown, print and equations menus enabled
-    std::function<void()> de_valide;       // the set-up undone (modes "ok" and "aj" abandoned)
-    std::function<void(int)> affiche_nombre;  // the count box shows the new number of actions ("aj" abandoned)
+    std::function<void()> de_valide;       // the set-up undone (first entry or addition abandoned)
+    std::function<void(int)> affiche_nombre;  // the count box shows the new number of actions (addition abandoned)
     std::vector<std::string> liaisons_noms = Liaisons_Defaut;  // the joint names in use
     Dialogues_Catalogue dialogues;  // an entry without its dialog is disabled
 };
@@ -88,9 +88,9 @@ struct Options_frmAM {
 class frmAM : public QDialog {
     Q_OBJECT
 public:
-    // `mode`: "ok", "aj" or "mod"; `numero`: the action shown first in "mod".
+    // `numero`: the action shown first in Modification.
     // `principale`: the main window (owner of the messages, placement).
-    frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale, Options_frmAM options = {});
+    frmAM(Etude& etude, Mode_Editeur mode, int numero, QWidget* principale, Options_frmAM options = {});
     ~frmAM() override;
 
     Editeur_AM& Editeur() { return *ed_; }
@@ -200,10 +200,10 @@ private:
     std::map<std::string, QMenu*> menus_;
 };
 
-// Opens the action editor modally on `etude`; `mode` "ok", "aj" or "mod",
-// `numero` the action to show first in "mod". Returns 1 when "Terminé"
+// Opens the action editor modally on `etude` in `mode`, `numero` the action
+// to show first in Modification. Returns 1 when "Terminé"
 // stored the actions, 0 when the editor was closed otherwise.
-int Ouvre_frmAM(Etude& etude, const std::string& mode, int numero, QWidget* principale,
+int Ouvre_frmAM(Etude& etude, Mode_Editeur mode, int numero, QWidget* principale,
                 const Options_frmAM& options = {});
 
 }  // namespace solidor

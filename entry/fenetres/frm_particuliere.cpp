@@ -43,7 +43,7 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
     setModal(true);
     setWindowTitle(Q(TITRE_PARTICULIERE));
     logique_ = std::make_unique<Action_Particuliere>(editeur, tolerance, entree_plane);
-    const long tsr = editeur.options.tsrtype;
+    const Notation_Torseur tsr = editeur.options.tsrtype;
 
     Label2 = new QLabel("Composante ", this);
     lblcompo = new QLabel(this);
@@ -67,8 +67,8 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
     // The torsor being built.
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
-    Image1 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame1);
-    Image2 = new Delimiteur(tsr == 2 ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame1);
+    Image1 = new Delimiteur(tsr == Notation_Torseur::Vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame1);
+    Image2 = new Delimiteur(tsr == Notation_Torseur::Vecteurs ? Delimiteur::Forme::Lettre_M : Delimiteur::Forme::Accolade_Droite, Frame1);
     auto* g = new QGridLayout(Frame1);
     g->setVerticalSpacing(2);
     lblpt = new QLabel(Frame1);
@@ -85,17 +85,17 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
         lbltorseur[i]->setObjectName(QString("lbltorseur_%1").arg(i));
         lbltorseur[i]->setMinimumWidth(90);
         lbltorseur[i]->setFrameShape(QFrame::NoFrame);
-        lbltorseur[i]->setAlignment(((i >= 4 && tsr != 2) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        lbltorseur[i]->setAlignment(((i >= 4 && tsr != Notation_Torseur::Vecteurs) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         g->addWidget(lbltorseur[i], (i - 1) % 3, i <= 3 ? 2 : 3);
     }
     g->addWidget(lblpt, 1, 0, Qt::AlignRight);
     g->addWidget(Image1, 0, 1, 3, 1);
     g->addWidget(Image2, 0, 4, 3, 1);
     g->addWidget(lblrep, 1, 5);
-    Image1->setFixedWidth(tsr == 2 ? 34 : 12);
-    Image2->setFixedWidth(tsr == 2 ? 58 : 12);
-    if (tsr == 1) lblpt->hide();
-    if (tsr == 2) {
+    Image1->setFixedWidth(tsr == Notation_Torseur::Vecteurs ? 34 : 12);
+    Image2->setFixedWidth(tsr == Notation_Torseur::Vecteurs ? 58 : 12);
+    if (tsr == Notation_Torseur::Point_Avec_R) lblpt->hide();
+    if (tsr == Notation_Torseur::Vecteurs) {
         lblrep->hide();
         g->addWidget(lblpt, 3, 4, Qt::AlignRight);
     }

@@ -28,9 +28,9 @@ void Dialogue_Champs::keyPressEvent(QKeyEvent* e) {
 }
 
 Dialogue_Geometrie Dialogue_Fenetre(QWidget* proprietaire, Etat_Champs& etat) {
-    return [proprietaire, &etat](const Message_Geometrie& m) {
+    return [proprietaire, &etat](const Message& m) {
         ++etat.muet;
-        const int r = Msg_Dialog(QString::fromStdString(m.texte), "", m.boutons, m.defaut, m.icone, proprietaire);
+        const Reponse_Msg r = Msg_Dialog(m, proprietaire);
         --etat.muet;
         return r;
     };

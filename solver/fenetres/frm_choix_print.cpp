@@ -133,7 +133,7 @@ void frmchoixprint::Affiche_Imprimante() {
         lblprinterdefaut->setText(QStringLiteral("Pas d'imprimante..."));
         btcoksup->setEnabled(false);
         Command1->setEnabled(false);
-        Msg_Dialog(QString::fromUtf8(MSG_PAS_D_IMPRIMANTE), QString(), 0, 0, 103, this);
+        Msg_Dialog(QString::fromUtf8(MSG_PAS_D_IMPRIMANTE), QString(), MSG_OK, 0, ICONE_ERREUR, this);
         return;
     }
     lblprinterdefaut->setText(nom);
@@ -192,7 +192,7 @@ bool frmchoixprint::Vers_Pdf() {
     std::optional<Dessin> dessin;
     if (Check[3]->isChecked() && contexte_.dessin) dessin = contexte_.dessin();
     if (!Ecrit_Rapport_Pdf(chemin, etude_, Demande(), dessin, erreur)) {
-        Msg_Dialog(erreur, QString(), 0, 0, 103, this);
+        Msg_Dialog(erreur, QString(), MSG_OK, 0, ICONE_ERREUR, this);
         return false;
     }
     return true;
@@ -201,7 +201,7 @@ bool frmchoixprint::Vers_Pdf() {
 void frmchoixprint::btcoksup_Click() {
     const bool coche[4] = {Check[0]->isChecked(), Check[1]->isChecked(), Check[2]->isChecked(), Check[3]->isChecked()};
     if (Rien_A_Imprimer(coche) && !Check_Detail->isChecked()) {
-        Msg_Dialog(QString::fromUtf8(MSG_RIEN_A_IMPRIMER), QString(), 0, 0, 104, this);
+        Msg_Dialog(QString::fromUtf8(MSG_RIEN_A_IMPRIMER), QString(), MSG_OK, 0, ICONE_INFORMATION, this);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -222,7 +222,7 @@ void frmchoixprint::btcoksup_Click() {
         Trace_Debug("PrintOK, fin");
         if (!fait)
             Msg_Dialog(QStringLiteral("L'impression sur ") + imprimante_->printerName() + QStringLiteral(" a échoué !"),
-                       QString(), 0, 0, 103, this);
+                       QString(), MSG_OK, 0, ICONE_ERREUR, this);
     }
     if (fait) accept();
 }

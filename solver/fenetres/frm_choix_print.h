@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/reglages.h"
+
 #include "core/dessin.h"
 #include "core/etude.h"
 #include "solver/rapport.h"
@@ -30,7 +32,7 @@ struct Contexte_Impression {
     int Ind_Ptcalcul = 0;           // the calculation point of the results shown
     int Aff_Equat = 1;
     long incleq = 1;
-    long tsrtype = 0;
+    Notation_Torseur tsrtype = Notation_Torseur::Point_A_Gauche;
     std::vector<std::string> Liaisons_Noms;
     QString commentaire;            // the comment of the previous opening
     // The picture of the drawing window when it is open.

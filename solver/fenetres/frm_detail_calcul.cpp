@@ -38,18 +38,18 @@ QLabel* Etiquette_Texte(const std::string& t, int retrait, QColor couleur = QCol
 // A torsor as on the actions board, in its notation (setting "tsrtype"):
 // 0 the point's name before the braces and "R" after them; 1 "A, R" after
 // them; 2 the vectors R and M, the point's name under M.
-QWidget* Vue_Torseur(const Torseur_Ecrit& t, int retrait, long notation) {
+QWidget* Vue_Torseur(const Torseur_Ecrit& t, int retrait, Notation_Torseur notation) {
     auto* w = new QWidget;
     auto* g = new QGridLayout(w);
     g->setContentsMargins(retrait, 2, 0, 4);
     g->setHorizontalSpacing(0);
     g->setVerticalSpacing(0);
-    const bool vecteurs = notation == 2;
+    const bool vecteurs = notation == Notation_Torseur::Vecteurs;
     auto* gauche = new Delimiteur(vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche);
     auto* droite = new Delimiteur(Delimiteur::Forme::Accolade_Droite);
     gauche->setFixedWidth(vecteurs ? 30 : 12);
     droite->setFixedWidth(12);
-    if (notation == 0) g->addWidget(new QLabel(Q(t.point)), 2, 0, Qt::AlignBottom | Qt::AlignRight);
+    if (notation == Notation_Torseur::Point_A_Gauche) g->addWidget(new QLabel(Q(t.point)), 2, 0, Qt::AlignBottom | Qt::AlignRight);
     g->addWidget(gauche, 0, 1, 3, 1);
     for (int i = 0; i < 3; ++i) {
         auto* r = new QLabel(Q(t.resultante[i]));
@@ -70,7 +70,7 @@ QWidget* Vue_Torseur(const Torseur_Ecrit& t, int retrait, long notation) {
         g->addWidget(point, 2, 3, Qt::AlignBottom | Qt::AlignRight);
     }
     g->addWidget(droite, 0, 5, 3, 1);
-    if (!vecteurs) g->addWidget(new QLabel(Q(notation == 1 ? t.point + ", R" : "R")), 2, 6, Qt::AlignBottom);
+    if (!vecteurs) g->addWidget(new QLabel(Q(notation == Notation_Torseur::Point_Avec_R ? t.point + ", R" : "R")), 2, 6, Qt::AlignBottom);
     g->setColumnStretch(7, 1);
     return w;
 }
@@ -96,7 +96,7 @@ QColor frmdetailcalcul::Couleur_Action(int action) {
     return QColor(couleurs[(action - 1 + 12) % 12]);
 }
 
-frmdetailcalcul::frmdetailcalcul(const Detail_Calcul& detail, long tsrtype, QWidget* principale)
+frmdetailcalcul::frmdetailcalcul(const Detail_Calcul& detail, Notation_Torseur tsrtype, QWidget* principale)
     : QWidget(principale, Qt::Window), tsrtype_(tsrtype) {
     Trace_Debug("Frmdetailcalcul, Load");
     setObjectName("frmdetailcalcul");

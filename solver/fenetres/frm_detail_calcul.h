@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include "core/reglages.h"
 #include "solver/detail_calcul.h"
 
 class QLabel;
@@ -20,8 +21,8 @@ namespace solidor {
 class frmdetailcalcul : public QWidget {
     Q_OBJECT
 public:
-    // `tsrtype`: the torsor notation of the actions board (0, 1 or 2).
-    frmdetailcalcul(const Detail_Calcul& detail, long tsrtype, QWidget* principale = nullptr);
+    // `tsrtype`: the torsor notation of the actions board.
+    frmdetailcalcul(const Detail_Calcul& detail, Notation_Torseur tsrtype, QWidget* principale = nullptr);
 
     // Shows another detail (a new solve, another calculation point).
     void Montre_Detail(const Detail_Calcul& detail);
@@ -42,7 +43,7 @@ protected:
 
 private:
     Detail_Calcul detail_;
-    long tsrtype_ = 0;
+    Notation_Torseur tsrtype_ = Notation_Torseur::Point_A_Gauche;
 };
 
 }  // namespace solidor

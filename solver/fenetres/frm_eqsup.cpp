@@ -24,9 +24,7 @@ namespace {
 
 const char* const TYPE_MIME = "application/x-solidor-inconnue";
 
-int Montre(const Message_Solveur& m, QWidget* proprietaire) {
-    return Msg_Dialog(Q(m.texte), QString(), m.boutons, m.defaut, m.icone, proprietaire);
-}
+Reponse_Msg Montre(const Message& m, QWidget* proprietaire) { return Msg_Dialog(m, proprietaire); }
 
 }  // namespace
 
@@ -341,7 +339,7 @@ void frmeqsup::Editer() {
 }
 
 void frmeqsup::Supprimer() {
-    if (Msg_Dialog(QString::fromUtf8(Editeur_EqSup::MSG_SUPPRESSION), QString(), 2, 1, 102, this) != 0) return;
+    if (Msg_Dialog(QString::fromUtf8(Editeur_EqSup::MSG_SUPPRESSION), QString(), MSG_OUI_NON, 1, ICONE_QUESTION, this) != Reponse_Msg::Oui) return;
     editeur_.Supprime(list1_->currentRow());
     Remplit_Liste(-1);
     Boutons_Liste(false);
@@ -351,7 +349,7 @@ void frmeqsup::Supprimer() {
 
 void frmeqsup::Terminer() {
     if (const auto q = editeur_.Question_Termine()) {
-        if (Montre(*q, this) != 0) return;
+        if (Montre(*q, this) != Reponse_Msg::Oui) return;
     }
     editeur_.Ecrit(etude_);
     termine_ = true;
@@ -366,7 +364,7 @@ void frmeqsup::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (Msg_Dialog(QString::fromUtf8(Editeur_EqSup::MSG_SORTIE), QString(), 2, 1, 104, this) != 0) {
+    if (Msg_Dialog(QString::fromUtf8(Editeur_EqSup::MSG_SORTIE), QString(), MSG_OUI_NON, 1, ICONE_INFORMATION, this) != Reponse_Msg::Oui) {
         e->ignore();
         return;
     }

@@ -13,8 +13,8 @@ namespace solidor {
 
 namespace {
 
-void Montre(const Message_Solveur& m, QWidget* proprietaire) {
-    Msg_Dialog(Q(m.texte), QString(), m.boutons, m.defaut, m.icone, proprietaire);
+void Montre(const Message& m, QWidget* proprietaire) {
+    Msg_Dialog(m, proprietaire);
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ bool Resoudre_Depuis_Fenetre(Etude& etude, Resultats_Etude& resultats, const Reg
     // Why the equations have no single solution, or that they have one:
     // below the equations after a refusal, one line after the results.
     const Diagnostic diagnostic = Diagnostique(etude, r);
-    const std::optional<Message_Solveur> refus = r.refus;
-    const std::vector<Message_Solveur> messages = r.messages;
+    const std::optional<Message> refus = r.refus;
+    const std::vector<Message> messages = r.messages;
     std::optional<QString> texte;
     bool visualisables = false;
     if (refus) {

@@ -11,7 +11,7 @@ TEST(MiseEnPlace, ToucheDuNombre) {
 
 TEST(MiseEnPlace, UneActionRefusee) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     Zone_Mise_En_Place z{"S", "1"};
     const Issue_OK r = Clic_OK(e, z);
     EXPECT_TRUE(r.une_action);
@@ -21,8 +21,8 @@ TEST(MiseEnPlace, UneActionRefusee) {
 
 TEST(MiseEnPlace, TroisActions) {
     Etude e;
-    e.Type_Pb = "Plan";
-    e.Type_Plan = 1;
+    e.Type_Pb = Type_Probleme::Plan;
+    e.Type_Plan = Plan_Probleme::YZ;
     Zone_Mise_En_Place z{"Poutre", "3"};
     const Issue_OK r = Clic_OK(e, z);
     EXPECT_TRUE(r.valide.valide);
@@ -33,13 +33,13 @@ TEST(MiseEnPlace, TroisActions) {
     EXPECT_EQ(e.Param.sys_isol.Texte(), "Poutre;");
     EXPECT_EQ(e.Param.nb_AM.Texte(), "3;");
     EXPECT_EQ(e.Param.type.Texte(), "Plan;1;");
-    EXPECT_EQ(e.Action_AM, "ok");
+    EXPECT_EQ(e.Action_AM, Mode_Editeur::Premiere_Saisie);
 }
 
 TEST(MiseEnPlace, TreizeDonneDouze) {
     Etude e;
-    e.Type_Pb = "Spatial";
-    e.Type_Plan = 3;
+    e.Type_Pb = Type_Probleme::Spatial;
+    e.Type_Plan = Plan_Probleme::Spatial;
     Zone_Mise_En_Place z{"S", "13"};
     const Issue_OK r = Clic_OK(e, z);
     EXPECT_TRUE(r.valide.limite);
@@ -56,14 +56,14 @@ TEST(MiseEnPlace, ZoneIncomplete) {
     const Issue_OK r = Clic_OK(e, z);  // no problem chosen
     EXPECT_TRUE(r.incomplet);
     EXPECT_FALSE(r.valide.valide);
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     z.nom.clear();
     EXPECT_TRUE(Clic_OK(e, z).incomplet);
 }
 
 TEST(MiseEnPlace, AjoutADouzeGardeDouze) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     e.Nbre_AM = 12;
     Zone_Mise_En_Place z{"S", "12"};
     const Issue_Ajout r = Ajoute_Action(e, z);
@@ -71,12 +71,12 @@ TEST(MiseEnPlace, AjoutADouzeGardeDouze) {
     EXPECT_FALSE(r.ouvre_editeur);
     EXPECT_EQ(e.Nbre_AM, 12);
     EXPECT_EQ(z.nb, "12");
-    EXPECT_EQ(e.Action_AM, "aj");
+    EXPECT_EQ(e.Action_AM, Mode_Editeur::Ajout);
 }
 
 TEST(MiseEnPlace, AjoutCreeLaDerniereColonne) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     e.Nbre_AM = 3;
     Zone_Mise_En_Place z{"S", "3"};
     const Issue_Ajout r = Ajoute_Action(e, z);
@@ -89,14 +89,14 @@ TEST(MiseEnPlace, AjoutCreeLaDerniereColonne) {
 TEST(MiseEnPlace, DeValide) {
     Etude e;
     e.Nbre_AM = 4;
-    e.Action_AM = "ok";
+    e.Action_AM = Mode_Editeur::Premiere_Saisie;
     Zone_Mise_En_Place z{"S", "4"};
     EXPECT_EQ(De_Valide(e, z), 2);
     EXPECT_EQ(e.Nbre_AM, 0);
     EXPECT_EQ(z.nb, "");
     EXPECT_EQ(e.Param.nb_AM.Texte(), ";");
     e.Nbre_AM = 5;
-    e.Action_AM = "aj";
+    e.Action_AM = Mode_Editeur::Ajout;
     z.nb = "5";
     EXPECT_EQ(De_Valide(e, z), 5);
     EXPECT_EQ(e.Nbre_AM, 5);  // the caller lowers it

@@ -45,7 +45,7 @@ TEST(Preferences, InviteEtTextes) {
 
 TEST(Preferences, OKEcritLUtilisateurEtPourUnAdministrateurLaMachine) {
     Choix_Preferences c;
-    c.tsrtype = 2;
+    c.tsrtype = Notation_Torseur::Vecteurs;
     c.nlimodif = 1;
     c.liaisons[8] = "Liaison-pivot";
     c.unitedef = "daN;cm";

@@ -78,7 +78,7 @@ Mesures_Colonne Colonne(bool description, int nom = 900) {
 }  // namespace
 
 TEST(Tableau, DimensioneNotation0) {
-    const auto p = Dimensione({Colonne(true), Colonne(false)}, 0);
+    const auto p = Dimensione({Colonne(true), Colonne(false)}, Notation_Torseur::Point_A_Gauche);
     ASSERT_EQ(p.size(), 2u);
     // Column 1: wR = wM = 300.
     EXPECT_EQ(p[0].PG, 220);
@@ -97,14 +97,14 @@ TEST(Tableau, DimensioneNotation0) {
     EXPECT_EQ(p[1].x0, x0);
     EXPECT_EQ(p[1].PG, x0 + 240);
     EXPECT_EQ(p[1].separateur, x0 + 1035 + 100 + 150 + 100);
-    const auto q = Dimensione({Colonne(false, 2000)}, 0);
+    const auto q = Dimensione({Colonne(false, 2000)}, Notation_Torseur::Point_A_Gauche);
     EXPECT_EQ(q[0].separateur, 120 + 2000 + 100);
 }
 
 TEST(Tableau, DimensioneLargeTorseurReduitLaDescription) {
     Mesures_Colonne m = Colonne(true);
     m.X = 900;  // a long component
-    const auto p = Dimensione({m}, 0);
+    const auto p = Dimensione({m}, Notation_Torseur::Point_A_Gauche);
     const int e = p[0].R + m.R;
     EXPECT_GT(e, 120 + 1575);
     EXPECT_EQ(p[0].separateur, e + 100);
@@ -112,10 +112,10 @@ TEST(Tableau, DimensioneLargeTorseurReduitLaDescription) {
 }
 
 TEST(Tableau, DimensioneNotations1Et2) {
-    const auto n1 = Dimensione({Colonne(false)}, 1);
+    const auto n1 = Dimensione({Colonne(false)}, Notation_Torseur::Point_Avec_R);
     EXPECT_EQ(n1[0].pt_bis, 1035 + 100);
     EXPECT_EQ(n1[0].R, 1035 + 100 + 120);
-    const auto n2 = Dimensione({Colonne(false)}, 2);
+    const auto n2 = Dimensione({Colonne(false)}, Notation_Torseur::Vecteurs);
     EXPECT_EQ(n2[0].PG, 60);
     EXPECT_EQ(n2[0].PD, 60 + tableau::LARGEUR_IMG_R + 300 + 180);
     EXPECT_EQ(n2[0].LMN, n2[0].PD + tableau::LARGEUR_IMG_M + 30);
@@ -127,8 +127,8 @@ TEST(Tableau, DimensioneNotations1Et2) {
 TEST(Tableau, TroisPointsSousUneLongueDescription) {
     Mesures_Colonne m = Colonne(true);
     m.lignes_description = [](int largeur) { return largeur < 2000 ? 3 : 1; };
-    EXPECT_TRUE(Dimensione({m}, 0)[0].etc);
-    EXPECT_FALSE(Dimensione({Colonne(true)}, 0)[0].etc);
+    EXPECT_TRUE(Dimensione({m}, Notation_Torseur::Point_A_Gauche)[0].etc);
+    EXPECT_FALSE(Dimensione({Colonne(true)}, Notation_Torseur::Point_A_Gauche)[0].etc);
 }
 
 namespace {

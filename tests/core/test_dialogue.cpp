@@ -5,18 +5,37 @@
 using namespace solidor;
 
 TEST(Dialogue, BoutonsEtDefaut) {
-    EXPECT_EQ(Boutons_Du_Code(0), (std::vector<std::string>{"OK"}));
-    EXPECT_EQ(Boutons_Du_Code(1), (std::vector<std::string>{"OK", "Annuler"}));
-    EXPECT_EQ(Boutons_Du_Code(2), (std::vector<std::string>{"Oui", "Non"}));
-    EXPECT_EQ(Boutons_Du_Code(3), (std::vector<std::string>{"Oui", "Non", "Annuler"}));
-    EXPECT_EQ(Boutons_Du_Code(3)[Bouton_Par_Defaut(3, 2)], "Annuler");
-    EXPECT_EQ(Bouton_Par_Defaut(2, 1), 1);
-    EXPECT_EQ(Bouton_Par_Defaut(0, 2), 0);
+    EXPECT_EQ(Boutons_Du_Code(Boutons_Msg::OK), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(Boutons_Du_Code(Boutons_Msg::OK_Annuler), (std::vector<std::string>{"OK", "Annuler"}));
+    EXPECT_EQ(Boutons_Du_Code(Boutons_Msg::Oui_Non), (std::vector<std::string>{"Oui", "Non"}));
+    EXPECT_EQ(Boutons_Du_Code(Boutons_Msg::Oui_Non_Annuler), (std::vector<std::string>{"Oui", "Non", "Annuler"}));
+    EXPECT_EQ(Boutons_Du_Code(Boutons_Msg::Oui_Non_Annuler)[Bouton_Par_Defaut(Boutons_Msg::Oui_Non_Annuler, 2)],
+              "Annuler");
+    EXPECT_EQ(Bouton_Par_Defaut(Boutons_Msg::Oui_Non, 1), 1);
+    EXPECT_EQ(Bouton_Par_Defaut(Boutons_Msg::OK, 2), 0);
 }
 
-TEST(Dialogue, Icones) {
-    for (int c : {101, 102, 103, 104}) EXPECT_TRUE(Icone_Affichee(c));
-    for (int c : {0, 100, 105}) EXPECT_FALSE(Icone_Affichee(c));
+// Each button answers with its own caption's meaning, and Escape presses
+// the cancelling one (or the only "OK"), never "Oui" or "Non".
+TEST(Dialogue, ReponsesEtEchap) {
+    struct Cas {
+        Boutons_Msg boutons;
+        std::vector<Reponse_Msg> reponses;
+        int echap;
+    };
+    using R = Reponse_Msg;
+    const Cas cas[] = {{Boutons_Msg::OK, {R::OK}, 0},
+                       {Boutons_Msg::OK_Annuler, {R::OK, R::Annuler}, 1},
+                       {Boutons_Msg::Oui_Non, {R::Oui, R::Non}, -1},
+                       {Boutons_Msg::Oui_Non_Annuler, {R::Oui, R::Non, R::Annuler}, 2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.boutons));
+        ASSERT_EQ(Boutons_Du_Code(c.boutons).size(), c.reponses.size());
+        for (std::size_t i = 0; i < c.reponses.size(); ++i)
+            EXPECT_EQ(Reponse_Du_Bouton(c.boutons, static_cast<int>(i)), c.reponses[i]);
+        EXPECT_EQ(Bouton_Echap(c.boutons), c.echap);
+        if (c.echap >= 0) EXPECT_NE(Reponse_Du_Bouton(c.boutons, c.echap), R::Oui);
+    }
 }
 
 TEST(Dialogue, TexteCourtUnBoutonFait2000) {

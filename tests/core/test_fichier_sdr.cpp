@@ -45,9 +45,9 @@ Etude Etude_Complete(bool spatial, int nb) {
     e.Param.precision.Affecte("15;");
     e.Param.sys_isol.Affecte("Bâti;");
     e.Param.nb_AM.Affecte(std::to_string(nb) + ";");
-    e.Type_Pb = spatial ? "Spatial" : "Plan";
-    e.Type_Plan = spatial ? 3 : 1;
-    e.Param.type.Affecte(e.Type_Pb + ";" + std::to_string(e.Type_Plan) + ";");
+    e.Type_Pb = spatial ? Type_Probleme::Spatial : Type_Probleme::Plan;
+    e.Type_Plan = spatial ? Plan_Probleme::Spatial : Plan_Probleme::YZ;
+    e.Param.type.Affecte(Champ_Type(e.Type_Pb, e.Type_Plan));
     e.Nbre_AM = static_cast<std::int16_t>(nb);
     for (int i = 1; i <= nb; ++i) {
         AM_Rec& am = e.Tab_AM[i];
@@ -252,6 +252,59 @@ INSTANTIATE_TEST_SUITE_P(
                       CasParam{"treizeActions", "nb_AM=2;", "nb_AM=13;", ERREUR, false},
                       CasParam{"nombreNegatif", "nb_AM=2;", "nb_AM=-1;", ERREUR, false}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The field "type" of the file and the study's kind of problem and plane:
+// every value read from its text, and written back to the same text.
+TEST_F(Dossier, ChampTypeLuEtReecritALIdentique) {
+    struct Cas {
+        const char* champ;
+        Type_Probleme type;
+        int plan;
+        Option_Probleme option;
+    };
+    const Cas cas[] = {
+        {"Plan;0;", Type_Probleme::Plan, 0, Option_Probleme::Plan},
+        {"Plan;1;", Type_Probleme::Plan, 1, Option_Probleme::Plan},
+        {"Plan;2;", Type_Probleme::Plan, 2, Option_Probleme::Plan},
+        {"Spatial;3;", Type_Probleme::Spatial, 3, Option_Probleme::Spatial},
+        {";0;", Type_Probleme::Non_Choisi, 0, Option_Probleme::Aucune},
+        // A plane number that names no plane is kept as it was read.
+        {"Plan;7;", Type_Probleme::Plan, 7, Option_Probleme::Inchangee},
+        {"Plan;-2;", Type_Probleme::Plan, -2, Option_Probleme::Inchangee},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.champ);
+        std::string f = Fichier_Deux_Actions();
+        f.replace(f.find("type=Plan;0;"), 12, std::string("type=") + c.champ);
+        Ecris(Chemin("x.sdr"), f);
+        Etude e;
+        const Resultat_Ouverture r = OpenFile(e, Chemin("x.sdr"), Defauts_Etude{});
+        ASSERT_EQ(r.issue, Issue_Ouverture::Ouverte);
+        EXPECT_EQ(r.option, c.option);
+        EXPECT_EQ(e.Type_Pb, c.type);
+        EXPECT_EQ(Numero_Plan(e.Type_Plan), c.plan);
+        EXPECT_EQ(Champ_Type(e.Type_Pb, e.Type_Plan), c.champ);
+        EXPECT_EQ(Texte_Fichier(e, Nom_Systeme(e)), f);
+    }
+}
+
+TEST(TypeProbleme, ChaqueValeurALeTexteDuFichierEtRetour) {
+    const std::pair<Type_Probleme, std::string_view> table[] = {
+        {Type_Probleme::Non_Choisi, ""}, {Type_Probleme::Plan, "Plan"}, {Type_Probleme::Spatial, "Spatial"}};
+    for (const auto& [type, texte] : table) {
+        EXPECT_EQ(Texte_Type_Pb(type), texte);
+        EXPECT_EQ(Type_Pb_Du_Texte(texte), type);
+    }
+    // Any other text is no kind of problem: the file that holds it is refused.
+    for (std::string_view autre : {"plan", "PLAN", "Spatial ", " Plan", "Courbe", "3"})
+        EXPECT_EQ(Type_Pb_Du_Texte(autre), std::nullopt) << autre;
+    Etude e;
+    std::string f = Fichier_Deux_Actions();
+    f.replace(f.find("type=Plan;0;"), 12, "type=plan;0;");
+    const Resultat_Ouverture r = Ouvre_Contenu(e, f, "/x/etude.sdr", Defauts_Etude{});
+    EXPECT_EQ(r.issue, Issue_Ouverture::Non_Conforme);
+    EXPECT_EQ(e.Type_Pb, Type_Probleme::Non_Choisi);
+}
 
 TEST_F(Dossier, UnNomQuiCommenceParNoSeRouvre) {
     for (const char* nom : {"noeud", "noyau", "nord", "no"}) {

@@ -58,6 +58,19 @@ TEST(Reglages, LectureAuDemarrage) {
     EXPECT_DOUBLE_EQ(Lit_Reglages(m, Ruche::Utilisateur).Tolerance_Verif, 1e-6);
 }
 
+// The setting "tsrtype" and the notation of torsors: each value and back;
+// any other number reads as the first notation.
+TEST(Reglages, NotationDesTorseurs) {
+    const std::pair<Notation_Torseur, std::string> table[] = {{Notation_Torseur::Point_A_Gauche, "0"},
+                                                              {Notation_Torseur::Point_Avec_R, "1"},
+                                                              {Notation_Torseur::Vecteurs, "2"}};
+    for (const auto& [notation, valeur] : table) {
+        EXPECT_EQ(Reglage_De_Notation(notation), valeur);
+        EXPECT_EQ(Notation_Du_Reglage(std::stol(valeur)), notation);
+    }
+    for (long autre : {-1L, 3L, 7L, 100L}) EXPECT_EQ(Notation_Du_Reglage(autre), Notation_Torseur::Point_A_Gauche) << autre;
+}
+
 TEST(Reglages, NomsDesLiaisons) {
     Magasin_Memoire m;
     m.Ecrit_Registre(Ruche::Utilisateur, CLE_LIAISONS, "l8", "Pivot perso");

@@ -26,13 +26,13 @@ TEST(ReglagesProgramme, VerrouMachinePourNonAdministrateur) {
     Reglages_Programme r;
     Charge_Reglages(m, false, r);
     EXPECT_TRUE(r.preferences_interdites);
-    EXPECT_EQ(r.tsrtype, 2);
+    EXPECT_EQ(r.tsrtype, Notation_Torseur::Vecteurs);
     EXPECT_EQ(r.Unites_Defaut, "kN;m");
     EXPECT_EQ(r.Liaisons_Noms[8], "Articulation");
     Reglages_Programme admin;
     Charge_Reglages(m, true, admin);
     EXPECT_FALSE(admin.preferences_interdites);
-    EXPECT_EQ(admin.tsrtype, 0);
+    EXPECT_EQ(admin.tsrtype, Notation_Torseur::Point_A_Gauche);
 }
 
 TEST(ReglagesProgramme, RepertoireInitial) {

@@ -15,7 +15,7 @@ protected:
     // The editor on action 1 of a one-action study, at point `point`.
     Editeur_AM& Editeur(const std::string& type, int plan, const std::string& point = "A") {
         etude_ = Cree_Etude(type, plan, {{"S1", point + ";0;0;0;", ";;;", ";;;"}});
-        ed_ = std::make_unique<Editeur_AM>(etude_, "mod", 1, Editeur_AM::Options{0, 0});
+        ed_ = std::make_unique<Editeur_AM>(etude_, Mode_Editeur::Modification, 1, Editeur_AM::Options{Notation_Torseur::Point_A_Gauche, 0});
         ed_->Charge();
         return *ed_;
     }
@@ -223,9 +223,9 @@ TEST_F(ActionParticuliere, ModifierPuisTermineGardeLesComposantes) {
 TEST_F(ActionParticuliere, LegendeDuTorseur) {
     Editeur_AM& ed = Editeur("Spatial", 3, "C");
     Action_Particuliere a(ed, 1e-6);
-    EXPECT_EQ(a.Legende_Repere(0), "R");
-    EXPECT_EQ(a.Legende_Repere(1), "C, R");
-    EXPECT_EQ(a.Legende_Repere(2), "");
+    EXPECT_EQ(a.Legende_Repere(Notation_Torseur::Point_A_Gauche), "R");
+    EXPECT_EQ(a.Legende_Repere(Notation_Torseur::Point_Avec_R), "C, R");
+    EXPECT_EQ(a.Legende_Repere(Notation_Torseur::Vecteurs), "");
 }
 
 TEST(ToucheValeur, CommeLesBoitesDeNombresSaufEchap) {

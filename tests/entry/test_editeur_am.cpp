@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/fichier_sdr.h"
 #include "core/etude.h"
 #include "core/texte.h"
 #include "entry/editeur_am.h"
@@ -15,8 +16,8 @@ Etude Etude_Vide(int n, const std::string& type_pb = "Plan", int type_plan = 0) 
     Etude e;
     e.Reset_Actions();
     e.Nbre_AM = static_cast<std::int16_t>(n);
-    e.Type_Pb = type_pb;
-    e.Type_Plan = static_cast<std::int16_t>(type_plan);
+    e.Type_Pb = *Type_Pb_Du_Texte(type_pb);
+    e.Type_Plan = static_cast<Plan_Probleme>(type_plan);
     e.Param.nb_AM.Affecte(std::to_string(n) + ";");
     e.Fichier_Courant = "/tmp/Sans titre.sdr";
     return e;
@@ -37,7 +38,7 @@ const std::string NUL = NUL_SAISIE;
 
 TEST(Editeur, PremiereSaisieCommenceVideSurLaPremiereAction) {
     Etude e = Etude_Vide(3);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     EXPECT_EQ(ed.Legende(), "Créer les actions mécaniques");
     EXPECT_EQ(ed.AM_Courante, 1);
@@ -71,7 +72,7 @@ class Plan : public ::testing::TestWithParam<CasPlan> {};
 
 TEST_P(Plan, ForceLesZerosDuPlan) {
     Etude e = Etude_Vide(2, "Plan", GetParam().type_plan);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     for (int i = 1; i <= 6; ++i) {
         const bool zero = std::find(GetParam().zeros.begin(), GetParam().zeros.end(), i) != GetParam().zeros.end();
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Plan,
 
 TEST(Editeur, UnProblemeSpatialNeBloqueRien) {
     Etude e = Etude_Vide(2, "Spatial", 3);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(ed.txttorseur_actif[i]);
     EXPECT_EQ(ed.txttorseur[3], "");
@@ -97,13 +98,13 @@ TEST(Editeur, UnProblemeSpatialNeBloqueRien) {
 TEST(Editeur, ModificationCommenceSurLActionDemandee) {
     for (auto [numero, attendu] : {std::pair{3, 3}, {2, 2}, {1, 1}, {0, 1}, {9, 3}}) {
         Etude e = Etude_Plane();
-        Editeur_AM ed(e, "mod", numero, {});
+        Editeur_AM ed(e, Mode_Editeur::Modification, numero, {});
         ed.Charge();
         EXPECT_EQ(ed.AM_Courante, attendu) << numero;
         EXPECT_EQ(ed.Action_Allumee, attendu);
     }
     Etude e = Etude_Plane();
-    Editeur_AM ed(e, "mod", 3, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 3, {});
     ed.Charge();
     EXPECT_EQ(ed.Legende(), "Modifier les actions mécaniques");
     EXPECT_EQ(ed.Text1[1], "Sol");
@@ -120,7 +121,7 @@ TEST(Editeur, AjoutCommenceSurLaNouvelleActionVide) {
     Etude e = Etude_Plane();
     e.Nbre_AM = 4;
     Action(e, 4, "Vieux", "D;1;2;3;", "1;2;3;", "4;5;6;", "4|1;Pignon;20;");
-    Editeur_AM ed(e, "aj", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Ajout, 0, {});
     ed.Charge();
     EXPECT_EQ(ed.Legende(), "Créer les actions mécaniques");
     EXPECT_EQ(ed.AM_Courante, 4);
@@ -141,7 +142,7 @@ TEST(Editeur, AjoutCommenceSurLaNouvelleActionVide) {
 TEST(Editeur, LitUneDescriptionAParentheses) {
     Etude e = Etude_Vide(2, "Spatial", 3);
     Action(e, 1, "S1", "A;0;0;0;", "0,6.FA;0,8.FA;0;", "0;0;0;", "1|1;Sphère-plan de normale ( 0,6 ; 0,8 ; 0 );");
-    Editeur_AM ed(e, "mod", 1, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     EXPECT_EQ(ed.lblinfo, "Sphère-plan de normale ( 0,6 ; 0,8 ; 0 )");
     EXPECT_EQ(ed.Ind_Type, 1);
@@ -154,7 +155,7 @@ TEST(Editeur, LitUneDescriptionAParentheses) {
 TEST(Editeur, LitLesValeursExactesEtAfficheLeurForme) {
     Etude e = Etude_Vide(2, "Spatial", 3);
     Action(e, 1, "  Bati  ", "B ; 1,50 ;" + NUL + ";0;", "0,50.YB;12,123456;-3;", "0;0;0;", "4|1;Pignon;20;3;");
-    Editeur_AM ed(e, "mod", 1, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     EXPECT_EQ(ed.Text1[1], "Bati");
     EXPECT_EQ(ed.Point_Saisi[0], "B");
@@ -171,7 +172,7 @@ TEST(Editeur, LitLesValeursExactesEtAfficheLeurForme) {
 
 TEST(Editeur, EnregistreChampParChamp) {
     Etude e = Etude_Vide(2, "Spatial", 3);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     ed.Text1[1] = "Bati";
     ed.Point_Saisi = {"A", "1,50", "", "0"};
@@ -202,7 +203,7 @@ TEST(Editeur, EnregistreChampParChamp) {
 
 TEST(Editeur, RelitCeQuIlAEnregistre) {
     Etude e = Etude_Plane();
-    Editeur_AM ed(e, "mod", 2, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 2, {});
     ed.Charge();
     const AM_Rec avant = ed.Tab_AM_Edit[2];
     ed.Enregistre();
@@ -215,7 +216,7 @@ TEST(Editeur, RelitCeQuIlAEnregistre) {
 
 TEST(Editeur, LesInconnuesSuiventLeNomDuPoint) {
     Etude e = Etude_Vide(2, "Spatial", 3);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     ed.txttorseur = {"", "XA", "YA", "0", "0", "0", "0,5.NA"};
     ed.Torseur_Saisi = {"", "XA", "YA", "0", "0", "0", "0,50.NA"};
@@ -231,7 +232,7 @@ TEST(Editeur, LesInconnuesSuiventLeNomDuPoint) {
 
 TEST(Editeur, UneSeuleActionTermineApresUnSuivant) {
     Etude e = Etude_Vide(1);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     EXPECT_FALSE(ed.Termine_Actif);
     ed.Deplace(true);
@@ -241,7 +242,7 @@ TEST(Editeur, UneSeuleActionTermineApresUnSuivant) {
 
 TEST(Editeur, SuivantEtPrecedentFontLeTour) {
     Etude e = Etude_Vide(3);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     ed.Deplace(false);  // previous from 1: the last, without enabling "Terminé"
     EXPECT_EQ(ed.AM_Courante, 3);
@@ -258,7 +259,7 @@ TEST(Editeur, SuivantEtPrecedentFontLeTour) {
 
 TEST(Editeur, PasserAUneAutreActionEnregistreLaCourante) {
     Etude e = Etude_Vide(2);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     ed.Text1[1] = "Sol";
     ed.txtcoord[0] = "A";
@@ -281,7 +282,7 @@ TEST(Editeur, PasserAUneAutreActionEnregistreLaCourante) {
 
 TEST(Editeur, AvertitUneSeuleFoisDeLaPerteDeLAnnulation) {
     Etude e = Etude_Plane();
-    Editeur_AM ed(e, "mod", 1, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     EXPECT_FALSE(ed.Question_Deplacement());  // nothing to undo
     ed.Gest_Annul(true);
@@ -301,7 +302,7 @@ TEST(Editeur, AvertitUneSeuleFoisDeLaPerteDeLAnnulation) {
 
 TEST(Editeur, TermineCopieDansLEtudeEtRecompteLesInconnues) {
     Etude e = Etude_Plane();
-    Editeur_AM ed(e, "mod", 3, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 3, {});
     ed.Charge();
     ed.txttorseur[1] = "XA";
     ed.Torseur_Saisi[1] = "XA";
@@ -320,7 +321,7 @@ TEST(Editeur, TermineSignaleDAbordLeNomManquant) {
     Action(e, 1, "", "A;0;0;0;", "XA;YA;0;", "0;0;0;");
     e.Tab_AM[1].sol.Affecte(NUL + ";");
     Action(e, 2, "Ressort", "B;100;0;0;", NUL + ";-250;0;", "0;0;0;");
-    Editeur_AM ed(e, "mod", 2, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 2, {});
     ed.Charge();
     const Verdict_Termine v = ed.Verifie_Termine();
     EXPECT_EQ(v.refus, Refus_Termine::Incomplet);
@@ -335,7 +336,7 @@ TEST(Editeur, TermineParcourtLesResultantesAvantLesMoments) {
     Etude e = Etude_Vide(2, "Spatial", 3);
     Action(e, 1, "S1", "A;0;0;0;", "XA;YA;ZA;", "LA;" + NUL + ";0;");
     Action(e, 2, "S2", "B;1;0;0;", "0;" + NUL + ";0;", "0;0;0;");
-    Editeur_AM ed(e, "mod", 1, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     Verdict_Termine v = ed.Verifie_Termine();
     EXPECT_EQ(v.refus, Refus_Termine::Incomplet);
@@ -362,7 +363,7 @@ TEST(Editeur, TermineVerifieLesPoints) {
                              {Genre_Boite::Point, 0}}}) {
         Etude e = Etude_Plane();
         e.Tab_AM[2].pt = c.pt;
-        Editeur_AM ed(e, "mod", 1, {});
+        Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
         ed.Charge();
         const Verdict_Termine v = ed.Verifie_Termine();
         EXPECT_EQ(v.refus, c.refus) << c.pt;
@@ -375,7 +376,7 @@ TEST(Editeur, TermineVerifieLesPoints) {
 TEST(Editeur, TermineRefuseDeuxActionsAuMemePoint) {
     Etude e = Etude_Plane();
     e.Tab_AM[3].pt = "A;200;0;0;";
-    Editeur_AM ed(e, "mod", 2, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 2, {});
     ed.Charge();
     const Verdict_Termine v = ed.Verifie_Termine();
     EXPECT_EQ(v.refus, Refus_Termine::Point_Double);
@@ -391,7 +392,7 @@ TEST(Editeur, TermineRefuseDeuxActionsAuMemePoint) {
 TEST(Editeur, FermerSansTerminerSelonLeMode) {
     {
         Etude e = Etude_Vide(3);
-        Editeur_AM ed(e, "ok", 0, {});
+        Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
         ed.Charge();
         EXPECT_EQ(ed.Question_Fermeture(),
                   "Seul le bouton ( Terminé ) enregistre vos entrées.\nLe bouton ( Terminé ) n'est actif que "
@@ -404,14 +405,14 @@ TEST(Editeur, FermerSansTerminerSelonLeMode) {
     {
         Etude e = Etude_Plane();
         e.Compteur_Modif = 1;
-        Editeur_AM ed(e, "ok", 0, {});
+        Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
         ed.Charge();
         ed.Ferme_Sans_Terminer();
         EXPECT_EQ(e.Compteur_Modif, 2);
     }
     {
         Etude e = Etude_Plane();
-        Editeur_AM ed(e, "mod", 1, {});
+        Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
         ed.Charge();
         EXPECT_EQ(ed.Question_Fermeture(),
                   "Seul le bouton ( Terminé ) enregistre vos modifications.\n\nSortir quand même ?");
@@ -422,7 +423,7 @@ TEST(Editeur, FermerSansTerminerSelonLeMode) {
     {
         Etude e = Etude_Plane();
         e.Fichier_Courant = "/home/eleve/poutre.sdr";
-        Editeur_AM ed(e, "mod", 1, {});
+        Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
         ed.Charge();
         ed.Ferme_Sans_Terminer();
         EXPECT_EQ(e.Compteur_Modif, 0);
@@ -431,7 +432,7 @@ TEST(Editeur, FermerSansTerminerSelonLeMode) {
         Etude e = Etude_Plane();
         e.Nbre_AM = 4;
         e.Param.nb_AM.Affecte("4;");
-        Editeur_AM ed(e, "aj", 0, {});
+        Editeur_AM ed(e, Mode_Editeur::Ajout, 0, {});
         ed.Charge();
         EXPECT_EQ(ed.Question_Fermeture(), "Seul le bouton ( Terminé ) enregistre vos entrées.\n\nSortir quand même ?");
         ed.Ferme_Sans_Terminer();
@@ -443,7 +444,7 @@ TEST(Editeur, FermerSansTerminerSelonLeMode) {
 
 TEST(Editeur, LibereVideLesValeursExactes) {
     Etude e = Etude_Plane();
-    Editeur_AM ed(e, "mod", 1, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     ed.Libere();
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(ed.Torseur_Saisi[i], "");
@@ -453,7 +454,7 @@ TEST(Editeur, LibereVideLesValeursExactes) {
 TEST(Editeur, LegendesSelonLaNotation) {
     for (long tsrtype : {0L, 1L, 2L, 7L}) {
         Etude e = Etude_Plane();
-        Editeur_AM ed(e, "mod", 2, {tsrtype, 1});
+        Editeur_AM ed(e, Mode_Editeur::Modification, 2, {Notation_Du_Reglage(tsrtype), 1});
         ed.Charge();
         if (tsrtype == 2) {
             EXPECT_EQ(ed.Label1, "Point d'application :");
@@ -471,7 +472,7 @@ TEST(Editeur, LegendesSelonLaNotation) {
 
 TEST(Editeur, ImageEtModifierSelonLeType) {
     Etude e = Etude_Vide(2, "Spatial", 3);
-    Editeur_AM ed(e, "ok", 0, {});
+    Editeur_AM ed(e, Mode_Editeur::Premiere_Saisie, 0, {});
     ed.Charge();
     struct Cas {
         int type, menu, image;

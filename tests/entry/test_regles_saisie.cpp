@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/fichier_sdr.h"
 #include "core/etude.h"
 #include "entry/calculette.h"
 #include "entry/editeur_am.h"
@@ -19,9 +20,9 @@ protected:
     void Prepare(const std::string& type_pb, int type_plan, long rectamtl = 1) {
         etude.Reset_Actions();
         etude.Nbre_AM = 2;
-        etude.Type_Pb = type_pb;
-        etude.Type_Plan = static_cast<std::int16_t>(type_plan);
-        ed = std::make_unique<Editeur_AM>(etude, "ok", 0, Editeur_AM::Options{0, rectamtl});
+        etude.Type_Pb = *Type_Pb_Du_Texte(type_pb);
+        etude.Type_Plan = static_cast<Plan_Probleme>(type_plan);
+        ed = std::make_unique<Editeur_AM>(etude, Mode_Editeur::Premiere_Saisie, 0, Editeur_AM::Options{Notation_Torseur::Point_A_Gauche, rectamtl});
         ed->Charge();
         ed->Saisit(NOM_POINT, "A");
         ASSERT_TRUE(ed->Sortie_Boite(NOM_POINT, true));

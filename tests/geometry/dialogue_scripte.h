@@ -10,16 +10,16 @@
 namespace solidor::test {
 
 struct Dialogue_Scripte {
-    std::vector<Message_Geometrie> messages;
+    std::vector<Message> messages;
     std::deque<int> reponses;
 
     Dialogue_Geometrie Fonction() {
-        return [this](const Message_Geometrie& m) {
+        return [this](const Message& m) {
             messages.push_back(m);
-            if (reponses.empty()) return m.defaut;
+            if (reponses.empty()) return Reponse_Du_Bouton(m.boutons, m.defaut);
             const int r = reponses.front();
             reponses.pop_front();
-            return r;
+            return Reponse_Du_Bouton(m.boutons, r);
         };
     }
     std::vector<std::string> Textes() const {

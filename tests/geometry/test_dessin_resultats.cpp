@@ -18,8 +18,8 @@ Donnees_Dessin Poutre(double N = 20) {
     d.noms = {"A", "B"};
     d.Res_Resultante = {{0, 50, 0}, {0, 50, 0}};
     d.Res_Moment = {{0, 0, N}, {0, 0, 0}};
-    d.Type_Pb = "Plan";
-    d.Type_Plan = 0;
+    d.Type_Pb = Type_Probleme::Plan;
+    d.Type_Plan = Plan_Probleme::XY;
     return d;
 }
 
@@ -30,8 +30,8 @@ Donnees_Dessin Arbre() {
     d.noms = {"A", "B"};
     d.Res_Resultante = {{3, 4, 12}, {-3, -4, -12}};
     d.Res_Moment = {{0, 7, 0}, {0, -7, 0}};
-    d.Type_Pb = "Spatial";
-    d.Type_Plan = 3;
+    d.Type_Pb = Type_Probleme::Spatial;
+    d.Type_Plan = Plan_Probleme::Spatial;
     return d;
 }
 
@@ -65,12 +65,12 @@ TEST(Dessin, PlanDetecte) {
         const char* message;
     };
     Donnees_Dessin yz = Poutre();
-    yz.Type_Plan = 1;
+    yz.Type_Plan = Plan_Probleme::YZ;
     Donnees_Dessin zx = Poutre();
-    zx.Type_Plan = 2;
+    zx.Type_Plan = Plan_Probleme::ZX;
     // Spatial, every point at z = 0 but differing in x and y, only X, Y, N.
     Donnees_Dessin xy;
-    xy.Type_Pb = "Spatial";
+    xy.Type_Pb = Type_Probleme::Spatial;
     xy.Pts_3D = {{0, 0, 0}, {100, 40, 0}};
     xy.noms = {"A", "B"};
     xy.Res_Resultante = {{10, 5, 0}, {-10, -5, 0}};
@@ -83,7 +83,7 @@ TEST(Dessin, PlanDetecte) {
     z.Res_Resultante[0][2] = 1;
     // Spatial in (Y,Z): every x = 5, only Y, Z and L.
     Donnees_Dessin syz;
-    syz.Type_Pb = "Spatial";
+    syz.Type_Pb = Type_Probleme::Spatial;
     syz.Pts_3D = {{5, 0, 0}, {5, 10, 30}};
     syz.noms = {"A", "B"};
     syz.Res_Resultante = {{0, 5, 1}, {0, -5, -1}};
@@ -312,7 +312,7 @@ TEST(Dessin, PointsLoinDeLOrigineDansUneFenetreDroite) {
 TEST(Dessin, FenetreDegenereeSansEchec) {
     for (const Point_3D p : {Point_3D{0, 0, 0}, Point_3D{50, 0, 0}}) {
         Donnees_Dessin d;
-        d.Type_Pb = "Spatial";
+        d.Type_Pb = Type_Probleme::Spatial;
         d.Pts_3D = {p};
         d.noms = {"A"};
         d.Res_Resultante = {{0, 0, 0}};

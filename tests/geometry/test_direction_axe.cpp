@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/fichier_sdr.h"
 #include "core/texte.h"
 #include "geometry/direction_axe.h"
 #include "tests/geometry/dialogue_scripte.h"
@@ -13,7 +14,7 @@ class DirectionAxe : public ::testing::Test {
 protected:
     Direction_Axe& Ouvre(const std::string& entree, const std::string& type_pb, int type_plan, Action_Editee a = {"A"}) {
         Reglages_Geometrie g;
-        g.type_pb = type_pb;
+        g.type_pb = *Type_Pb_Du_Texte(type_pb);
         g.type_plan = type_plan;
         f_ = std::make_unique<Direction_Axe>(g, d_.Fonction());
         f_->Charge(a);

@@ -65,7 +65,7 @@ TEST_F(RepereLocal, LimitesDesAngles) {
             EXPECT_EQ(r_->cadre[0].norme, "1,00");
         } else {
             ASSERT_EQ(d_.messages.size(), 1u) << c.theta << " " << c.psi;
-            EXPECT_EQ(d_.messages[0], (Message_Geometrie{MSG_LIMITES_ANGLES, 0, 0, 101}));
+            EXPECT_EQ(d_.messages[0], (Message{MSG_LIMITES_ANGLES, Boutons_Msg::OK, 0, Icone_Msg::Attention}));
             EXPECT_FALSE(r_->Normale_OK);
         }
         d_.messages.clear();
@@ -158,7 +158,7 @@ TEST_F(RepereLocal, ChampVideIncomplet) {
     Ouvre();
     r_->Calcule_Normale();
     ASSERT_EQ(d_.messages.size(), 1u);
-    EXPECT_EQ(d_.messages[0], (Message_Geometrie{MSG_CHOISISSEZ, 0, 0, 104}));
+    EXPECT_EQ(d_.messages[0], (Message{MSG_CHOISISSEZ, Boutons_Msg::OK, 0, Icone_Msg::Information}));
 }
 
 TEST_F(RepereLocal, ContactLineiqueDansUnRepereLocal) {
@@ -211,10 +211,10 @@ TEST_F(RepereLocal, VecteursNonPerpendiculaires) {
         const auto res = r.Termine();
         ASSERT_EQ(d_.messages.size(), 1u);
         EXPECT_EQ(d_.messages[0],
-                  (Message_Geometrie{"Les deux vecteurs unitaires doivent être perpendiculaires.\n"
-                                     "L'angle entre les deux vecteurs unitaires vaut : 89,99°\n\n"
-                                     "Souhaitez-vous corriger ?",
-                                     2, 1, 102}));
+                  (Message{"Les deux vecteurs unitaires doivent être perpendiculaires.\n"
+                           "L'angle entre les deux vecteurs unitaires vaut : 89,99°\n\n"
+                           "Souhaitez-vous corriger ?",
+                           Boutons_Msg::Oui_Non, 1, Icone_Msg::Question}));
         EXPECT_EQ(res.has_value(), reponse == 1);
         d_.messages.clear();
     }

@@ -44,7 +44,7 @@ Banc::Banc(bool avec_aide) {
         popups.pop_front();
         return r;
     });
-    branchements.editeur = [this](frmSolidor& f) { editeur << QString::fromStdString(f.etude().Action_AM); };
+    branchements.editeur = [this](frmSolidor& f) { editeur << f.etude().Action_AM; };
 }
 
 Banc::~Banc() {

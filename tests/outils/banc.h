@@ -89,7 +89,7 @@ public:
     std::deque<int> popups;
     std::vector<QStringList> menus;
     // Calls of the recording editor, with Action_AM at the time.
-    QStringList editeur;
+    QList<Mode_Editeur> editeur;
 };
 
 // Stand-ins for the windows of "&Visualiser..." and "&Imprimer..." where

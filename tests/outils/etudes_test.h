@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fichier_sdr.h"
 #include "core/etude.h"
 #include "core/texte.h"
 
@@ -27,9 +28,9 @@ inline Etude Cree_Etude(const std::string& type, int plan, const std::vector<Act
     e.Param.precision.Affecte(precision + ";");
     e.Param.sys_isol.Affecte(systeme + ";");
     e.Param.nb_AM.Affecte(std::to_string(actions.size()) + ";");
-    e.Type_Pb = type;
-    e.Type_Plan = static_cast<std::int16_t>(type == "Plan" ? plan : 3);
-    e.Param.type.Affecte(e.Type_Pb + ";" + std::to_string(e.Type_Plan) + ";");
+    e.Type_Pb = *Type_Pb_Du_Texte(type);
+    e.Type_Plan = static_cast<Plan_Probleme>(type == "Plan" ? plan : 3);
+    e.Param.type.Affecte(Champ_Type(e.Type_Pb, e.Type_Plan));
     e.Nbre_AM = static_cast<std::int16_t>(actions.size());
     e.Unit_Force = Extrait_Champ(unites + ";", ';', 1);
     e.Unit_Longueur = Extrait_Champ(unites + ";", ';', 2);

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Contexte(const Etude& e, int point) {
-    std::string t = e.Type_Pb + " " + std::to_string(e.Type_Plan) + ", point " + std::to_string(point) + "\n";
+    std::string t = Champ_Type(e.Type_Pb, e.Type_Plan) + ", point " + std::to_string(point) + "\n";
     for (int i = 1; i <= e.Nbre_AM; ++i)
         t += e.Tab_AM[i].pt + " | " + e.Tab_AM[i].resultante + " | " + e.Tab_AM[i].moment + "\n";
     return t;
@@ -103,7 +103,7 @@ void Verifie(const Etude& e, int point) {
             EXPECT_TRUE(Proches(Nombre(a.composantes_vecteur[k]), PA[k])) << a.vecteur;
             R[k] = Lit_Terme(Extrait_Champ(am.resultante, ';', k + 1));
         }
-        ASSERT_EQ(a.transport.size(), e.Type_Pb == "Plan" ? 1u : 3u);
+        ASSERT_EQ(a.transport.size(), e.Type_Pb == Type_Probleme::Plan ? 1u : 3u);
         for (const Transport_Composante& t : a.transport) {
             const int u = (t.axe + 1) % 3, v = (t.axe + 2) % 3;
             // PA_u R_v - PA_v R_u, gathered by unknown.

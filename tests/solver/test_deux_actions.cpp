@@ -235,7 +235,7 @@ TEST(DeuxActions, ComposantesConnuesOpposees) {
     EXPECT_EQ(r.refus->texte,
               "Impossible à résoudre : le solide n'est pas en équilibre.\r\n\r\n"
               "Revoir la modélisation des actions mécaniques inconnues.");
-    EXPECT_EQ(r.refus->icone, 101);
+    EXPECT_EQ(r.refus->icone, Icone_Msg::Attention);
     EXPECT_TRUE(r.texte_resultats.empty());
     // The moments are unknown: the solve takes the general path, whose
     // refusal shows the equations first.

@@ -11,7 +11,7 @@ const std::vector<std::string> XYZ = {"XA", "YA", "YB"};
 
 Etude Etude_Plane(int nb_eqsup = 0) {
     Etude e;
-    e.Type_Pb = "Plan";
+    e.Type_Pb = Type_Probleme::Plan;
     for (int i = 0; i < nb_eqsup; ++i) e.Tab_EqSup.push_back("+1.XA-" + std::to_string(i + 1) + ".YA=0;;");
     e.Nb_EqSup = static_cast<std::int16_t>(nb_eqsup);
     return e;
@@ -38,7 +38,7 @@ TEST_P(Normalisation, FormeStockeeOuRefus) {
     } else {
         ASSERT_TRUE(f.refus);
         EXPECT_EQ(f.refus->texte, c.message);
-        EXPECT_EQ(f.refus->icone, 101);
+        EXPECT_EQ(f.refus->icone, Icone_Msg::Attention);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(EqSup, OuvertureBilanEtEntreesTropCourtes) {
     EXPECT_EQ(ed.Bilan(2), "2 équations supplémentaires sont nécessaires");
     EXPECT_FALSE(ed.Tout_Visible());  // n - b = 2 equations needed, 2 given
     Etude s;
-    s.Type_Pb = "Spatial";
+    s.Type_Pb = Type_Probleme::Spatial;
     Editeur_EqSup spatial(s, XYZ, 3);
     EXPECT_EQ(spatial.Bilan(1), "Equations du P.F.S. : 6");
     EXPECT_EQ(spatial.Bilan(2), "AUCUNE équation supplémentaire nécessaire");
@@ -146,9 +146,9 @@ TEST(EqSup, TermineAvecTropDEquations) {
     auto q = ed.Question_Termine();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->texte, "Seules les 2 premières équations seront utilisées.\r\n\r\nContinuer ?");
-    EXPECT_EQ(q->boutons, 2);
+    EXPECT_EQ(q->boutons, Boutons_Msg::Oui_Non);
     EXPECT_EQ(q->defaut, 0);
-    EXPECT_EQ(q->icone, 104);
+    EXPECT_EQ(q->icone, Icone_Msg::Information);
     ed.Coche_Tout(true);
     EXPECT_FALSE(ed.Question_Termine());
     ed.Coche_Tout(false);

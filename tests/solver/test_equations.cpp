@@ -240,7 +240,7 @@ TEST(CreMatrice, EquationIncompatible) {
     EXPECT_EQ(c.cm.message->texte,
               "L'équation supplémentaire +2.XB-1.YA+2=0\r\ncontient une donnée ou inconnue incompatible.\r\n\r\n"
               "Solidor ne peut pas poursuivre le calcul.");
-    EXPECT_EQ(c.cm.message->icone, 103);
+    EXPECT_EQ(c.cm.message->icone, Icone_Msg::Erreur);
     EXPECT_EQ(c.cm.systeme.Dimension(), 0);
 
     // An unknown that no longer exists, wherever it stands; a term without
@@ -264,7 +264,7 @@ TEST(CreMatrice, EquationIncompatible) {
     const Resultat_Resolution r = Resoudre(Cree_Etude("Plan", 0, a, {"+1.XA-1.ZZ=0;;"}), {});
     EXPECT_EQ(r.CreMat, 0);
     ASSERT_TRUE(r.refus);
-    EXPECT_EQ(r.refus->icone, 103);
+    EXPECT_EQ(r.refus->icone, Icone_Msg::Erreur);
     EXPECT_FALSE(r.etape_equations);
     EXPECT_FALSE(r.equations_avant_refus);
 }
@@ -295,5 +295,5 @@ TEST(CreMatrice, UneComposanteIlliblePasseParLErreurDExecution) {
     const Resultat_Resolution r = Resoudre(e, {});
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte, "Désolé, erreur d'exécution 13\r\nLe fichier debug est dans 'Mes documents'");
-    EXPECT_EQ(r.refus->icone, 103);
+    EXPECT_EQ(r.refus->icone, Icone_Msg::Erreur);
 }

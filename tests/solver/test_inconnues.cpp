@@ -67,7 +67,7 @@ TEST(Recensement, AuDelaDe48NomsLeRecensementLeDitEtLaResolutionRefuse) {
     EXPECT_EQ(res.refus->texte,
               "Impossible à résoudre : plus de 48 inconnues différentes.\r\n\r\n"
               "Revoir la modélisation des actions mécaniques inconnues.");
-    EXPECT_EQ(res.refus->icone, 101);
+    EXPECT_EQ(res.refus->icone, Icone_Msg::Attention);
     EXPECT_FALSE(res.etape_equations);
 }
 
@@ -109,9 +109,9 @@ TEST(ValCalcul, ComposanteManquante) {
     const auto m = Val_Calcul(e);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->texte, "Au moins une action mécanique n'est pas entièrement définie !");
-    EXPECT_EQ(m->boutons, 0);
+    EXPECT_EQ(m->boutons, Boutons_Msg::OK);
     EXPECT_EQ(m->defaut, 0);
-    EXPECT_EQ(m->icone, 101);
+    EXPECT_EQ(m->icone, Icone_Msg::Attention);
 }
 
 TEST(ValCalcul, ComposanteAvantCoordonnees) {

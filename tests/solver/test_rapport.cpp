@@ -372,7 +372,7 @@ TEST(Rapport, DetailDuCalculDansLaNotationDuBilan) {
         SCOPED_TRACE(c.tsrtype);
         Demande_Rapport d = Demande(e);
         d.bilan = false;
-        d.tsrtype = c.tsrtype;
+        d.tsrtype = Notation_Du_Reglage(c.tsrtype);
         d.detail = Detaille_Calcul(e, 1);
         const Rapport r = Met_En_Page(e, d, Mesure);
         long m = 0, apres = 0;

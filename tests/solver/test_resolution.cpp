@@ -25,9 +25,9 @@ TEST(Refus, PasDInconnues) {
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte,
               "Impossible à résoudre : pas d'inconnues !\r\n\r\nRevoir la modélisation des actions mécaniques inconnues.");
-    EXPECT_EQ(r.refus->boutons, 0);
+    EXPECT_EQ(r.refus->boutons, Boutons_Msg::OK);
     EXPECT_EQ(r.refus->defaut, 0);
-    EXPECT_EQ(r.refus->icone, 101);
+    EXPECT_EQ(r.refus->icone, Icone_Msg::Attention);
     // With "incleq", the equations go into the results box first.
     ASSERT_TRUE(r.equations_avant_refus);
     EXPECT_EQ(test::Lignes(*r.equations_avant_refus)[0], "Equations du PFS sur S isolé(e)");
@@ -348,7 +348,7 @@ TEST(Robustesse, DepassementDeCapaciteSansInfiniDansLeTexte) {
     const Resultat_Resolution r = Resoudre(e, {});
     ASSERT_TRUE(r.refus);
     EXPECT_EQ(r.refus->texte.find("inf"), std::string::npos);
-    EXPECT_EQ(r.refus->icone, 103);
+    EXPECT_EQ(r.refus->icone, Icone_Msg::Erreur);
 }
 
 namespace {

@@ -35,11 +35,11 @@ int main(int argc, char** argv) {
     f.show();
     f.grab().save(sortie + "/principale.png");
     {
-        frmDialog m(Demande_Message{"Le fichier \n      /home/eleve/Documents/poutre.sdr\nn'est pas conforme.", "", 0, 0,
-                                    103, &f});
+        frmDialog m(Demande_Message{"Le fichier \n      /home/eleve/Documents/poutre.sdr\nn'est pas conforme.", "", MSG_OK, 0,
+                                    ICONE_ERREUR, &f});
         m.show();
         m.grab().save(sortie + "/message.png");
-        frmDialog q(Demande_Message{"Voulez-vous enregistrer les modifications de \n       /home/eleve/poutre.sdr\navant de quitter ?", "", 3, 0, 102, &f});
+        frmDialog q(Demande_Message{"Voulez-vous enregistrer les modifications de \n       /home/eleve/poutre.sdr\navant de quitter ?", "", MSG_OUI_NON_ANNULER, 0, ICONE_QUESTION, &f});
         q.show();
         q.grab().save(sortie + "/question.png");
         frmDialog s(Demande_Saisie{"Entrer le nouveau nom :\n   (12 caractères maxi)", "Poutre", "Changer le nom du système isolé", 105, &f});

@@ -278,9 +278,9 @@ TEST(AideGeometrie, ChaqueSujetDesDialoguesALaSienne) {
     for (const char* entree : {"mnuponfrotpl", "mnuponautre", "mnuponfrot", "mnucouautre"})
         for (int plan : {0, 1}) {
             Reglages_Geometrie g;
-            g.type_pb = plan == 0 && std::string(entree).find("pl") != std::string::npos ? "Plan" : "Spatial";
-            g.type_plan = g.type_pb == "Plan" ? 0 : 3;
-            Direction_Axe d(g, [](const Message_Geometrie&) { return 0; });
+            g.type_pb = plan == 0 && std::string(entree).find("pl") != std::string::npos ? Type_Probleme::Plan : Type_Probleme::Spatial;
+            g.type_plan = g.type_pb == Type_Probleme::Plan ? 0 : 3;
+            Direction_Axe d(g, [](const Message&) { return Reponse_Msg::OK; });
             d.Applique_Cas(*Cas_De_L_Entree(entree));
             sujets.push_back(d.Sujet_Aide());
         }

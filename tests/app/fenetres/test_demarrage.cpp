@@ -47,8 +47,8 @@ TEST(Demarrage, PremierLancementEcritLesDefautsEtMontreLesReperes) {
     const Demande_Message& m = b.dialogues.messages[0];
     EXPECT_EQ(m.texte, "Le fichier d'aide " + QString::fromStdString(b.reglages.Fichier_Aide) + " est introuvable.");
     EXPECT_EQ(m.titre, "");
-    EXPECT_EQ(m.boutons, 0);
-    EXPECT_EQ(m.icone, 103);
+    EXPECT_EQ(m.boutons, Boutons_Msg::OK);
+    EXPECT_EQ(m.icone, Icone_Msg::Erreur);
     EXPECT_EQ(m.proprietaire, &f);
     // A new untitled study with the default units.
     EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
@@ -98,8 +98,8 @@ TEST(Demarrage, LeSplashChoisitLeProbleme) {
         return s.result();
     };
     frmSolidor& f = b.Demarre();
-    EXPECT_EQ(b.etude.Type_Pb, "Plan");
-    EXPECT_EQ(b.etude.Type_Plan, 1);
+    EXPECT_EQ(b.etude.Type_Pb, Type_Probleme::Plan);
+    EXPECT_EQ(b.etude.Type_Plan, Plan_Probleme::YZ);
     EXPECT_TRUE(f.Option4(0)->isChecked());
     EXPECT_EQ(f.Option4(0)->text(), "Plan (Y,Z)");
     EXPECT_EQ(b.Lit(CLE_SOLIDOR, "splash"), "1");
@@ -189,9 +189,9 @@ TEST(Demarrage, SeparateurRefuseArreteLeProgramme) {
               "Votre reglage sera restitué à la fermeture de Solidor.\n\n"
               "              Modifier le séparateur décimal ?");
     EXPECT_EQ(b.dialogues.messages[0].titre, "Solidor - Réglage système");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 103);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Erreur);
     EXPECT_EQ(b.dialogues.messages[1].texte, "Solidor ne peut pas poursuivre.");
-    EXPECT_EQ(b.dialogues.messages[1].icone, 101);
+    EXPECT_EQ(b.dialogues.messages[1].icone, Icone_Msg::Attention);
 }
 
 TEST(Demarrage, SeparateurChangePourLeProgrammeSeulEtRendu) {

@@ -100,9 +100,9 @@ TEST_F(Fichier, EnregistrerSousSurUnFichierExistant) {
     f.mnuFileItem(2)->trigger();
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Ecraser le fichier existant ?");
-    EXPECT_EQ(b.dialogues.messages[0].boutons, 2);
+    EXPECT_EQ(b.dialogues.messages[0].boutons, Boutons_Msg::Oui_Non);
     EXPECT_EQ(b.dialogues.messages[0].defaut, 1);
-    EXPECT_EQ(b.dialogues.messages[0].icone, 102);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Question);
     EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
     EXPECT_EQ(Contenu(cible), Etude_De(4, "Ancienne"));
     const Demande_Fichier& d = b.dialogues.demandes_fichier.back();
@@ -131,7 +131,7 @@ TEST_F(Fichier, EnregistrerSousSurUnFichierEnLectureSeule) {
     ASSERT_EQ(b.dialogues.messages.size(), 2u);
     EXPECT_EQ(b.dialogues.messages[1].texte,
               "Le fichier \n      " + cible + "\nest en 'Lecture seule'.\n\nImpossible d'enregistrer sous ce nom.");
-    EXPECT_EQ(b.dialogues.messages[1].icone, 103);
+    EXPECT_EQ(b.dialogues.messages[1].icone, Icone_Msg::Erreur);
     EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
     EXPECT_EQ(Contenu(cible), Etude_De(4, "Protege"));
 }
@@ -172,7 +172,7 @@ TEST_F(Fichier, EcritureRateeGardeLeFichierEtLEtudeEtDitPourquoi) {
         }
         const Demande_Message& m = b.dialogues.messages.back();
         EXPECT_EQ(m.texte, c.message);
-        EXPECT_EQ(m.icone, 103);
+        EXPECT_EQ(m.icone, Icone_Msg::Erreur);
         EXPECT_EQ(b.etude.Fichier_Courant, source.toStdString());
         EXPECT_EQ(f.windowTitle(), "Solidor - " + source);
         EXPECT_EQ(b.etude.Tab_AM, avant.Tab_AM);
@@ -215,9 +215,9 @@ TEST_F(Fichier, QuitterUneEtudeNommeeModifiee) {
     EXPECT_FALSE(f.close());
     const Demande_Message& m = b.dialogues.messages.back();
     EXPECT_EQ(m.texte, "Voulez-vous enregistrer les modifications de \n       " + chemin + "\navant de quitter ?");
-    EXPECT_EQ(m.boutons, 3);
+    EXPECT_EQ(m.boutons, Boutons_Msg::Oui_Non_Annuler);
     EXPECT_EQ(m.defaut, 0);
-    EXPECT_EQ(m.icone, 102);
+    EXPECT_EQ(m.icone, Icone_Msg::Question);
     EXPECT_EQ(Contenu(chemin), Etude_De(3));
     b.dialogues.boutons = {0};  // "Oui"
     EXPECT_TRUE(f.close());
@@ -233,7 +233,7 @@ TEST_F(Fichier, QuitterUneEtudeSansTitre) {
     b.dialogues.fichiers = {""};
     EXPECT_FALSE(f.close());
     EXPECT_EQ(b.dialogues.messages.back().texte, "Voulez-vous enregistrer dans un fichier ?");
-    EXPECT_EQ(b.dialogues.messages.back().boutons, 2);
+    EXPECT_EQ(b.dialogues.messages.back().boutons, Boutons_Msg::Oui_Non);
     EXPECT_EQ(b.etude.Fichier_Courant, (b.Documents() + "Sans titre.sdr").toStdString());
     // "Non": the program ends without writing.
     b.dialogues.boutons = {1};
@@ -259,7 +259,7 @@ TEST_F(Fichier, EnregModifAvantNouveau) {
     b.dialogues.boutons = {1};  // "Non"
     f.mnuFileItem(0)->trigger();
     EXPECT_EQ(b.dialogues.messages.back().texte, "Voulez-vous enregistrer " + chemin + " ?");
-    EXPECT_EQ(b.dialogues.messages.back().boutons, 2);
+    EXPECT_EQ(b.dialogues.messages.back().boutons, Boutons_Msg::Oui_Non);
     EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
     EXPECT_FALSE(f.Tableau_Montre());
     EXPECT_TRUE(f.txtnbeam()->isEnabled());
@@ -309,7 +309,7 @@ TEST_F(Fichier, FichierAbimeDepuisLeMenu) {
     const QString abime = Ecrit_Et_Ouvre("abime.sdr", Etude_De(13));
     const Demande_Message& m = b.dialogues.messages.back();
     EXPECT_EQ(m.texte, "Le fichier \n      " + abime + "\nn'est pas conforme.");
-    EXPECT_EQ(m.icone, 103);
+    EXPECT_EQ(m.icone, Icone_Msg::Erreur);
     EXPECT_EQ(f.windowTitle(), "Solidor - " + b.Documents() + "Sans titre.sdr");
     EXPECT_FALSE(f.Tableau_Montre());
     EXPECT_TRUE(f.txtnbeam()->isEnabled());
@@ -353,7 +353,7 @@ TEST_F(Fichier, OuvrirEnLectureSeule) {
               "Le fichier \n      " + chemin +
                   "\nest en 'Lecture seule'.\n\nVous ne pourrez pas sauvegarder vos modifications, souhaitez-vous "
                   "poursuivre ?");
-    EXPECT_EQ(b.dialogues.messages.back().icone, 101);
+    EXPECT_EQ(b.dialogues.messages.back().icone, Icone_Msg::Attention);
     EXPECT_NE(b.etude.Fichier_Courant, chemin.toStdString());
 }
 

@@ -41,8 +41,8 @@ TEST(MiseEnPlace, OKAvecUneActionRefuse) {
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     const Demande_Message& m = b.dialogues.messages[0];
     EXPECT_EQ(m.texte, "Le système isolé ne pourra pas être en équilibre...");
-    EXPECT_EQ(m.boutons, 0);
-    EXPECT_EQ(m.icone, 101);
+    EXPECT_EQ(m.boutons, Boutons_Msg::OK);
+    EXPECT_EQ(m.icone, Icone_Msg::Attention);
     EXPECT_TRUE(b.editeur.isEmpty());
     EXPECT_TRUE(f.txtnbeam()->isEnabled());
     EXPECT_EQ(f.txtnbeam()->selectedText(), "1");
@@ -57,13 +57,13 @@ TEST(MiseEnPlace, OKAvecTreizeActionsEnDonneDouze) {
     EXPECT_EQ(b.dialogues.messages[0].texte,
               "Vous ne pouvez créer que 12 actions mécaniques au maximum.\n"
               "Essayez de regrouper vos actions mécaniques.");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 103);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Erreur);
     EXPECT_EQ(f.txtnbeam()->text(), "12");
     EXPECT_EQ(b.etude.Nbre_AM, 12);
     EXPECT_EQ(b.etude.Limite_AM, 1);
     EXPECT_EQ(b.etude.Param.nb_AM.Texte(), "12;");
     EXPECT_EQ(f.Nb_Colonnes(), 12);
-    EXPECT_EQ(b.editeur, QStringList{"ok"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Premiere_Saisie});
 }
 
 TEST(MiseEnPlace, OKAvecTroisActions) {
@@ -72,7 +72,7 @@ TEST(MiseEnPlace, OKAvecTroisActions) {
     EXPECT_EQ(b.menus.at(0), (QStringList{"Plan (X,Y)", "Plan (Y,Z)", "Plan (Z,X)"}));
     f.btcnbeam()->click();
     EXPECT_TRUE(b.dialogues.messages.empty());
-    EXPECT_EQ(b.editeur, QStringList{"ok"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Premiere_Saisie});
     EXPECT_EQ(b.etude.Param.sys_isol.Texte(), "Poutre;");
     EXPECT_EQ(b.etude.Param.nb_AM.Texte(), "3;");
     EXPECT_EQ(b.etude.Param.type.Texte(), "Plan;0;");
@@ -102,7 +102,7 @@ TEST(MiseEnPlace, ZoneIncompleteDitCeQuiManque) {
     f.btcnbeam()->click();
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Renseignez tous les éléments de la zone.");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Attention);
     EXPECT_TRUE(b.editeur.isEmpty());
 }
 
@@ -112,17 +112,17 @@ TEST(MiseEnPlace, OptionsDuProbleme) {
     b.popups = {3};
     f.Option4(0)->click();
     EXPECT_EQ(f.Option4(0)->text(), "Plan (Z,X)");
-    EXPECT_EQ(b.etude.Type_Plan, 2);
+    EXPECT_EQ(b.etude.Type_Plan, Plan_Probleme::ZX);
     f.Option4(1)->click();
     EXPECT_TRUE(f.Option4(1)->isChecked());
     EXPECT_FALSE(f.Option4(0)->isChecked());
     EXPECT_EQ(f.Option4(0)->text(), "Plan...");
-    EXPECT_EQ(b.etude.Type_Pb, "Spatial");
-    EXPECT_EQ(b.etude.Type_Plan, 3);
+    EXPECT_EQ(b.etude.Type_Pb, Type_Probleme::Spatial);
+    EXPECT_EQ(b.etude.Type_Plan, Plan_Probleme::Spatial);
     b.popups = {0};  // the plane menu dismissed: "Plan..." stays unselected
     f.Option4(0)->click();
     EXPECT_FALSE(f.Option4(0)->isChecked());
-    EXPECT_EQ(b.etude.Type_Pb, "Spatial");
+    EXPECT_EQ(b.etude.Type_Pb, Type_Probleme::Spatial);
 }
 
 TEST(MiseEnPlace, ToucheDeLaBoiteDuNombre) {
@@ -168,7 +168,7 @@ TEST(MiseEnPlace, LeNomRefuseCeQueLeFichierNePeutTenir) {
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte,
               QString::fromUtf8("Le caractère « Ω » ne peut pas être enregistré dans le fichier de l'étude."));
-    EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Attention);
     // Renamed through the dialog: refused the same way, the name stays.
     f.txtnbeam()->setText("3");
     b.popups = {1};
@@ -204,7 +204,7 @@ TEST(MiseEnPlace, AjouterUneQuatriemeAction) {
     const QString chemin = b.Ecrit_Etude("trois.sdr", Etude_De(3));
     frmSolidor& f = b.Charge_Seulement(chemin);
     f.mnuAjam()->trigger();
-    EXPECT_EQ(b.editeur, QStringList{"aj"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Ajout});
     EXPECT_EQ(b.etude.Nbre_AM, 4);
     EXPECT_EQ(f.txtnbeam()->text(), "4");
     EXPECT_EQ(b.etude.Param.nb_AM.Texte(), "4;");
@@ -222,9 +222,9 @@ TEST(MiseEnPlace, MenuSupprimerAvecDeuxActions) {
     f.mnuSupam()->trigger();
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Refaite plutôt une autre étude !");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Attention);
     f.mnuModam()->trigger();
-    EXPECT_EQ(b.editeur, QStringList{"mod"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Modification});
     EXPECT_EQ(b.etude.Numero_AM, 1);
 }
 
@@ -268,6 +268,6 @@ TEST(MiseEnPlace, EntreeSurOKLePresse) {
     f.btcnbeam()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(f.btcnbeam()->hasFocus());
     QTest::keyClick(f.btcnbeam(), Qt::Key_Return);
-    EXPECT_EQ(b.editeur, QStringList{"ok"});  // the editor opened, as a click does
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Premiere_Saisie});  // the editor opened, as a click does
     EXPECT_TRUE(b.dialogues.messages.empty());
 }

@@ -72,7 +72,7 @@ TEST(Preferences, RenommerUneLiaison) {
         if (c.message) {
             ASSERT_EQ(b.dialogues.messages.size(), 1u) << c.saisie;
             EXPECT_EQ(b.dialogues.messages[0].texte, c.message);
-            EXPECT_EQ(b.dialogues.messages[0].icone, 101);
+            EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Attention);
         } else {
             EXPECT_TRUE(b.dialogues.messages.empty()) << c.saisie;
         }
@@ -103,9 +103,9 @@ TEST(Preferences, Restaurer) {
     ASSERT_EQ(b.dialogues.messages.size(), 3u);
     EXPECT_EQ(b.dialogues.messages[1].texte, "Restaurer les noms des liaisons\nnormalisées (NF EN 23952) ?");
     EXPECT_EQ(b.dialogues.messages[1].defaut, 1);
-    EXPECT_EQ(b.dialogues.messages[1].icone, 102);
+    EXPECT_EQ(b.dialogues.messages[1].icone, Icone_Msg::Question);
     EXPECT_EQ(b.dialogues.messages[2].texte, "Noms restaurés !");
-    EXPECT_EQ(b.dialogues.messages[2].icone, 104);
+    EXPECT_EQ(b.dialogues.messages[2].icone, Icone_Msg::Information);
     EXPECT_EQ(p.List1->item(8)->text(), "Pivot");
     EXPECT_EQ(p.List1->currentRow(), 0);
     EXPECT_EQ(p.Frame3->title(), "Noms des liaisons normalisées");
@@ -154,7 +154,7 @@ TEST(Preferences, LeVerrouEstVuAuDemarrageSuivantDUnNonAdministrateur) {
         frmSolidor& f = b.Charge_Seulement();
         EXPECT_FALSE(f.mnuPreferences()->isEnabled());
         EXPECT_EQ(b.reglages.ruche, Ruche::Machine);
-        EXPECT_EQ(b.reglages.tsrtype, 1);
+        EXPECT_EQ(b.reglages.tsrtype, Notation_Torseur::Point_Avec_R);
         frmPreference p(f);  // as "E&diter..." would not open it, but its boxes say so
         EXPECT_FALSE(p.Check6->isEnabled());
         EXPECT_TRUE(p.Check6->isChecked());

@@ -225,7 +225,7 @@ TEST_F(Resultats, DialogueImprimerSesCasesEtRienAImprimer) {
         c.Check[0]->click();
         c.btcoksup->click();
         EXPECT_EQ(banc.dialogues.Textes(), QStringList{"Rien à imprimer !"});
-        EXPECT_EQ(banc.dialogues.messages.back().icone, 104);
+        EXPECT_EQ(banc.dialogues.messages.back().icone, Icone_Msg::Information);
         c.Text1->setText("Jean, TS2");
         c.btcanulsup->click();
     };
@@ -540,7 +540,7 @@ TEST_F(Resultats, PdfDeLaFenetreImpossibleGardeLeFichierEtLeDit) {
         ASSERT_EQ(banc.dialogues.messages.size(), 1u);
         EXPECT_EQ(banc.dialogues.messages[0].texte, "Impossible d'écrire le rapport dans le fichier " + c.sortie + " !\n" +
                                                         c.cause + "\nLe fichier existant n'a pas été modifié.");
-        EXPECT_EQ(banc.dialogues.messages[0].icone, 103);
+        EXPECT_EQ(banc.dialogues.messages[0].icone, Icone_Msg::Erreur);
         EXPECT_EQ(Octets(etude), octets_etude);
         EXPECT_EQ(Octets(ancien), octets_ancien);
         EXPECT_EQ(Contenu(banc.Documents()), avant);

@@ -159,9 +159,9 @@ TEST(Tableau, SupprimerDepuisLeMenuDuNom) {
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     const Demande_Message& m = b.dialogues.messages[0];
     EXPECT_EQ(m.texte, "Voulez-vous supprimer l'action de S2 en B ?");
-    EXPECT_EQ(m.boutons, 2);
+    EXPECT_EQ(m.boutons, Boutons_Msg::Oui_Non);
     EXPECT_EQ(m.defaut, 1);
-    EXPECT_EQ(m.icone, 102);
+    EXPECT_EQ(m.icone, Icone_Msg::Question);
     EXPECT_EQ(b.etude.Nbre_AM, 2);
     EXPECT_EQ(f.Nb_Colonnes(), 2);
     EXPECT_EQ(f.txtnbeam()->text(), "2");
@@ -173,7 +173,7 @@ TEST(Tableau, SupprimerDepuisLeMenuDuNom) {
     b.popups = {2};
     f.lblnom_Clic_Droit(1);
     EXPECT_EQ(b.dialogues.messages.back().texte, "Refaite plutôt une autre étude ! (Fichier>Nouveau)");
-    EXPECT_EQ(b.dialogues.messages.back().icone, 103);
+    EXPECT_EQ(b.dialogues.messages.back().icone, Icone_Msg::Erreur);
     EXPECT_EQ(b.etude.Nbre_AM, 2);
 }
 
@@ -194,9 +194,9 @@ TEST(Tableau, ModifierEtAjouterDepuisLeMenuDuNom) {
     frmSolidor& f = b.Charge_Seulement(b.Ecrit_Etude("trois.sdr", Etude_De(3)));
     b.popups = {1, 4};
     f.lblnom_Clic_Droit(3);
-    EXPECT_EQ(b.editeur, QStringList{"mod"});
+    EXPECT_EQ(b.editeur, QList<Mode_Editeur>{Mode_Editeur::Modification});
     EXPECT_EQ(b.etude.Numero_AM, 3);
     f.lblnom_Clic_Droit(1);
-    EXPECT_EQ(b.editeur, (QStringList{"mod", "aj"}));
+    EXPECT_EQ(b.editeur, (QList<Mode_Editeur>{Mode_Editeur::Modification, Mode_Editeur::Ajout}));
     EXPECT_EQ(b.etude.Nbre_AM, 4);
 }

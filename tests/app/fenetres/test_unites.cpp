@@ -101,7 +101,7 @@ TEST(Unites, UniteAbimee) {
     frmUnits u(frmUnits::Mode::Etude, f, &f);
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Le fichier n'est pas conforme.");
-    EXPECT_EQ(b.dialogues.messages[0].icone, 103);
+    EXPECT_EQ(b.dialogues.messages[0].icone, Icone_Msg::Erreur);
     EXPECT_FALSE(u.Option2[0]->isChecked());
 }
 

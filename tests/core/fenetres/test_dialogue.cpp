@@ -31,14 +31,14 @@ QStringList Boutons_Visibles(const frmDialog& d) {
 }  // namespace
 
 TEST(FrmDialog, BoutonsIconesEtDefaut) {
-    struct Cas { int boutons, defaut, icone; QStringList noms; int par_defaut; bool image; };
+    struct Cas { Boutons_Msg boutons; int defaut; Icone_Msg icone; QStringList noms; int par_defaut; bool image; };
     const Cas cas[] = {
-        {0, 0, 101, {"OK"}, 0, true},
-        {1, 1, 102, {"OK", "Annuler"}, 1, true},
-        {2, 1, 103, {"Oui", "Non"}, 1, true},
-        {3, 2, 104, {"Oui", "Non", "Annuler"}, 2, true},
-        {3, 0, 0, {"Oui", "Non", "Annuler"}, 0, false},
-        {0, 0, 105, {"OK"}, 0, false},
+        {MSG_OK, 0, ICONE_ATTENTION, {"OK"}, 0, true},
+        {MSG_OK_ANNULER, 1, ICONE_QUESTION, {"OK", "Annuler"}, 1, true},
+        {MSG_OUI_NON, 1, ICONE_ERREUR, {"Oui", "Non"}, 1, true},
+        {MSG_OUI_NON_ANNULER, 2, ICONE_INFORMATION, {"Oui", "Non", "Annuler"}, 2, true},
+        {MSG_OUI_NON_ANNULER, 0, Icone_Msg::Aucune, {"Oui", "Non", "Annuler"}, 0, false},
+        {MSG_OK, 3, Icone_Msg::Aucune, {"OK"}, 0, false},
     };
     for (const auto& c : cas) {
         frmDialog d(Demande_Message{"Texte", "", c.boutons, c.defaut, c.icone, nullptr});
@@ -51,14 +51,14 @@ TEST(FrmDialog, BoutonsIconesEtDefaut) {
 }
 
 TEST(FrmDialog, TexteCourtDonne2000Twips) {
-    frmDialog d(Demande_Message{"Oui ?", "Titre", 0, 0, 0, nullptr});
+    frmDialog d(Demande_Message{"Oui ?", "Titre", MSG_OK, 0, Icone_Msg::Aucune, nullptr});
     EXPECT_EQ(d.windowTitle(), "Titre");
     EXPECT_EQ(d.width(), Px(2000));
 }
 
 TEST(FrmDialog, TexteLongElargitSansCouper) {
     const QString texte = "Le fichier \n      /un/chemin/assez/long/pour/elargir/le/dialogue.sdr\nn'est pas conforme.";
-    frmDialog d(Demande_Message{texte, "", 0, 0, 103, nullptr});
+    frmDialog d(Demande_Message{texte, "", MSG_OK, 0, ICONE_ERREUR, nullptr});
     EXPECT_GT(d.width(), Px(2000));
     EXPECT_LE(d.Label1->geometry().right(), d.width());
     EXPECT_GE(d.Label1->width(), d.Label1->fontMetrics().horizontalAdvance(
@@ -68,17 +68,17 @@ TEST(FrmDialog, TexteLongElargitSansCouper) {
 
 TEST(FrmDialog, BoutonPresseEtEchap) {
     {
-        frmDialog d(Demande_Message{"?", "", 3, 0, 102, nullptr});
+        frmDialog d(Demande_Message{"?", "", MSG_OUI_NON_ANNULER, 0, ICONE_QUESTION, nullptr});
         d.Btc[1]->click();
         EXPECT_EQ(d.Bouton(), 1);
     }
     {
-        frmDialog d(Demande_Message{"?", "", 3, 0, 102, nullptr});
+        frmDialog d(Demande_Message{"?", "", MSG_OUI_NON_ANNULER, 0, ICONE_QUESTION, nullptr});
         d.reject();  // Escape: "Annuler"
         EXPECT_EQ(d.Bouton(), 2);
     }
     {
-        frmDialog d(Demande_Message{"?", "", 2, 0, 102, nullptr});
+        frmDialog d(Demande_Message{"?", "", MSG_OUI_NON, 0, ICONE_QUESTION, nullptr});
         d.show();
         d.reject();  // "Oui" or "Non" must be answered
         EXPECT_TRUE(d.isVisible());

@@ -17,14 +17,14 @@ int main(int argc, char** argv) {
     Etude e;
     e.Reset_Actions();
     e.Nbre_AM = 1;
-    e.Type_Pb = "Spatial";
-    e.Type_Plan = 3;
+    e.Type_Pb = Type_Probleme::Spatial;
+    e.Type_Plan = Plan_Probleme::Spatial;
     e.Param.sys_isol.Affecte("S;");
     e.Tab_AM[1].sol.Affecte("S1;");
     e.Tab_AM[1].pt = "A;0;0;0;";
     e.Tab_AM[1].resultante = ";;;";
     e.Tab_AM[1].moment = ";;;";
-    Editeur_AM ed(e, "mod", 1, {});
+    Editeur_AM ed(e, Mode_Editeur::Modification, 1, {});
     ed.Charge();
     frmparticuliere f(ed, nullptr, 1e-6);
     f.show();

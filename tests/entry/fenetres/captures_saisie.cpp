@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "core/fichier_sdr.h"
 #include "core/etude.h"
 #include "core/fenetres/modal.h"
 #include "entry/fenetres/boite_saisie.h"
@@ -26,8 +27,8 @@ Etude Etude_De(int n, const std::string& type_pb, int type_plan) {
     e.Reset_Actions();
     e.Param.sys_isol.Affecte("Arbre;");
     e.Nbre_AM = static_cast<std::int16_t>(n);
-    e.Type_Pb = type_pb;
-    e.Type_Plan = static_cast<std::int16_t>(type_plan);
+    e.Type_Pb = *Type_Pb_Du_Texte(type_pb);
+    e.Type_Plan = static_cast<Plan_Probleme>(type_plan);
     for (int k = 1; k <= n; ++k) {
         const std::string p(1, static_cast<char>('A' + k - 1));
         Action(e, k, "S" + std::to_string(k), p + ";" + std::to_string(100 * k) + ";12,5;-40;",
@@ -56,18 +57,18 @@ int main(int argc, char** argv) {
         Action(e, 2, "Bati", "B;1,5;0;200;", "0,6.FB;0,8.FB;0;", "0;0;0;",
                "1|4;Sphère-plan de normale ( 0,6 ; 0,8 ; 0 );");
         Options_frmAM o;
-        o.tsrtype = tsrtype;
-        frmAM f(e, "mod", 2, nullptr, o);
+        o.tsrtype = Notation_Du_Reglage(tsrtype);
+        frmAM f(e, Mode_Editeur::Modification, 2, nullptr, o);
         Capture(f, QString("%1/editeur_tsrtype%2.png").arg(sortie).arg(tsrtype));
     }
     {
         Etude e = Etude_De(12, "Plan", 0);
-        frmAM f(e, "mod", 12, nullptr, {});
+        frmAM f(e, Mode_Editeur::Modification, 12, nullptr, {});
         Capture(f, sortie + "/editeur_12_actions.png");
     }
     {
         Etude e = Etude_De(2, "Spatial", 3);
-        frmAM f(e, "mod", 1, nullptr, {});
+        frmAM f(e, Mode_Editeur::Modification, 1, nullptr, {});
         f.show();
         Installe_Montre_Modal([&](QDialog& d) {
             auto& c = static_cast<frmCalc&>(d);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/fichier_sdr.h"
 #include "core/etude.h"
 #include "tests/entry/action_saisie.h"
 #include "tests/outils/fenetre_seule.h"
@@ -22,8 +23,8 @@ inline void Prepare_Etude(Etude& e, int n, const std::string& type_pb, int type_
     e.Param.unite.Affecte("N;mm;");
     e.Param.precision.Affecte("2;");
     e.Nbre_AM = static_cast<std::int16_t>(n);
-    e.Type_Pb = type_pb;
-    e.Type_Plan = static_cast<std::int16_t>(type_plan);
+    e.Type_Pb = *Type_Pb_Du_Texte(type_pb);
+    e.Type_Plan = static_cast<Plan_Probleme>(type_plan);
     e.Fichier_Courant = QDir::tempPath().toStdString() + "/Sans titre.sdr";
 }
 

@@ -34,7 +34,7 @@ class FenetreAM : public Fenetre_Saisie {
 protected:
     Options_frmAM Options(long tsrtype = 0) {
         Options_frmAM o;
-        o.tsrtype = tsrtype;
+        o.tsrtype = Notation_Du_Reglage(tsrtype);
         o.rectamtl = 1;
         o.fichier_aide = "/nulle/part/Solidor.chm";
         o.a_l_ouverture = [this] { ++appels_.a_l_ouverture; };
@@ -44,7 +44,7 @@ protected:
         o.dialogues = dialogues_;
         return o;
     }
-    frmAM& Ouvre(const std::string& mode, int numero = 0, long tsrtype = 0) {
+    frmAM& Ouvre(Mode_Editeur mode, int numero = 0, long tsrtype = 0) {
         f_ = std::make_unique<frmAM>(etude_, mode, numero, &principale_, Options(tsrtype));
         Montre(*f_);
         return *f_;
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(FenetreAM, UneEtudePlaneSaisieDeBoutEnBout) {
     Prepare_Etude(etude_, 3, "Plan", 0);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Créer les actions mécaniques"));
     EXPECT_EQ(f.Frame1->title(), QString::fromUtf8("Exercées sur S"));
     EXPECT_EQ(appels_.a_l_ouverture, 1);
@@ -133,7 +133,7 @@ TEST_F(FenetreAM, UneEtudePlaneSaisieDeBoutEnBout) {
 
 TEST_F(FenetreAM, UnNombreEstValideEnQuittantLaBoite) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     f.txttorseur[1]->setFocus(Qt::TabFocusReason);
     Tape("1.50");  // "." arrives as ","
     EXPECT_EQ(f.txttorseur[1]->text(), "1,50");
@@ -151,7 +151,7 @@ TEST_F(FenetreAM, UnNombreEstValideEnQuittantLaBoite) {
 
 TEST_F(FenetreAM, UneVirguleDeTropEstRefuseeEnQuittantLaBoite) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     f.txttorseur[1]->setFocus(Qt::TabFocusReason);
     Tape("1,5,2");
     Tab();
@@ -176,7 +176,7 @@ TEST_F(FenetreAM, UneVirguleDeTropEstRefuseeEnQuittantLaBoite) {
 
 TEST_F(FenetreAM, NomDuPoint) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     f.txtcoord[0]->setFocus(Qt::TabFocusReason);
     Tape("x");
     ASSERT_EQ(scripte_.messages.size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(FenetreAM, NomDuPoint) {
 
 TEST_F(FenetreAM, LeNomDuSolideRefuseCeQueLeFichierNePeutTenir) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     f.Text1[1]->setFocus(Qt::TabFocusReason);
     for (const QChar c : QString::fromUtf8("Bâti→;1"))
         QTest::sendKeyEvent(QTest::Click, f.Text1[1], Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -217,7 +217,7 @@ TEST_F(FenetreAM, LeNomDuSolideRefuseCeQueLeFichierNePeutTenir) {
 
 TEST_F(FenetreAM, EchapDansLeNomDuPointRendLAncienNom) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 2);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 2);
     f.txtcoord[0]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f.txtcoord[0]->text(), "");
     Touche(Qt::Key_Escape);
@@ -227,7 +227,7 @@ TEST_F(FenetreAM, EchapDansLeNomDuPointRendLAncienNom) {
 
 TEST_F(FenetreAM, EchapAnnuleLaDerniereEntree) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     EXPECT_EQ(f.lblinfo->text(), "Articulation d'axe Z");
     EXPECT_FALSE(f.BtcMemo->isVisible());
     f.txttorseur[1]->setFocus(Qt::TabFocusReason);
@@ -254,7 +254,7 @@ TEST_F(FenetreAM, EchapAnnuleLaDerniereEntree) {
 
 TEST_F(FenetreAM, UneComposanteVideQuandUnAutreFenetrePasseDevantVideLeTorseur) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     f.txttorseur[2]->setFocus(Qt::TabFocusReason);  // YA: emptied for typing
     ASSERT_TRUE(f.txttorseur[2]->hasFocus());
     ASSERT_EQ(f.txttorseur[2]->text(), "");
@@ -302,7 +302,7 @@ TEST_F(FenetreAM, TermineRefuseTantQueLesDonneesSontFausses) {
         c.prepare();
         const Etude avant = etude_;
         scripte_.messages.clear();
-        frmAM& f = Ouvre("mod", 1);
+        frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
         QTest::mouseClick(f.btcterminer, Qt::LeftButton);
         ASSERT_EQ(scripte_.messages.size(), 1u);
         EXPECT_EQ(scripte_.messages[0].texte, c.message);
@@ -327,7 +327,7 @@ TEST_F(FenetreAM, TermineRefuseTantQueLesDonneesSontFausses) {
 
 TEST_F(FenetreAM, UneSeuleActionTermineApresSuivant) {
     Prepare_Etude(etude_, 1, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     EXPECT_FALSE(f.btcterminer->isEnabled());
     QTest::mouseClick(f.btcsuiv, Qt::LeftButton);
     EXPECT_TRUE(f.btcterminer->isEnabled());
@@ -336,7 +336,7 @@ TEST_F(FenetreAM, UneSeuleActionTermineApresSuivant) {
 
 TEST_F(FenetreAM, PasserAUneAutreActionAvecUneAnnulationEnCours) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     f.txttorseur[1]->setFocus(Qt::TabFocusReason);
     Tape("5");  // XA replaced: the undo can bring it back
     scripte_.boutons = {1};  // "Non"
@@ -363,7 +363,7 @@ TEST_F(FenetreAM, PasserAUneAutreActionAvecUneAnnulationEnCours) {
 
 TEST_F(FenetreAM, FermerSelonLeModeEtLaReponse) {
     struct Cas {
-        std::string mode;
+        Mode_Editeur mode;
         int reponse;
         bool ferme;
         int de_valide;
@@ -373,20 +373,20 @@ TEST_F(FenetreAM, FermerSelonLeModeEtLaReponse) {
     };
     const QString entrees = QString::fromUtf8("Seul le bouton ( Terminé ) enregistre vos entrées.");
     const Cas cas[] = {
-        {"ok", 1, false, 0, 1, 3, entrees + QString::fromUtf8("\nLe bouton ( Terminé ) n'est actif que lorsque toutes les "
+        {Mode_Editeur::Premiere_Saisie, 1, false, 0, 1, 3, entrees + QString::fromUtf8("\nLe bouton ( Terminé ) n'est actif que lorsque toutes les "
                                                               "actions ont été passées en revue.\n\nEtes-vous sur de "
                                                               "vouloir sortir quand même ?")},
-        {"ok", 0, true, 1, 0, 3, {}},
-        {"mod", 1, false, 0, 1, 3,
+        {Mode_Editeur::Premiere_Saisie, 0, true, 1, 0, 3, {}},
+        {Mode_Editeur::Modification, 1, false, 0, 1, 3,
          QString::fromUtf8("Seul le bouton ( Terminé ) enregistre vos modifications.\n\nSortir quand même ?")},
-        {"mod", 0, true, 0, 1, 3, {}},  // untitled study: the counter stays
-        {"aj", 1, false, 0, 1, 4, entrees + QString::fromUtf8("\n\nSortir quand même ?")},
-        {"aj", 0, true, 1, 1, 3, {}},
+        {Mode_Editeur::Modification, 0, true, 0, 1, 3, {}},  // untitled study: the counter stays
+        {Mode_Editeur::Ajout, 1, false, 0, 1, 4, entrees + QString::fromUtf8("\n\nSortir quand même ?")},
+        {Mode_Editeur::Ajout, 0, true, 1, 1, 3, {}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.mode + " " + std::to_string(c.reponse));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.reponse));
         Etude_Plane();
-        if (c.mode == "aj") {
+        if (c.mode == Mode_Editeur::Ajout) {
             etude_.Nbre_AM = 4;
             etude_.Param.nb_AM.Affecte("4;");
         }
@@ -408,7 +408,7 @@ TEST_F(FenetreAM, FermerSelonLeModeEtLaReponse) {
         EXPECT_EQ(etude_.Compteur_Modif, c.compteur);
         EXPECT_EQ(etude_.Nbre_AM, c.nombre);
         EXPECT_EQ(appels_.apres_termine, 0);
-        if (c.mode == "aj" && c.ferme) {
+        if (c.mode == Mode_Editeur::Ajout && c.ferme) {
             EXPECT_EQ(etude_.Param.nb_AM.Texte(), "3;");
             EXPECT_EQ(appels_.nombres, std::vector<int>{3});
         }
@@ -419,7 +419,7 @@ TEST_F(FenetreAM, FermerSelonLeModeEtLaReponse) {
 
 TEST_F(FenetreAM, EchapNeFermePasLEditeur) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 2);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 2);
     Touche(Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(scripte_.messages.empty());
@@ -427,7 +427,7 @@ TEST_F(FenetreAM, EchapNeFermePasLEditeur) {
 
 TEST_F(FenetreAM, CalculetteOuverteParUnOperateurApresUnNombre) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     QString depart;
     Installe_Montre_Modal([&](QDialog& d) {
         auto& calc = static_cast<frmCalc&>(d);
@@ -472,7 +472,7 @@ TEST_F(FenetreAM, CalculetteOuverteParUnOperateurApresUnNombre) {
 
 TEST_F(FenetreAM, BarreDEtatEtAide) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     EXPECT_EQ(f.Barre->Texte(0), QString::fromUtf8("La reconnaissance des actions saisies manuellement est active"));
     EXPECT_EQ(f.Barre->Texte(1), QString::fromUtf8("\t...Appuyer sur F1 pour l'aide..."));
     f.mnuHelp->trigger();
@@ -489,7 +489,7 @@ TEST_F(FenetreAM, BarreDEtatEtAide) {
     Options_frmAM o = Options();
     o.rectamtl = 0;
     o.fichier_aide = aide;
-    frmAM g(etude_, "mod", 1, &principale_, o);
+    frmAM g(etude_, Mode_Editeur::Modification, 1, &principale_, o);
     EXPECT_EQ(g.Barre->Texte(0), QString::fromUtf8("La reconnaissance des actions saisies manuellement est inactive"));
     g.mnuHelp_Click();
     ASSERT_EQ(scripte_.aides.size(), 1);
@@ -505,7 +505,7 @@ TEST_F(FenetreAM, ModifierApparaitPourUneActionDefinieParUnDialogue) {
         demandee = e.nom;
         EXPECT_EQ(a.Editeur().BtcModifClick, -1);
     };
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     EXPECT_EQ(f.lblinfo->text(), QString::fromUtf8("Sphère-plan de normale ( 0,6 ; 0,8 ; 0 )"));
     EXPECT_TRUE(f.btcmodif->isVisible());
     f.btcmodif->click();
@@ -518,11 +518,11 @@ TEST_F(FenetreAM, ModifierApparaitPourUneActionDefinieParUnDialogue) {
 
 TEST_F(FenetreAM, DouzeActionsAgrandissentLaFenetre) {
     Prepare_Etude(etude_, 8, "Spatial", 3);
-    frmAM& f8 = Ouvre("ok");
+    frmAM& f8 = Ouvre(Mode_Editeur::Premiere_Saisie);
     const int h8 = f8.height();
     f_.reset();
     Prepare_Etude(etude_, 12, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     EXPECT_GT(f.height(), h8 + 3 * f.Text1[1]->height());
     EXPECT_LE(f.Frame1->geometry().bottom(), f.Barre->geometry().top());
     EXPECT_LT(f.Text1[12]->geometry().bottom(), f.Frame1->height());
@@ -534,7 +534,7 @@ TEST_F(FenetreAM, LesTroisNotationsSontEnOrdre) {
     Etude_Plane();
     for (long tsrtype : {0L, 1L, 2L}) {
         SCOPED_TRACE(tsrtype);
-        frmAM& f = Ouvre("mod", 2, tsrtype);
+        frmAM& f = Ouvre(Mode_Editeur::Modification, 2, tsrtype);
         for (QWidget* w : f.findChildren<QWidget*>()) {
             if (!w->isVisible() || w->isWindow() || !w->parentWidget() || w->parentWidget()->inherits("QStatusBar") ||
                 w->parentWidget()->inherits("QMenuBar"))
@@ -581,7 +581,7 @@ TEST_F(FenetreAM, LesTroisNotationsSontEnOrdre) {
 
 TEST_F(FenetreAM, TraverserUneBoiteAuClavierNePerdRien) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     // Action 1: XA, YA at A (0 ; 0 ; 0), "Articulation d'axe Z". Tab from the
     // solid's name through every box of the action, typing nothing.
     f.Text1[1]->setFocus(Qt::TabFocusReason);
@@ -602,7 +602,7 @@ TEST_F(FenetreAM, TraverserUneBoiteAuClavierNePerdRien) {
 
     // Action 2: "-1000" emptied by hand becomes the unknown YB.
     Etude_Plane();
-    frmAM& g = Ouvre("mod", 2);
+    frmAM& g = Ouvre(Mode_Editeur::Modification, 2);
     g.txttorseur[2]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(g.txttorseur[2]->text(), "");
     Tape("5");
@@ -625,7 +625,7 @@ TEST_F(FenetreAM, UneBoiteVideeAuClavierResteVide) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.touche) + (c.composante ? " composante" : " coordonnée"));
         Etude_Plane();
-        frmAM& g = Ouvre("mod", 2);
+        frmAM& g = Ouvre(Mode_Editeur::Modification, 2);
         Boite_Saisie* boite = c.composante ? g.txttorseur[2] : g.txtcoord[1];
         boite->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(boite->text(), "");
@@ -638,7 +638,7 @@ TEST_F(FenetreAM, UneBoiteVideeAuClavierResteVide) {
 
 TEST_F(FenetreAM, TraverserLeNomDuPointGardeLesInconnuesAvecLeurPoint) {
     Etude_Plane();
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     f.Text1[1]->setFocus(Qt::TabFocusReason);
     // As on the desktop, Tab is released in the box it went to.
     for (int i = 0; i < 2; ++i) {
@@ -654,7 +654,7 @@ TEST_F(FenetreAM, TraverserLeNomDuPointGardeLesInconnuesAvecLeurPoint) {
 
 TEST_F(FenetreAM, EntreePresseLeBoutonActif) {
     Etude_Plane();
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     struct Cas { QToolButton* bouton; int action; };
     const Cas cas[] = {{f.btcsuiv, 2}, {f.btcsuiv, 3}, {f.btcprec, 2}};
     for (const Cas& c : cas) {
@@ -664,7 +664,7 @@ TEST_F(FenetreAM, EntreePresseLeBoutonActif) {
     }
     // "Terminé" (action 3 was reached): Return stores and closes.
     Etude_Plane();
-    frmAM& g = Ouvre("mod", 1);
+    frmAM& g = Ouvre(Mode_Editeur::Modification, 1);
     g.btcterminer->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(g.btcterminer->hasFocus());
     Touche(Qt::Key_Enter);
@@ -679,7 +679,7 @@ TEST_F(FenetreAM, ActionDeLisibleDansToutesLesPolices) {
         QFont police = avant;
         police.setPointSize(points);
         QApplication::setFont(police);
-        frmAM& f = Ouvre("mod", 1);
+        frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
         for (int j = 1; j <= 3; ++j) {
             EXPECT_GE(f.LblAM[j]->width(), f.LblAM[j]->sizeHint().width()) << points;
             EXPECT_LE(f.LblAM[j]->geometry().right(), f.Text1[j]->x()) << points;
@@ -693,7 +693,7 @@ TEST_F(FenetreAM, LAideOuverteDepuisLEditeurEstUtilisable) {
     Etude_Plane();
     Options_frmAM o = Options();
     o.fichier_aide = QString(SOLIDOR_SOURCE) + "/resources/aide/index.htm";
-    f_ = std::make_unique<frmAM>(etude_, "mod", 1, &principale_, o);
+    f_ = std::make_unique<frmAM>(etude_, Mode_Editeur::Modification, 1, &principale_, o);
     frmAM& f = *f_;
     Montre(f);
     ASSERT_TRUE(f.isModal());

@@ -25,7 +25,7 @@ protected:
         f_.reset();
         Fenetre_Saisie::TearDown();
     }
-    frmAM& Ouvre(const std::string& mode, int numero = 0, std::vector<std::string> noms = Liaisons_Defaut) {
+    frmAM& Ouvre(Mode_Editeur mode, int numero = 0, std::vector<std::string> noms = Liaisons_Defaut) {
         Options_frmAM o;
         o.rectamtl = 1;
         o.fichier_aide = "/nulle/part/Solidor.chm";
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(Catalogue_AM, PivotDAxeZAuPointB) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     Point(f, "B");
     Choisit(f, "mnupivz");
     EXPECT_EQ(Torseur(f), "XB;YB;ZB;LB;MB;0");
@@ -92,7 +92,7 @@ TEST_F(Catalogue_AM, PivotDAxeZAuPointB) {
 
 TEST_F(Catalogue_AM, LesMenusDuProblemeSpatial) {
     Prepare_Etude(etude_, 1, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     QStringList titres;
     for (QAction* a : f.Menus->actions())
         if (a->isVisible()) titres << a->text();
@@ -116,7 +116,7 @@ TEST_F(Catalogue_AM, UnNomDeLiaisonRenommeSeVoitPartout) {
     Prepare_Etude(etude_, 1, "Spatial", 3);
     std::vector<std::string> noms = Liaisons_Defaut;
     noms[8] = "Rotoïde";
-    frmAM& f = Ouvre("ok", 0, noms);
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie, 0, noms);
     EXPECT_EQ(f.Article("mnupivot")->text(), QString::fromUtf8("Rotoïde"));
     Point(f, "A");
     Choisit(f, "mnupivz");
@@ -145,7 +145,7 @@ TEST_F(Catalogue_AM, LesEntreesPlanesSelonLePlan) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.entree);
         Prepare_Etude(etude_, 1, "Plan", c.plan);
-        frmAM& f = Ouvre("ok");
+        frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
         EXPECT_TRUE(f.Article("mnuamlplan")->isVisible());
         EXPECT_FALSE(f.Article("mnuamlspatial")->isVisible());
         for (const char* nom : c.caches) EXPECT_FALSE(f.Article(nom)->isVisible()) << nom;
@@ -166,7 +166,7 @@ TEST_F(Catalogue_AM, LesEntreesPlanesSelonLePlan) {
 
 TEST_F(Catalogue_AM, SansPointLesLettresSeulesPuisLePointLesSuit) {
     Prepare_Etude(etude_, 1, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     Choisit(f, "mnuponautreincsp");
     EXPECT_EQ(Torseur(f), "X;Y;Z;0;0;0");
     EXPECT_EQ(f.lblinfo->text(), QString::fromUtf8("Sphère-plan de normale inconnue"));
@@ -178,7 +178,7 @@ TEST_F(Catalogue_AM, SansPointLesLettresSeulesPuisLePointLesSuit) {
 
 TEST_F(Catalogue_AM, UneEntreeADialogueSansDialogueEstGrisee) {
     Prepare_Etude(etude_, 1, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     for (const char* nom : {"mnuponautresp", "mnurecautrenorm", "mnuparticuliere", "mnuzilch", "mnupigdrtext"})
         EXPECT_FALSE(f.Article(nom)->isEnabled()) << nom;
     EXPECT_TRUE(f.Article("mnupivz")->isEnabled());
@@ -213,7 +213,7 @@ TEST_F(Catalogue_AM, UnDialogueBrancheEcritSonResultat) {
         r.Text_Cde = "0;2;0;";
         ed.Ecrit_Retour(r);
     };
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     Point(f, "A");
     Choisit(f, "mnuponautresp");
     ASSERT_EQ(appels.size(), 1u);
@@ -246,7 +246,7 @@ TEST_F(Catalogue_AM, UnDialogueBrancheEcritSonResultat) {
 TEST_F(Catalogue_AM, ModifierUneEntreeDuCatalogueOuvreLeMenu) {
     Prepare_Etude(etude_, 1, "Spatial", 3);
     Action(etude_, 1, "S1", "A;0;0;0;", "XA;YA;ZA;", "0;0;0;", "0|0;Rotule;");
-    frmAM& f = Ouvre("mod", 1);
+    frmAM& f = Ouvre(Mode_Editeur::Modification, 1);
     EXPECT_EQ(f.Editeur().Image, 205);
     EXPECT_TRUE(f.Pict_Liaison->isVisible());
     ASSERT_TRUE(f.btcmodif->isVisible());
@@ -259,7 +259,7 @@ TEST_F(Catalogue_AM, ModifierUneEntreeDuCatalogueOuvreLeMenu) {
 // The typed torsor is recognised when a component box is left.
 TEST_F(Catalogue_AM, ReconnaissanceDansLePlanAvecChoix) {
     Prepare_Etude(etude_, 1, "Plan", 0);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     scripte_.saisies = {Reponse_Saisie{0, QString::fromUtf8("Articulation d'axe Z, direction inconnue"), 1}};
     Point(f, "A");  // the focus is now in X
     Tab();          // XA
@@ -297,7 +297,7 @@ TEST_F(Catalogue_AM, ReconnaissanceDansLEspace) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.description);
         Prepare_Etude(etude_, 1, "Spatial", 3);
-        frmAM& f = Ouvre("ok");
+        frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
         Point(f, "A");
         for (const QString& t : c.saisie) {
             Tape(t);
@@ -344,7 +344,7 @@ TEST_F(Catalogue_AM, LePremierAltLettreOuvreLeMenuAffiche) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.type_pb) + " " + std::to_string(c.plan));
         Prepare_Etude(etude_, 2, c.type_pb, c.plan);
-        frmAM& f = Ouvre("ok");
+        frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
         f.Text1[1]->setFocus(Qt::TabFocusReason);
         for (const auto& [touche, menu] : {std::pair{Qt::Key_L, c.liaisons}, std::pair{Qt::Key_D, c.dentures}}) {
             for (int fois = 0; fois < 2; ++fois) {
@@ -364,7 +364,7 @@ TEST_F(Catalogue_AM, LePremierAltLettreOuvreLeMenuAffiche) {
 
 TEST_F(Catalogue_AM, ApresUneEntreeLeFocusVaALaPremiereCaseVideDuPoint) {
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& f = Ouvre("ok");
+    frmAM& f = Ouvre(Mode_Editeur::Premiere_Saisie);
     // The point named first: the focus goes on to x, and tabbing from
     // there loses nothing.
     f.Text1[1]->setFocus(Qt::TabFocusReason);
@@ -382,7 +382,7 @@ TEST_F(Catalogue_AM, ApresUneEntreeLeFocusVaALaPremiereCaseVideDuPoint) {
     // No point yet: the focus goes to its name, and the unknowns take it.
     f_.reset();
     Prepare_Etude(etude_, 2, "Spatial", 3);
-    frmAM& g = Ouvre("ok");
+    frmAM& g = Ouvre(Mode_Editeur::Premiere_Saisie);
     g.Text1[1]->setFocus(Qt::TabFocusReason);
     Tape("Bati");
     Choisit(g, "mnupivz");

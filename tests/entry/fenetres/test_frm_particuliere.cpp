@@ -18,7 +18,7 @@ protected:
     Editeur_AM& Editeur(const std::string& type_pb, int type_plan) {
         Prepare_Etude(etude_, 1, type_pb, type_plan);
         Action(etude_, 1, "S1", "A;0;0;0;", "XA;YA;0;", "0;0;0;", "0|0;;");
-        ed_ = std::make_unique<Editeur_AM>(etude_, "mod", 1, Editeur_AM::Options{0, 0});
+        ed_ = std::make_unique<Editeur_AM>(etude_, Mode_Editeur::Modification, 1, Editeur_AM::Options{Notation_Torseur::Point_A_Gauche, 0});
         ed_->Charge();
         return *ed_;
     }

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     }
     {
         Reglages_Geometrie plan = g;
-        plan.type_pb = "Plan";
+        plan.type_pb = Type_Probleme::Plan;
         plan.type_plan = 0;
         frmautreaxe f(p, plan, {"A"}, *Cas_De_L_Entree("mnuartconnu"));
         f.show();

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "core/fichier_sdr.h"
 #include "geometry/fenetres/champ_geometrie.h"
 #include "geometry/fenetres/frm_autre_axe.h"
 #include "geometry/fenetres/vue_schema.h"
@@ -17,7 +18,7 @@ protected:
     frmautreaxe& Ouvre(const std::string& entree, const std::string& type_pb, int type_plan,
                        const Action_Editee& a = {"A"}) {
         Reglages_Geometrie g;
-        g.type_pb = type_pb;
+        g.type_pb = *Type_Pb_Du_Texte(type_pb);
         g.type_plan = type_plan;
         const auto cas = Cas_De_L_Entree(entree);
         EXPECT_TRUE(cas);

@@ -195,8 +195,8 @@ TEST_F(FenetreDenture, ControlesALaSortieDesChamps) {
         ASSERT_EQ(scripte_.messages.size(), 1u);
         EXPECT_EQ(scripte_.messages[0].texte, U(c.message));
         EXPECT_EQ(scripte_.messages[0].titre, "");
-        EXPECT_EQ(scripte_.messages[0].boutons, 0);
-        EXPECT_EQ(scripte_.messages[0].icone, 101);
+        EXPECT_EQ(scripte_.messages[0].boutons, Boutons_Msg::OK);
+        EXPECT_EQ(scripte_.messages[0].icone, Icone_Msg::Attention);
         // Back into the field; Escape brings the refused text back.
         EXPECT_TRUE(c.champ->hasFocus());
         Touche(Qt::Key_Escape);
@@ -315,7 +315,7 @@ TEST_F(FenetreDenture, AideEtFermeture) {
     Clic(f_->CmdHlp);
     ASSERT_EQ(scripte_.messages.size(), 1u);
     EXPECT_EQ(scripte_.messages[0].texte, U("Le fichier d'aide /nulle/part/aide/index.htm est introuvable."));
-    EXPECT_EQ(scripte_.messages[0].icone, 103);
+    EXPECT_EQ(scripte_.messages[0].icone, Icone_Msg::Erreur);
     QTemporaryDir dossier;
     aide_ = dossier.path() + "/index.htm";
     QFile fichier(aide_);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     if (OpenFile(e, QString(SOLIDOR_SOURCE "/exemples/").toStdString() + argv[1], Defauts_Etude{}).issue !=
         Issue_Ouverture::Ouverte)
         return 1;
-    frmdetailcalcul f(Detaille_Calcul(e, QString(argv[2]).toInt()), qEnvironmentVariableIntValue("TSRTYPE"));
+    frmdetailcalcul f(Detaille_Calcul(e, QString(argv[2]).toInt()), Notation_Du_Reglage(qEnvironmentVariableIntValue("TSRTYPE")));
     f.setAttribute(Qt::WA_DeleteOnClose, false);
     f.show();
     const int attente = argc > 4 ? QString(argv[4]).toInt() : 0;

@@ -44,7 +44,7 @@ TEST(FrmDetailCalcul, MemesLignesQueLaLigneDeCommande) {
         SCOPED_TRACE(c.fichier);
         const Etude e = Exemple(c.fichier);
         const Detail_Calcul d = Detaille_Calcul(e, c.point);
-        frmdetailcalcul f(d, 0);
+        frmdetailcalcul f(d, Notation_Torseur::Point_A_Gauche);
         EXPECT_EQ(f.windowTitle().toStdString(), Titre_Detail(d.point.Nom_Ptcalcul));
         const std::vector<std::string> textes = Textes(f);
         auto suivant = textes.begin();
@@ -72,7 +72,7 @@ TEST(FrmDetailCalcul, NotationDuTableau) {
     // The beam at A: one action at A, and the three torsors at A.
     for (const Cas& c : {Cas{0, 2, "R", 6}, Cas{1, 2, "A, R", 4}, Cas{2, 3, "R", 0}}) {
         SCOPED_TRACE(c.tsrtype);
-        frmdetailcalcul f(Detaille_Calcul(e, 1), c.tsrtype);
+        frmdetailcalcul f(Detaille_Calcul(e, 1), Notation_Du_Reglage(c.tsrtype));
         int n = 0;
         for (QWidget* w : f.zone->widget()->findChildren<QWidget*>()) n += dynamic_cast<Delimiteur*>(w) != nullptr;
         EXPECT_EQ(n, 2 * c.delimiteurs * e.Nbre_AM);
@@ -87,7 +87,7 @@ TEST(FrmDetailCalcul, UneLongueEtudeDefile) {
         a.push_back({"S" + std::to_string(k), std::string(1, static_cast<char>('A' + k - 1)) + ";" + std::to_string(k) + ";2;3;",
                      "X" + std::to_string(k) + ";Y" + std::to_string(k) + ";-100;", "0;0;N" + std::to_string(k) + ";"});
     const Etude e = test::Cree_Etude("Spatial", 3, a);
-    frmdetailcalcul f(Detaille_Calcul(e, 3), 1);
+    frmdetailcalcul f(Detaille_Calcul(e, 3), Notation_Torseur::Point_Avec_R);
     f.show();
     EXPECT_GT(f.zone->verticalScrollBar()->maximum(), 0);
     EXPECT_LE(f.height(), 2000);

@@ -22,8 +22,8 @@ namespace {
 // supplementary equations it holds.
 Etude Etude_Cinq_Inconnues(std::vector<std::string> eqsup = {}) {
     Etude e;
-    e.Type_Pb = "Plan";
-    e.Type_Plan = 0;
+    e.Type_Pb = Type_Probleme::Plan;
+    e.Type_Plan = Plan_Probleme::XY;
     e.Nb_EqSup = static_cast<std::int16_t>(eqsup.size());
     e.Tab_EqSup = std::move(eqsup);
     return e;
@@ -76,7 +76,7 @@ TEST(FrmEqSup, SaisieGlisserDeposerEtAjout) {
     f.Depose("XB");
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.messages[0].texte, "Respectez l'alternance ' nbe . inconnue '.");
-    EXPECT_EQ(s.messages[0].icone, 101);
+    EXPECT_EQ(s.messages[0].icone, Icone_Msg::Attention);
     s.saisies.push_back({0, "frottement en A", -1});
     f.cmdAjout()->click();
     ASSERT_EQ(s.demandes_saisie.size(), 1u);
@@ -123,8 +123,8 @@ TEST(FrmEqSup, TermineAvecTropDEquationsPuisEcrit) {
     f.BtcTermine()->click();
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.messages[0].texte, "Seules les 2 premières équations seront utilisées.\r\n\r\nContinuer ?");
-    EXPECT_EQ(s.messages[0].boutons, 2);
-    EXPECT_EQ(s.messages[0].icone, 104);
+    EXPECT_EQ(s.messages[0].boutons, Boutons_Msg::Oui_Non);
+    EXPECT_EQ(s.messages[0].icone, Icone_Msg::Information);
     EXPECT_TRUE(f.isVisible());
     // Move the third up and delete the first, then finish.
     f.List1()->setCurrentRow(2);
@@ -156,7 +156,7 @@ TEST(FrmEqSup, SupprimerDemandeConfirmation) {
     f.cmdsup()->click();
     EXPECT_EQ(s.messages[0].texte, "Voulez-vous supprimer l'équation sélectionnée ?");
     EXPECT_EQ(s.messages[0].defaut, 1);
-    EXPECT_EQ(s.messages[0].icone, 102);
+    EXPECT_EQ(s.messages[0].icone, Icone_Msg::Question);
     ASSERT_EQ(f.List1()->count(), 1);
     EXPECT_EQ(f.List1()->item(0)->text(), "1.XB -1.YB = 0");
     EXPECT_FALSE(f.cmdsup()->isEnabled());

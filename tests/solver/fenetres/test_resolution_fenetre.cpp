@@ -138,7 +138,7 @@ TEST_F(Resolution, RefusAvecLesEquationsDAbord) {
     f.btcresoudre()->click();
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_EQ(banc.dialogues.messages[0].texte.toStdString(), Message_Trop_D_Inconnues(4, 3).texte);
-    EXPECT_EQ(banc.dialogues.messages[0].icone, 101);
+    EXPECT_EQ(banc.dialogues.messages[0].icone, Icone_Msg::Attention);
     EXPECT_FALSE(f.mnuvisual()->isEnabled());
 }
 
