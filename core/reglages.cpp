@@ -92,7 +92,11 @@ Reglages_Lus Lit_Reglages(Magasin_Reglages& m, Ruche ruche) {
     auto lit = [&](std::string_view nom) { return m.Lit_Registre(ruche, CLE_SOLIDOR, nom); };
     r.tsrtype = Notation_Du_Reglage(Valeur_Entiere(lit("tsrtype")));
     r.nlimodif = Valeur_Entiere(lit("nlimodif"));
+    // Settings without both units (a key missing or emptied) would give new
+    // studies no units at all: they get the first run's.
     r.Unites_Defaut = lit("unitedef");
+    if (Extrait_Champ(r.Unites_Defaut, ';', 1).empty() || Extrait_Champ(r.Unites_Defaut, ';', 2).empty())
+        r.Unites_Defaut = Cherche_Reglage("unitedef")->defaut;
     r.Precision_Defaut = Valeur_Entiere(lit("precisiondef"));
     const auto verif = Lire_Nombre(lit("verif"));
     r.Tolerance_Verif = (verif && *verif != 0) ? *verif : 1e-6;

@@ -58,6 +58,20 @@ TEST(Reglages, LectureAuDemarrage) {
     EXPECT_DOUBLE_EQ(Lit_Reglages(m, Ruche::Utilisateur).Tolerance_Verif, 1e-6);
 }
 
+// Default units missing or cut short: new studies still get both units.
+TEST(Reglages, UnitesParDefautIncompletes) {
+    const std::pair<std::string, std::string> table[] = {
+        {"kN;m", "kN;m"}, {"daN;cm;", "daN;cm;"}, {"", "N;mm"}, {";", "N;mm"}, {"kN", "N;mm"}, {";m", "N;mm"}};
+    for (const auto& [lu, attendu] : table) {
+        Magasin_Memoire m;
+        m.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "unitedef", lu);
+        EXPECT_EQ(Lit_Reglages(m, Ruche::Utilisateur).Unites_Defaut, attendu) << lu;
+    }
+    Magasin_Memoire sans_cle;
+    sans_cle.Ecrit_Registre(Ruche::Utilisateur, CLE_SOLIDOR, "ver", "4.2");
+    EXPECT_EQ(Lit_Reglages(sans_cle, Ruche::Utilisateur).Unites_Defaut, "N;mm");
+}
+
 // The setting "tsrtype" and the notation of torsors: each value and back;
 // any other number reads as the first notation.
 TEST(Reglages, NotationDesTorseurs) {
