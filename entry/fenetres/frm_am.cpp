@@ -24,6 +24,7 @@
 #include "core/texte.h"
 #include "core/twips.h"
 #include "core/fenetres/delimiteur.h"
+#include "entry/disposition_editeur.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/dessin_liaison.h"
 #include "entry/fenetres/frm_calc.h"
@@ -63,9 +64,6 @@ QIcon Icone_Annuler() {
     return QIcon(pm);
 }
 
-constexpr int LARGEUR_MIN = 540;  // the window's width, unless the status bar needs more
-constexpr int LARGEUR_GAUCHE = 184;
-constexpr int MARGE = 8;
 
 }  // namespace
 
@@ -354,132 +352,56 @@ int frmAM::Choix_Modele(const std::string& texte, const std::array<std::string, 
 }
 
 void frmAM::Dispose() {
-    const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
-    const Notation_Torseur tsr = options_.tsrtype;
     const QFontMetrics fm(font());
-    const int h = std::max(22, txttorseur[1]->sizeHint().height());
-    const int ht = fm.height();
-    const int pas = h + 4;
-    const int mh = Menus->sizeHint().height();
-    const int sh = std::max(Barre->sizeHint().height(), ht + 8);
-    // The status bar's first pane ends 350 pixels from the left, or where
-    // its text needs; the window is as wide as both texts need.
+    Mesures_Editeur m;
+    m.nombre_actions = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
+    m.notation = options_.tsrtype;
+    m.hauteur_boite = std::max(22, txttorseur[1]->sizeHint().height());
+    m.hauteur_texte = fm.height();
+    m.hauteur_menus = Menus->sizeHint().height();
+    m.hauteur_barre = std::max(Barre->sizeHint().height(), m.hauteur_texte + 8);
     const QString texte1 = Barre->Texte(0), texte2 = Barre->Texte(1).mid(1);
-    const int volet1 = std::max(350, fm.horizontalAdvance(texte1) + 16);
-    // The left column: "Action de" and a name of 10 characters, as wide as the font needs.
-    const int l_action = fm.horizontalAdvance(LblAM[1] ? LblAM[1]->text() : QString("Action de")) + 8;
-    const int l_nom = std::max(LARGEUR_GAUCHE - 78 - 10, fm.horizontalAdvance("0000000000") + 12);
-    const int largeur_gauche = std::max(LARGEUR_GAUCHE, 10 + l_action + 4 + l_nom + 10);
-    const int LARGEUR = std::max(LARGEUR_MIN + largeur_gauche - LARGEUR_GAUCHE, volet1 + fm.horizontalAdvance(texte2) + 40);
-    Barre->SetParts({volet1, -1});
+    m.largeur_volet1 = fm.horizontalAdvance(texte1);
+    m.largeur_volet2 = fm.horizontalAdvance(texte2);
+    m.largeur_action_de = fm.horizontalAdvance(LblAM[1] ? LblAM[1]->text() : QString("Action de"));
+    m.largeur_dix_chiffres = fm.horizontalAdvance("0000000000");
+    m.largeur_virgule_r = QFontMetrics(Label2->font()).horizontalAdvance(", R");
+    m.largeur_point_application = fm.horizontalAdvance(QString::fromUtf8("Point d'application :"));
+    m.largeur_x = fm.horizontalAdvance("x : ");
+    const Disposition_Editeur d = Dispose_Editeur(m);
+
+    auto place = [](QWidget* w, const Emplacement& p) { w->setGeometry(p.x, p.y, p.largeur, p.hauteur); };
+    Barre->SetParts({d.volet1, -1});
     Barre->SetText(0, texte1);
     Barre->SetText(1, "\t" + texte2);
-    Menus->setGeometry(0, 0, LARGEUR, mh);
-
-    // Left: the solids, one row per action, and the arrows under them.
-    const int y0 = mh + MARGE + 2;
-    const int titre = ht + 6;
-    for (int j = 1; j <= n; ++j) {
-        const int y = titre + (j - 1) * pas;
-        LblAM[j]->setGeometry(10, y, l_action, h);
-        Text1[j]->setGeometry(10 + l_action + 4, y, largeur_gauche - 10 - l_action - 4 - 10, h);
+    place(Menus, d.menus);
+    for (int j = 1; j <= m.nombre_actions; ++j) {
+        place(LblAM[j], d.libelle_action[j]);
+        place(Text1[j], d.nom_solide[j]);
     }
-    Frame1->setGeometry(MARGE + 2, y0, largeur_gauche, titre + n * pas - 4 + 8);
-    const int yb = Frame1->geometry().bottom() + 6;
-    const int milieu = Frame1->geometry().center().x();
-    btcprec->setGeometry(milieu - 36, yb, 32, 26);
-    btcsuiv->setGeometry(milieu + 4, yb, 32, 26);
-    const int bas_gauche = yb + 26;
-
-    // Right: the torsor, the point and its coordinates.
-    const int x2 = MARGE + 2 + largeur_gauche + MARGE;
-    const int l2 = LARGEUR - x2 - MARGE - 2;
-    const int lc = 104;   // a component box
-    const int haut = 14;  // first row in Frame2
-    const int ecart = h + 6;
-    const int hb = 2 * ecart + h + 8;  // the braces
-    const int yb_accolade = haut - 4;
-    const int ligne3 = haut + 2 * ecart;
-    const int lp = 30;  // the point's box
-    const QFont gras = Label2->font();
-    const int lr = QFontMetrics(gras).horizontalAdvance(", R") + 4;
-    int x = 0;
-    auto colonnes = [&](int gauche) {
-        for (int i = 1; i <= 3; ++i) txttorseur[i]->setGeometry(gauche, haut + (i - 1) * ecart, lc, h);
-    };
-    auto colonnes_moment = [&](int gauche) {
-        for (int i = 4; i <= 6; ++i) txttorseur[i]->setGeometry(gauche, haut + (i - 4) * ecart, lc, h);
-    };
-    if (tsr == Notation_Torseur::Vecteurs) {
-        const int l1 = 34, lm = 58;
-        const int total = l1 + 2 + lc + 2 + lm + 2 + lc + 3 + 12;
-        x = (l2 - total) / 2;
-        Image1->setGeometry(x, yb_accolade, l1, hb);
-        colonnes(x + l1 + 2);
-        Image2->setGeometry(x + l1 + 2 + lc + 2, yb_accolade, lm, hb);
-        colonnes_moment(Image2->geometry().right() + 3);
-        Image3->setGeometry(txttorseur[4]->geometry().right() + 3, yb_accolade, 12, hb);
-        // The point's name under the M, right-aligned before the opening brace.
-        const int ll = 18;
-        Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label2->setGeometry(Image2->geometry().right() - 10 - ll, yb_accolade + hb / 2 + 2, ll, ht + 2);
-    } else if (tsr == Notation_Torseur::Point_Avec_R) {
-        const int total = 12 + 3 + lc + 12 + lc + 3 + 12 + 3 + lp + 2 + lr;
-        x = (l2 - total) / 2;
-        Image1->setGeometry(x, yb_accolade, 12, hb);
-        colonnes(x + 15);
-        colonnes_moment(x + 15 + lc + 12);
-        Image2->setGeometry(x + 15 + 2 * lc + 12 + 3, yb_accolade, 12, hb);
-        txtcoord[0]->setGeometry(Image2->geometry().right() + 4, ligne3, lp, h);
-        Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Label2->setGeometry(txtcoord[0]->geometry().right() + 2, ligne3, lr, h);
-    } else {
-        const int total = lp + 4 + 12 + 3 + lc + 12 + lc + 3 + 12 + 4 + lr;
-        x = (l2 - total) / 2;
-        txtcoord[0]->setGeometry(x, ligne3, lp, h);
-        Image1->setGeometry(x + lp + 4, yb_accolade, 12, hb);
-        colonnes(x + lp + 4 + 15);
-        colonnes_moment(x + lp + 4 + 15 + lc + 12);
-        Image2->setGeometry(x + lp + 4 + 15 + 2 * lc + 12 + 3, yb_accolade, 12, hb);
-        Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Label2->setGeometry(Image2->geometry().right() + 4, ligne3, lr, h);
-    }
-
-    // The point caption, then the coordinates in one row.
-    const int yc = yb_accolade + hb + 8;
-    if (tsr == Notation_Torseur::Vecteurs) {
-        const int ll1 = fm.horizontalAdvance(QString::fromUtf8("Point d'application :")) + 6;
-        Label1->setGeometry(12, yc, ll1, h);
-        txtcoord[0]->setGeometry(12 + ll1 + 4, yc, lp, h);
-    } else {
-        Label1->setGeometry(12, yc, l2 - 60, h);
-    }
-    lblBtcMemo->setGeometry(l2 - 12 - 30, yc - 3, 30, 30);
-    BtcMemo->setGeometry(l2 - 12 - 28, yc - 2, 28, 28);
-    const int yr = yc + h + 8;
-    const int la = fm.horizontalAdvance("x : ") + 4, lx = 70, ecart_x = 16;
-    const int total_x = 3 * (la + lx) + 2 * ecart_x;
-    int xx = (l2 - total_x) / 2;
-    for (int i = 1; i <= 3; ++i) {
-        lblcoord[i]->setGeometry(xx, yr, la, h);
-        txtcoord[i]->setGeometry(xx + la, yr, lx, h);
-        xx += la + lx + ecart_x;
-    }
-    Frame2->setGeometry(x2, y0, l2, yr + h + 12);
-
-    // Under the torsor: the description and the joint's picture; at the
-    // bottom "Modifier" and "Terminé".
-    const int yi = Frame2->geometry().bottom() + 8;
-    Pict_Liaison->setGeometry(x2 + l2 - 66, yi, 66, 66);
-    lblinfo->setGeometry(x2, yi, l2 - 74, 48);
-    const int ybtn = std::max(yi + 66 + 8, bas_gauche - 28);
-    btcterminer->setGeometry(x2 + l2 - 100, ybtn, 100, 28);
-    btcmodif->setGeometry(x2 + l2 - 100 - 8 - 100, ybtn, 100, 28);
-    const int bas = std::max(ybtn + 28, bas_gauche) + MARGE + 2;
-    Label4->setGeometry(3, mh + 3, LARGEUR - 6, bas - mh - 3);
+    place(Frame1, d.cadre_solides);
+    place(btcprec, d.precedent);
+    place(btcsuiv, d.suivant);
+    place(Image1, d.image1);
+    place(Image2, d.image2);
+    if (m.notation == Notation_Torseur::Vecteurs) place(Image3, d.image3);
+    for (int i = 1; i <= 6; ++i) place(txttorseur[i], d.composante[i]);
+    for (int i = 0; i <= 3; ++i) place(txtcoord[i], d.coordonnee[i]);
+    for (int i = 1; i <= 3; ++i) place(lblcoord[i], d.libelle_coordonnee[i]);
+    Label2->setAlignment((d.libelle_point_a_droite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    place(Label2, d.libelle_point);
+    place(Label1, d.legende_point);
+    place(lblBtcMemo, d.cadre_memo);
+    place(BtcMemo, d.memo);
+    place(Frame2, d.cadre_torseur);
+    place(Pict_Liaison, d.image_liaison);
+    place(lblinfo, d.description);
+    place(btcterminer, d.terminer);
+    place(btcmodif, d.modifier);
+    place(Label4, d.fond);
     Label4->lower();
-    Barre->setGeometry(0, bas + 2, LARGEUR, sh);
-    setFixedSize(LARGEUR, bas + 2 + sh);
+    place(Barre, d.barre);
+    setFixedSize(d.largeur, d.hauteur);
 }
 
 void frmAM::Place() {
