@@ -102,8 +102,17 @@ frmAM::~frmAM() {
 
 void frmAM::Cree_Controles() {
     const int n = std::clamp<int>(etude_.Nbre_AM, 0, NB_AM_MAX);
-    const Notation_Torseur tsr = options_.tsrtype;
+    Cree_Menus();
+    Cree_Solides(n);
+    Cree_Torseur(options_.tsrtype);
+    Cree_Coordonnees();
+    Cree_Boutons();
+    Cree_Barre();
+    Ordre_Clavier(n);
+}
 
+// The catalogue's menus and "?" with its help (F1).
+void frmAM::Cree_Menus() {
     Menus = new QMenuBar(this);
     Menus->setNativeMenuBar(false);
     Cree_Catalogue();
@@ -114,7 +123,10 @@ void frmAM::Cree_Controles() {
     mnuHelp->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(mnuHelp);
     connect(mnuHelp, &QAction::triggered, this, &frmAM::mnuHelp_Click);
+}
 
+// The sunken frame behind everything, the solids' column and its arrows.
+void frmAM::Cree_Solides(int n) {
     Label4 = new QFrame(this);
     Label4->setObjectName("Label4");
     Label4->setFrameShape(QFrame::Box);
@@ -148,7 +160,11 @@ void frmAM::Cree_Controles() {
     for (QToolButton* b : {btcprec, btcsuiv}) b->setFocusPolicy(Qt::StrongFocus);
     connect(btcprec, &QToolButton::clicked, this, &frmAM::btcprec_Click);
     connect(btcsuiv, &QToolButton::clicked, this, &frmAM::btcsuiv_Click);
+}
 
+// The torsor's frame: the point's name, the six components, their
+// delimiters in the notation `tsr`, and the point's labels.
+void frmAM::Cree_Torseur(Notation_Torseur tsr) {
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName("Frame2");
 
@@ -179,6 +195,10 @@ void frmAM::Cree_Controles() {
     Label2->setFont(gras);
     Label1 = new QLabel(Frame2);
     Label1->setObjectName("Label1");
+}
+
+// The point's coordinates and the undo button of the last change.
+void frmAM::Cree_Coordonnees() {
     static const char* const axes[] = {"", "x : ", "y : ", "z : "};
     for (int i = 1; i <= 3; ++i) {
         lblcoord[i] = new QLabel(axes[i], Frame2);
@@ -201,7 +221,10 @@ void frmAM::Cree_Controles() {
     BtcMemo->setFocusPolicy(Qt::ClickFocus);
     BtcMemo->hide();
     connect(BtcMemo, &QToolButton::clicked, this, &frmAM::BtcMemo_Click);
+}
 
+// The description, the joint's picture, "Modifier" and "Terminé".
+void frmAM::Cree_Boutons() {
     lblinfo = new QLabel(this);
     lblinfo->setObjectName("lblinfo");
     lblinfo->setAlignment(Qt::AlignCenter);
@@ -224,7 +247,9 @@ void frmAM::Cree_Controles() {
     }
     connect(btcmodif, &QPushButton::clicked, this, &frmAM::btcmodif_Click);
     connect(btcterminer, &QPushButton::clicked, this, &frmAM::btcterminer_Click);
+}
 
+void frmAM::Cree_Barre() {
     Barre = new Barre_Etat(this);
     Barre->setObjectName("Barre");
     Barre->setSizeGripEnabled(false);
@@ -233,8 +258,11 @@ void frmAM::Cree_Controles() {
                           ? QString::fromUtf8("La reconnaissance des actions saisies manuellement est active")
                           : QString::fromUtf8("La reconnaissance des actions saisies manuellement est inactive"));
     Barre->SetText(1, "\t...Appuyer sur F1 pour l'aide...");
+}
 
-    // Keyboard order.
+// The keyboard order: the solids, the point, the components, the
+// coordinates, then the buttons.
+void frmAM::Ordre_Clavier(int n) {
     QWidget* precedent = nullptr;
     auto suite = [&](QWidget* w) {
         if (precedent) setTabOrder(precedent, w);

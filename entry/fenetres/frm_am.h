@@ -167,6 +167,13 @@ public slots:
 
 private:
     void Cree_Controles();
+    void Cree_Menus();
+    void Cree_Solides(int n);
+    void Cree_Torseur(Notation_Torseur tsr);
+    void Cree_Coordonnees();
+    void Cree_Boutons();
+    void Cree_Barre();
+    void Ordre_Clavier(int n);
     void Cree_Catalogue();
     void Remplit(QMenu* menu, const std::vector<Article_Catalogue>& articles, int type_plan);
     int Choix_Modele(const std::string& texte, const std::array<std::string, 3>& liste, const std::string& titre);
