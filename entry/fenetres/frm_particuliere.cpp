@@ -43,8 +43,28 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
     setModal(true);
     setWindowTitle(Q(TITRE_PARTICULIERE));
     logique_ = std::make_unique<Action_Particuliere>(editeur, tolerance, entree_plane);
-    const Notation_Torseur tsr = editeur.options.tsrtype;
 
+    QHBoxLayout* titre = Cree_Titre();
+    Cree_Torseur(editeur.options.tsrtype);
+    QGridLayout* options = Cree_Options();
+    QHBoxLayout* boutons = Cree_Boutons();
+
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(titre);
+    tout->addWidget(Frame1, 0, Qt::AlignHCenter);
+    tout->addLayout(options);
+    tout->addLayout(boutons);
+
+    Rafraichit();
+    setMinimumWidth(Px(6015));
+    adjustSize();
+    setFixedSize(size());
+    Centre_Sur(*this, principale_);
+    if (logique_->Focus > 0) Text1[logique_->Focus]->Selection_Texte();
+}
+
+// "Composante X de l'action", centred.
+QHBoxLayout* frmparticuliere::Cree_Titre() {
     Label2 = new QLabel("Composante ", this);
     lblcompo = new QLabel(this);
     lblcompo->setObjectName("lblcompo");
@@ -63,8 +83,11 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
     titre->addWidget(lblcompo);
     titre->addWidget(Label5);
     titre->addStretch(1);
+    return titre;
+}
 
-    // The torsor being built.
+// The torsor being built, in the notation `tsr`.
+void frmparticuliere::Cree_Torseur(Notation_Torseur tsr) {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
     Image1 = new Delimiteur(tsr == Notation_Torseur::Vecteurs ? Delimiteur::Forme::Lettre_R : Delimiteur::Forme::Accolade_Gauche, Frame1);
@@ -99,8 +122,10 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
         lblrep->hide();
         g->addWidget(lblpt, 3, 4, Qt::AlignRight);
     }
+}
 
-    // The options.
+// The options: a known value, or a component made of another's.
+QGridLayout* frmparticuliere::Cree_Options() {
     auto* options = new QGridLayout;
     for (int k = 0; k <= 7; ++k) {
         Option1[k] = new QRadioButton(this);
@@ -135,7 +160,11 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
     }
     for (int k : {0, 2, 3, 4, 5, 6, 7}) Label3[k]->setObjectName(QString("Label3_%1").arg(k));
     options->setColumnStretch(3, 1);
+    return options;
+}
 
+// "Précédente", "Suivante", "Aide" and "Terminé".
+QHBoxLayout* frmparticuliere::Cree_Boutons() {
     btcprec = new QPushButton(QString::fromUtf8("Précédente"), this);
     btcsuiv = new QPushButton("Suivante", this);
     btcterm = new QPushButton(QString::fromUtf8("Terminé"), this);
@@ -158,19 +187,7 @@ frmparticuliere::frmparticuliere(Editeur_AM& editeur, QWidget* principale, doubl
     boutons->addStretch(1);
     boutons->addWidget(CmdHlp);
     boutons->addWidget(btcterm);
-
-    auto* tout = new QVBoxLayout(this);
-    tout->addLayout(titre);
-    tout->addWidget(Frame1, 0, Qt::AlignHCenter);
-    tout->addLayout(options);
-    tout->addLayout(boutons);
-
-    Rafraichit();
-    setMinimumWidth(Px(6015));
-    adjustSize();
-    setFixedSize(size());
-    Centre_Sur(*this, principale_);
-    if (logique_->Focus > 0) Text1[logique_->Focus]->Selection_Texte();
+    return boutons;
 }
 
 frmparticuliere::~frmparticuliere() {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -62,6 +64,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QHBoxLayout* Cree_Titre();
+    void Cree_Torseur(Notation_Torseur tsr);
+    QGridLayout* Cree_Options();
+    QHBoxLayout* Cree_Boutons();
     bool Touche(int k, QKeyEvent* e);
     void Sortie(int k);
     Editeur_AM& ed_;
