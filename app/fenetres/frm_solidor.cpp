@@ -210,6 +210,14 @@ void frmSolidor::Cree_Menus() {
 }
 
 void frmSolidor::Cree_Zone() {
+    Place_Mise_En_Place(Cree_Mise_En_Place());
+    Cree_Boutons_Zone();
+    Cree_Boite_Resultats();
+}
+
+// The set-up frame's fields: the system's name, the number of actions, the
+// kind of problem and the renaming button. Returns its three captions.
+std::array<QLabel*, 3> frmSolidor::Cree_Mise_En_Place() {
     Frame2_ = new QFrame(zone_);
     Frame2_->setObjectName("Frame2");
     Frame2_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -259,7 +267,13 @@ void frmSolidor::Cree_Zone() {
     lbl_btcnomsys_->setFrameStyle(QFrame::Box | QFrame::Plain);
     lbl_btcnomsys_->hide();
     lbl_btcnomsys_->lower();
+    return {Label1, Label2, Label3};
+}
 
+void frmSolidor::Place_Mise_En_Place(const std::array<QLabel*, 3>& libelles) {
+    QLabel* const Label1 = libelles[0];
+    QLabel* const Label2 = libelles[1];
+    QLabel* const Label3 = libelles[2];
     // The frame's own places, measured on the font so that nothing is cut.
     const QFontMetrics fm(font());
     const int marge = 8, h = std::max(22, fm.height() + 8);
@@ -280,7 +294,12 @@ void frmSolidor::Cree_Zone() {
     Option4_[1]->setGeometry(x_options + 4, y2 + 3, largeur_option, h - 4);
     const int largeur_frame = std::max(P(FRAME2_LARGEUR), x_options + largeur_option + marge);
     Frame2_->setGeometry(P(120), P(FRAME2_HAUT), largeur_frame, std::min(P(FRAME2_HAUTEUR), y2 + h + 6));
+}
 
+// "OK" and "Aide" beside the set-up frame, the board's arrows and the
+// solve button.
+void frmSolidor::Cree_Boutons_Zone() {
+    const QFontMetrics fm(font());
     btcnbeam_ = new QPushButton("OK", zone_);
     btcnbeam_->setObjectName("btcnbeam");
     QFont gras = btcnbeam_->font();
@@ -316,6 +335,9 @@ void frmSolidor::Cree_Zone() {
     connect(btcresoudre_, &QPushButton::clicked, this, [this] {
         if (branchements_.resoudre) branchements_.resoudre(*this);
     });
+}
+
+void frmSolidor::Cree_Boite_Resultats() {
     txtresultats_ = new QTextEdit(zone_);
     txtresultats_->setObjectName("txtresultats");
     txtresultats_->setReadOnly(true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <QLocale>
 #include <QPointer>
 #include <functional>
@@ -251,6 +252,10 @@ private:
     // (its message is shown).
     bool Montre_Lecture(const Resultat_Ouverture& r, const std::string& chemin);
     void Cree_Zone();
+    std::array<QLabel*, 3> Cree_Mise_En_Place();
+    void Place_Mise_En_Place(const std::array<QLabel*, 3>& libelles);
+    void Cree_Boutons_Zone();
+    void Cree_Boite_Resultats();
     void Cree_Menus();
     // The results box and "&Visualiser..." follow the results of the study.
     void Suit_Resultats();
