@@ -68,6 +68,8 @@ private:
     void Prepare_Plan_Et_Schema();
     // "Modifier": the stored vector back in the fields, with its shortest angles.
     void Reprend_Vecteur(const Action_Editee& action);
+    // The vector's coordinates from the stored components; the line contacts
+    // of normal X, Y or Z set their angle captions on the way.
     std::array<std::string, 3> Vecteur_Stocke(const Action_Editee& action);
     void Ecrit_Angles_Courts();
     // The steps of Calcule(); false when a message refused the fields.
