@@ -226,6 +226,7 @@ std::vector<A> Construit_Plan() {
     };
 }
 
+// One table of the spatial catalogue, kept whole so that it reads as the menu does.
 std::vector<A> Construit_Spatial() {
     A rotule = Espace("mnurotule", "Rotule", "XYZ000", 4, "");
     rotule.nom_liaison = 4;

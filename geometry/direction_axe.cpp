@@ -77,6 +77,20 @@ std::string Chiffres_Significatifs(const std::string& texte, int chiffres) {
     return r ? Texte_Plein(*r) : texte;
 }
 
+bool Hors_Limites(const Vecteur& v) { return std::fabs(v.x) >= 1 || std::fabs(v.y) >= 1 || std::fabs(v.z) >= 1; }
+
+void Ecrit_Coordonnees(Cadre_Vecteur& c) {
+    c.champ[VEC_X] = Format_Compo(Texte_Plein(c.vecteur.x));
+    c.champ[VEC_Y] = Format_Compo(Texte_Plein(c.vecteur.y));
+    c.champ[VEC_Z] = Format_Compo(Texte_Plein(c.vecteur.z));
+}
+
+void Derive_Angles(Cadre_Vecteur& c) {
+    const Angles_Texte a = Angles_Vecteur(c.vecteur);
+    c.champ[THETA] = a.theta;
+    c.champ[PSI] = a.psi;
+}
+
 }  // namespace
 
 Direction_Axe::Direction_Axe(Reglages_Geometrie r, Dialogue_Geometrie d)
@@ -85,6 +99,12 @@ Direction_Axe::Direction_Axe(Reglages_Geometrie r, Dialogue_Geometrie d)
 void Direction_Axe::Charge(const Action_Editee& action) {
     Trace_Debug("Frmautreaxe, Load");
     point = action.point;
+    Prepare_Plan_Et_Schema();
+    if (action.ind_type == 1 && action.modification) Reprend_Vecteur(action);
+    Trace_Debug("Frmautreaxe, Load fin");
+}
+
+void Direction_Axe::Prepare_Plan_Et_Schema() {
     const bool plan_xy = Plan() && reglages.type_plan == 0;
     Alpha_Vue = Alpha_Defaut = plan_xy ? 0 : -45;
     Beta_Vue = plan_xy ? 0 : -60;
@@ -104,65 +124,73 @@ void Direction_Axe::Charge(const Action_Editee& action) {
     else
         schema = Trace_Schema(VECTEUR_EXEMPLE, THETA_EXEMPLE, PSI_EXEMPLE, Plan() ? reglages.type_plan : 3, Vue(),
                               Variante_Schema::Direction);
+}
 
-    if (action.ind_type == 1 && action.modification) {
-        const Torseur& t = action.torseur;
-        auto coef = [&t](int i) { return Coefficient_Stocke(t[i]); };
-        auto oppose = [&t](int i) { return Texte_Plein(-Valeur_Champ_Texte(Coefficient_Stocke(t[i])).value_or(0)); };
-        Choisit(COORDONNEES);
-        std::array<std::string, 3> v;
-        switch (action.ind_menu) {
-            case 5:
-                v = {"0", coef(6), oppose(5)};
-                cadre.lblangle[1] = "90 ou 270°";
-                break;
-            case 6:
-                v = {oppose(6), "0", coef(4)};
-                cadre.lblangle[1] = "0 ou 180°";
-                break;
-            case 7:
-                v = {coef(5), oppose(4), "0"};
-                cadre.actif[PSI] = false;
-                cadre.lblangle_actif[2] = cadre.lblangle_actif[3] = false;
-                cadre.lblangle[3] = "°";
-                break;
-            case 8: v = {coef(4), coef(5), coef(6)}; break;
-            default: v = {coef(1), coef(2), coef(3)}; break;
-        }
-        if (action.ind_menu == 2 && Plan()) {
-            // The slide's force is perpendicular to its axis: turn it back.
-            const Axes_Plan a = Axes_Du_Plan(reglages.type_plan);
-            const std::string ci = v[a.i - 1];
-            v[a.i - 1] = coef(a.j);
-            v[a.j - 1] = Texte_Plein(-Valeur_Champ_Texte(ci).value_or(0));
-        }
-        for (int i = 0; i < 3; ++i) cadre.champ[VEC_X + i] = v[i];
-        // The angles of the stored vector (not through "Calculer", which
-        // refuses a coordinate of 1: a direction along an axis).
-        cadre.vecteur = cadre.Vecteur_Des_Champs();
-        const Angles_Texte angles = Angles_Vecteur(cadre.vecteur);
-        cadre.champ[THETA] = angles.theta;
-        cadre.champ[PSI] = angles.psi;
-        // The angles with the fewest digits that give back the stored
-        // vector: the 60 a student typed rather than 59,9999999999988,
-        // which would write the vector again with other digits.
-        const Vecteur lu = cadre.vecteur;
-        const std::string theta = cadre.champ[THETA], psi = cadre.champ[PSI];
-        Choisit(DEUX_ANGLES);
-        cadre.champ[THETA] = theta;
-        cadre.champ[PSI] = psi;
-        for (int chiffres = 1; chiffres < 15; ++chiffres) {
-            const std::string t = Chiffres_Significatifs(theta, chiffres), p = Chiffres_Significatifs(psi, chiffres);
-            const auto vt = Valeur_Champ_Texte(t), vp = Valeur_Champ_Texte(p);
-            if (vt && Vecteur_Angles(*vt, vp.value_or(0)) == lu) {
-                cadre.champ[THETA] = t;
-                cadre.champ[PSI] = p;
-                break;
-            }
-        }
-        Calcule();
+void Direction_Axe::Reprend_Vecteur(const Action_Editee& action) {
+    Choisit(COORDONNEES);
+    const std::array<std::string, 3> v = Vecteur_Stocke(action);
+    for (int i = 0; i < 3; ++i) cadre.champ[VEC_X + i] = v[i];
+    // The angles of the stored vector (not through "Calculer", which
+    // refuses a coordinate of 1: a direction along an axis).
+    cadre.vecteur = cadre.Vecteur_Des_Champs();
+    const Angles_Texte angles = Angles_Vecteur(cadre.vecteur);
+    cadre.champ[THETA] = angles.theta;
+    cadre.champ[PSI] = angles.psi;
+    Ecrit_Angles_Courts();
+    Calcule();
+}
+
+std::array<std::string, 3> Direction_Axe::Vecteur_Stocke(const Action_Editee& action) {
+    const Torseur& t = action.torseur;
+    auto coef = [&t](int i) { return Coefficient_Stocke(t[i]); };
+    auto oppose = [&t](int i) { return Texte_Plein(-Valeur_Champ_Texte(Coefficient_Stocke(t[i])).value_or(0)); };
+    std::array<std::string, 3> v;
+    switch (action.ind_menu) {
+        case 5:
+            v = {"0", coef(6), oppose(5)};
+            cadre.lblangle[1] = "90 ou 270°";
+            break;
+        case 6:
+            v = {oppose(6), "0", coef(4)};
+            cadre.lblangle[1] = "0 ou 180°";
+            break;
+        case 7:
+            v = {coef(5), oppose(4), "0"};
+            cadre.actif[PSI] = false;
+            cadre.lblangle_actif[2] = cadre.lblangle_actif[3] = false;
+            cadre.lblangle[3] = "°";
+            break;
+        case 8: v = {coef(4), coef(5), coef(6)}; break;
+        default: v = {coef(1), coef(2), coef(3)}; break;
     }
-    Trace_Debug("Frmautreaxe, Load fin");
+    if (action.ind_menu == 2 && Plan()) {
+        // The slide's force is perpendicular to its axis: turn it back.
+        const Axes_Plan a = Axes_Du_Plan(reglages.type_plan);
+        const std::string ci = v[a.i - 1];
+        v[a.i - 1] = coef(a.j);
+        v[a.j - 1] = Texte_Plein(-Valeur_Champ_Texte(ci).value_or(0));
+    }
+    return v;
+}
+
+void Direction_Axe::Ecrit_Angles_Courts() {
+    // The angles with the fewest digits that give back the stored
+    // vector: the 60 a student typed rather than 59,9999999999988,
+    // which would write the vector again with other digits.
+    const Vecteur lu = cadre.vecteur;
+    const std::string theta = cadre.champ[THETA], psi = cadre.champ[PSI];
+    Choisit(DEUX_ANGLES);
+    cadre.champ[THETA] = theta;
+    cadre.champ[PSI] = psi;
+    for (int chiffres = 1; chiffres < 15; ++chiffres) {
+        const std::string t = Chiffres_Significatifs(theta, chiffres), p = Chiffres_Significatifs(psi, chiffres);
+        const auto vt = Valeur_Champ_Texte(t), vp = Valeur_Champ_Texte(p);
+        if (vt && Vecteur_Angles(*vt, vp.value_or(0)) == lu) {
+            cadre.champ[THETA] = t;
+            cadre.champ[PSI] = p;
+            break;
+        }
+    }
 }
 
 void Direction_Axe::Applique_Cas(const Cas_Direction& cas) {
@@ -227,11 +255,33 @@ void Direction_Axe::Affiche() {
 }
 
 void Direction_Axe::Calcule() {
+    if (!Champs_Valides()) return;
+    if (!Vecteur_Du_Choix()) return;
+    Cadre_Vecteur& c = cadre;
+    if (!c.Vecteur_Rempli()) {
+        dialogue({MSG_CHOISISSEZ, Boutons_Msg::OK, 0, Icone_Msg::Information});
+        return;
+    }
+    if (!c.norme.empty()) {
+        if (Norme_Fausse(c.norme)) {
+            dialogue({Msg_Erreur_Norme(c.norme), Boutons_Msg::OK, 0, Icone_Msg::Attention});
+            Termine_Actif = false;
+        } else {
+            Termine_Actif = true;
+        }
+    }
+    const bool plan_xy = Plan() && reglages.type_plan == 0;
+    const double psi = plan_xy ? 0 : c.Valeur_Ou_Zero(PSI);
+    schema = Trace_Schema(c.vecteur, Radians(c.Valeur_Ou_Zero(THETA)), Radians(psi), Plan() ? reglages.type_plan : 3,
+                          Vue(), Variante_Schema::Direction);
+}
+
+bool Direction_Axe::Champs_Valides() {
     Cadre_Vecteur& c = cadre;
     for (int i = 0; i < NB_CHAMPS_CADRE; ++i)
         if (c.visible[i] && c.actif[i] && c.champ[i].empty()) {
             Refus(MSG_INCOMPLET_GEO, i);
-            return;
+            return false;
         }
     const bool plan_xy = Plan() && reglages.type_plan == 0;
     const bool plan_yz = Plan() && reglages.type_plan == 1, plan_zx = Plan() && reglages.type_plan == 2;
@@ -249,87 +299,72 @@ void Direction_Axe::Calcule() {
         }
         if (faux) {
             Refus(MSG_LIMITES_ANGLES, THETA);
-            return;
+            return false;
         }
     }
-    auto hors_limites = [](const Vecteur& v) {
-        return std::fabs(v.x) >= 1 || std::fabs(v.y) >= 1 || std::fabs(v.z) >= 1;
-    };
-    auto ecrit_coordonnees = [&c] {
-        c.champ[VEC_X] = Format_Compo(Texte_Plein(c.vecteur.x));
-        c.champ[VEC_Y] = Format_Compo(Texte_Plein(c.vecteur.y));
-        c.champ[VEC_Z] = Format_Compo(Texte_Plein(c.vecteur.z));
-    };
-    auto derive_angles = [&c] {
-        const Angles_Texte a = Angles_Vecteur(c.vecteur);
-        c.champ[THETA] = a.theta;
-        c.champ[PSI] = a.psi;
-    };
-    switch (c.choix) {
-        case DEUX_ANGLES: {
-            const double theta = c.Valeur_Ou_Zero(THETA), psi = c.Valeur_Ou_Zero(PSI);
-            if (!(theta >= 0 && theta <= 360 && std::fabs(psi) <= 90)) {
-                Refus(MSG_LIMITES_ANGLES);
-                return;
-            }
-            c.vecteur = Vecteur_Angles(theta, psi);
-            ecrit_coordonnees();
-            Affiche();
-            if (hors_limites(c.vecteur)) {
-                Refus(MSG_COORDONNEES);
-                return;
-            }
-            break;
-        }
-        case COORDONNEES: {
-            const Vecteur v = c.Vecteur_Des_Champs();
-            if (v.x == 0 && v.y == 0 && v.z == 0) {
-                Refus(MSG_ORIGINE);
-                return;
-            }
-            for (int i = VEC_X; i <= VEC_Z; ++i)
-                if (std::fabs(c.Valeur_Ou_Zero(i)) >= 1) {
-                    Refus(MSG_COORDONNEES, i, true);
-                    return;
-                }
-            c.vecteur = v;
-            derive_angles();
-            Affiche();
-            break;
-        }
-        case DEUX_POINTS: {
-            const Vecteur p1 = c.Point(PT1_X), p2 = c.Point(PT2_X);
-            if (p1 == p2) {
-                Refus(MSG_POINTS_EGAUX);
-                return;
-            }
-            c.vecteur = Vecteur_Deux_Points(p1, p2);
-            ecrit_coordonnees();
-            if (hors_limites(c.vecteur)) {
-                Refus(MSG_COORDONNEES);
-                return;
-            }
-            derive_angles();
-            Affiche();
-            break;
-        }
-        default: break;
+    return true;
+}
+
+bool Direction_Axe::Vecteur_Du_Choix() {
+    switch (cadre.choix) {
+        case DEUX_ANGLES: return Par_Deux_Angles();
+        case COORDONNEES: return Par_Coordonnees();
+        case DEUX_POINTS: return Par_Deux_Points();
+        default: return true;
     }
-    if (!c.Vecteur_Rempli()) {
-        dialogue({MSG_CHOISISSEZ, Boutons_Msg::OK, 0, Icone_Msg::Information});
-        return;
+}
+
+bool Direction_Axe::Par_Deux_Angles() {
+    Cadre_Vecteur& c = cadre;
+    const double theta = c.Valeur_Ou_Zero(THETA), psi = c.Valeur_Ou_Zero(PSI);
+    if (!(theta >= 0 && theta <= 360 && std::fabs(psi) <= 90)) {
+        Refus(MSG_LIMITES_ANGLES);
+        return false;
     }
-    if (!c.norme.empty()) {
-        if (Norme_Fausse(c.norme)) {
-            dialogue({Msg_Erreur_Norme(c.norme), Boutons_Msg::OK, 0, Icone_Msg::Attention});
-            Termine_Actif = false;
-        } else {
-            Termine_Actif = true;
+    c.vecteur = Vecteur_Angles(theta, psi);
+    Ecrit_Coordonnees(c);
+    Affiche();
+    if (Hors_Limites(c.vecteur)) {
+        Refus(MSG_COORDONNEES);
+        return false;
+    }
+    return true;
+}
+
+bool Direction_Axe::Par_Coordonnees() {
+    Cadre_Vecteur& c = cadre;
+    const Vecteur v = c.Vecteur_Des_Champs();
+    if (v.x == 0 && v.y == 0 && v.z == 0) {
+        Refus(MSG_ORIGINE);
+        return false;
+    }
+    for (int i = VEC_X; i <= VEC_Z; ++i)
+        if (std::fabs(c.Valeur_Ou_Zero(i)) >= 1) {
+            Refus(MSG_COORDONNEES, i, true);
+            return false;
         }
+    c.vecteur = v;
+    Derive_Angles(c);
+    Affiche();
+    return true;
+}
+
+bool Direction_Axe::Par_Deux_Points() {
+    Cadre_Vecteur& c = cadre;
+    const Vecteur p1 = c.Point(PT1_X), p2 = c.Point(PT2_X);
+    if (p1 == p2) {
+        Refus(MSG_POINTS_EGAUX);
+        return false;
     }
-    const double psi = plan_xy ? 0 : c.Valeur_Ou_Zero(PSI);
-    schema = Trace_Schema(c.vecteur, Radians(c.Valeur_Ou_Zero(THETA)), Radians(psi), Plan() ? reglages.type_plan : 3,
-                          Vue(), Variante_Schema::Direction);
+    c.vecteur = Vecteur_Deux_Points(p1, p2);
+    Ecrit_Coordonnees(c);
+    if (Hors_Limites(c.vecteur)) {
+        Refus(MSG_COORDONNEES);
+        return false;
+    }
+    Derive_Angles(c);
+    Affiche();
+    return true;
 }
 
 void Direction_Axe::Tourne(Bouton_Schema bouton) {

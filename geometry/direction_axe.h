@@ -6,6 +6,7 @@
 // "Modifier" rebuilds the vector from the stored components.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,19 @@ public:
     std::string Sujet_Aide() const;
 
 private:
+    void Prepare_Plan_Et_Schema();
+    // "Modifier": the stored vector back in the fields, with its shortest angles.
+    void Reprend_Vecteur(const Action_Editee& action);
+    // The vector's coordinates from the stored components; the line contacts
+    // of normal X, Y or Z set their angle captions on the way.
+    std::array<std::string, 3> Vecteur_Stocke(const Action_Editee& action);
+    void Ecrit_Angles_Courts();
+    // The steps of Calcule(); false when a message refused the fields.
+    bool Champs_Valides();
+    bool Vecteur_Du_Choix();
+    bool Par_Deux_Angles();
+    bool Par_Coordonnees();
+    bool Par_Deux_Points();
     void Restrictions();
     void Refus(const std::string& texte, int champ = -1, bool selection = false);
     void Affiche();

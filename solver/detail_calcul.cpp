@@ -66,6 +66,88 @@ std::vector<int> Lignes_Montrees(const Etude& etude) {
     }
 }
 
+namespace {
+
+// Action i moved from its point to P, its moment's transport developed
+// along the axes shown.
+Detail_Action Detaille_Action(const Etude& etude, const Recensement& rec, const Apports_PFS& apports, int i,
+                              const std::string& P) {
+    const AM_Rec& am = etude.Tab_AM[i];
+    Detail_Action a;
+    a.numero = i;
+    const std::string pt = Champ(am.pt, 1);
+    a.titre = "Action de " + Champ(am.sol.Texte(), 1) + " en " + pt + " ( " + Format_Compo(Champ(am.pt, 2)) +
+              " ; " + Format_Compo(Champ(am.pt, 3)) + " ; " + Format_Compo(Champ(am.pt, 4)) + " )";
+    for (int k = 0; k < 3; ++k) {
+        a.au_point.resultante[k] = Composante_Vide(Format_Compo(Champ(am.resultante, k + 1)));
+        a.au_point.moment[k] = Composante_Vide(Format_Compo(Champ(am.moment, k + 1)));
+    }
+    a.au_point.point = pt;
+    a.vecteur = P + pt;
+    a.bras = apports.bras[i - 1];
+    const double bras[3] = {a.bras.x, a.bras.y, a.bras.z};
+    for (int k = 0; k < 3; ++k) a.composantes_vecteur[k] = Texte_Nombre(bras[k]);
+
+    a.en_P.resultante = a.au_point.resultante;
+    a.en_P.point = P;
+    // The moment at P: all of the action's terms in the moment rows;
+    // the cross product alone: those of its resultant.
+    const Lignes_PFS moment = Somme_Action(apports.apports, rec, i, 1, 6);
+    const Lignes_PFS produit = Somme_Action(apports.apports, rec, i, 1, 3);
+    const int normal = Axe_Normal(etude);
+    for (int k = 0; k < 3; ++k) {
+        a.en_P.moment[k] = Texte(moment, rec, 3 + k);
+        if (normal >= 0 && k != normal) continue;
+        Transport_Composante t;
+        t.axe = k;
+        // (PA ∧ R)_k = PA_(k+1) R_(k+2) - PA_(k+2) R_(k+1), indices mod 3.
+        const int u = (k + 1) % 3, v = (k + 2) % 3;
+        t.developpe = Facteur(a.composantes_vecteur[u]) + " × " + Facteur(a.au_point.resultante[v]) + " − " +
+                      Facteur(a.composantes_vecteur[v]) + " × " + Facteur(a.au_point.resultante[u]);
+        t.termes = Termes(produit, rec, 3 + k);
+        t.constante = Constante(produit, 3 + k);
+        t.produit = Texte(produit, rec, 3 + k);
+        t.moment_action = a.au_point.moment[k];
+        t.moment_P = a.en_P.moment[k];
+        a.transport.push_back(std::move(t));
+    }
+    return a;
+}
+
+// Row r of the solver (`six`), and each action's terms in it (`par_action`).
+Equation_Detail Detaille_Equation(const Etude& etude, const Recensement& rec, const Lignes_PFS& six,
+                                  const std::vector<Lignes_PFS>& par_action, int r) {
+    Equation_Detail e;
+    e.ligne = r;
+    std::vector<std::vector<Terme_Inconnue>> termes;
+    for (const Lignes_PFS& s : par_action) termes.push_back(Termes(s, rec, r));
+    auto ajoute = [&](int action, double valeur, const std::string& nom) {
+        std::vector<Terme_Inconnue> seul;
+        if (!nom.empty()) seul.push_back({valeur, nom});
+        e.termes.push_back({action, Ecrit_Somme(seul, nom.empty() ? valeur : 0.0), nom, valeur});
+    };
+    for (int j = 0; j < rec.Nb_Inconnues; ++j) {
+        if (rec.Inconnues[j] == "0") continue;
+        for (int i = 1; i <= etude.Nbre_AM; ++i) {
+            const double c = termes[i - 1][j].coefficient;
+            if (c != 0) ajoute(i, c, rec.Inconnues[j]);
+        }
+    }
+    for (int i = 1; i <= etude.Nbre_AM; ++i)
+        if (const double c = Constante(par_action[i - 1], r); c != 0) ajoute(i, c, "");
+    std::vector<Terme_Inconnue> ligne;
+    for (int j = 0; j < rec.Nb_Inconnues; ++j) ligne.push_back({six.coef[r][j], rec.Inconnues[j]});
+    e.equation = Ecrit_Equation(ligne, -six.second_membre[r]);
+    std::string bout_a_bout;
+    for (std::size_t i = 0; i < e.termes.size(); ++i) bout_a_bout += Terme_Signe(e, i) + " ";
+    // The solver writes a lone positive known term with its "+".
+    const std::string equation = e.equation[0] == '+' ? e.equation.substr(1) : e.equation;
+    e.regroupe = (bout_a_bout.empty() ? "0 " : bout_a_bout) + "= 0" != equation;
+    return e;
+}
+
+}  // namespace
+
 Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
     Detail_Calcul d;
     if (const auto m = Val_Calcul(etude)) {
@@ -85,84 +167,14 @@ Detail_Calcul Detaille_Calcul(const Etude& etude, int Ind_Ptcalcul) {
     }
     d.systeme = Nom_Systeme(etude);
     d.plan = etude.Type_Pb == Type_Probleme::Plan;
-    const std::string P = d.point.Nom_Ptcalcul;
-    const int normal = Axe_Normal(etude);
-
-    for (int i = 1; i <= etude.Nbre_AM; ++i) {
-        const AM_Rec& am = etude.Tab_AM[i];
-        Detail_Action a;
-        a.numero = i;
-        const std::string pt = Champ(am.pt, 1);
-        a.titre = "Action de " + Champ(am.sol.Texte(), 1) + " en " + pt + " ( " + Format_Compo(Champ(am.pt, 2)) +
-                  " ; " + Format_Compo(Champ(am.pt, 3)) + " ; " + Format_Compo(Champ(am.pt, 4)) + " )";
-        for (int k = 0; k < 3; ++k) {
-            a.au_point.resultante[k] = Composante_Vide(Format_Compo(Champ(am.resultante, k + 1)));
-            a.au_point.moment[k] = Composante_Vide(Format_Compo(Champ(am.moment, k + 1)));
-        }
-        a.au_point.point = pt;
-        a.vecteur = P + pt;
-        a.bras = apports.bras[i - 1];
-        const double bras[3] = {a.bras.x, a.bras.y, a.bras.z};
-        for (int k = 0; k < 3; ++k) a.composantes_vecteur[k] = Texte_Nombre(bras[k]);
-
-        a.en_P.resultante = a.au_point.resultante;
-        a.en_P.point = P;
-        // The moment at P: all of the action's terms in the moment rows;
-        // the cross product alone: those of its resultant.
-        const Lignes_PFS moment = Somme_Action(apports.apports, rec, i, 1, 6);
-        const Lignes_PFS produit = Somme_Action(apports.apports, rec, i, 1, 3);
-        for (int k = 0; k < 3; ++k) {
-            a.en_P.moment[k] = Texte(moment, rec, 3 + k);
-            if (normal >= 0 && k != normal) continue;
-            Transport_Composante t;
-            t.axe = k;
-            // (PA ∧ R)_k = PA_(k+1) R_(k+2) - PA_(k+2) R_(k+1), indices mod 3.
-            const int u = (k + 1) % 3, v = (k + 2) % 3;
-            t.developpe = Facteur(a.composantes_vecteur[u]) + " × " + Facteur(a.au_point.resultante[v]) + " − " +
-                          Facteur(a.composantes_vecteur[v]) + " × " + Facteur(a.au_point.resultante[u]);
-            t.termes = Termes(produit, rec, 3 + k);
-            t.constante = Constante(produit, 3 + k);
-            t.produit = Texte(produit, rec, 3 + k);
-            t.moment_action = a.au_point.moment[k];
-            t.moment_P = a.en_P.moment[k];
-            a.transport.push_back(std::move(t));
-        }
-        d.actions.push_back(std::move(a));
-    }
+    for (int i = 1; i <= etude.Nbre_AM; ++i)
+        d.actions.push_back(Detaille_Action(etude, rec, apports, i, d.point.Nom_Ptcalcul));
 
     // The equations: the solver's rows, and each action's terms in them.
     const Lignes_PFS six = Somme_Apports(apports.apports, rec, std::max(rec.Nb_Inconnues, 6));
     std::vector<Lignes_PFS> par_action;
     for (int i = 1; i <= etude.Nbre_AM; ++i) par_action.push_back(Somme_Action(apports.apports, rec, i, 1, 6));
-    for (int r : Lignes_Montrees(etude)) {
-        Equation_Detail e;
-        e.ligne = r;
-        std::vector<std::vector<Terme_Inconnue>> termes;
-        for (const Lignes_PFS& s : par_action) termes.push_back(Termes(s, rec, r));
-        auto ajoute = [&](int action, double valeur, const std::string& nom) {
-            std::vector<Terme_Inconnue> seul;
-            if (!nom.empty()) seul.push_back({valeur, nom});
-            e.termes.push_back({action, Ecrit_Somme(seul, nom.empty() ? valeur : 0.0), nom, valeur});
-        };
-        for (int j = 0; j < rec.Nb_Inconnues; ++j) {
-            if (rec.Inconnues[j] == "0") continue;
-            for (int i = 1; i <= etude.Nbre_AM; ++i) {
-                const double c = termes[i - 1][j].coefficient;
-                if (c != 0) ajoute(i, c, rec.Inconnues[j]);
-            }
-        }
-        for (int i = 1; i <= etude.Nbre_AM; ++i)
-            if (const double c = Constante(par_action[i - 1], r); c != 0) ajoute(i, c, "");
-        std::vector<Terme_Inconnue> ligne;
-        for (int j = 0; j < rec.Nb_Inconnues; ++j) ligne.push_back({six.coef[r][j], rec.Inconnues[j]});
-        e.equation = Ecrit_Equation(ligne, -six.second_membre[r]);
-        std::string bout_a_bout;
-        for (std::size_t i = 0; i < e.termes.size(); ++i) bout_a_bout += Terme_Signe(e, i) + " ";
-        // The solver writes a lone positive known term with its "+".
-        const std::string equation = e.equation[0] == '+' ? e.equation.substr(1) : e.equation;
-        e.regroupe = (bout_a_bout.empty() ? "0 " : bout_a_bout) + "= 0" != equation;
-        d.equations.push_back(std::move(e));
-    }
+    for (int r : Lignes_Montrees(etude)) d.equations.push_back(Detaille_Equation(etude, rec, six, par_action, r));
     return d;
 }
 

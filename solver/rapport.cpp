@@ -246,58 +246,102 @@ double Section_Detail(Composition& c, const Detail_Calcul& d, Notation_Torseur t
     return fin + 60;
 }
 
-// One pass of the report: on the canvas (no header, no breaks) or on the printer.
-std::vector<Page_Rapport> Passe(const Etude& etude, const Demande_Rapport& d, const Mesure_Texte& mesure,
-                                bool imprimante, bool coupures, double& hauteur) {
-    Composition c(etude, d, mesure, imprimante, coupures);
-    const std::string nom = Nom_Systeme(etude);
+// The comment, the title and the units at the top of the first page.
+// Returns where they end.
+double En_Tete(Composition& c, const Etude& etude, const Demande_Rapport& d, const Mesure_Texte& mesure,
+               const std::string& nom) {
     double fin = 0;
-    auto note = [&](double y) { fin = std::max(fin, y); };
     if (Sans_Espaces_Fin(Sans_Espaces_Debut(d.commentaire)) != "") {
         c.Texte(567, 851, d.commentaire, 12, true);
-        note(851 + 300);
+        fin = 851 + 300;
     }
     c.Texte(850, 1418, "Equilibre de " + nom, 14);
     const double x_unites = 850 + (mesure("Equilibre de ", 8, false) + mesure(nom, 8, false)) * 14 / 8 + 567;
     c.Texte(x_unites, 1474,
             "(Efforts en " + etude.Unit_Force + " et distances en " + etude.Unit_Longueur + " dans R (O,X,Y,Z))", 10);
-    note(1418 + 340);
+    return std::max(fin, 1418.0 + 340);
+}
+
+// The inventory of the external actions from `cy`. Returns where it ends.
+double Section_Bilan(Composition& c, const Etude& etude, const Demande_Rapport& d, const Mesure_Texte& mesure,
+                     const std::string& nom, double cy) {
+    c.Section();
+    const double base = c.Place(cy);
+    c.Texte(967, base, "BILAN des actions mécaniques extérieures exercées sur " + nom + " isolé(e) :", 12);
+    c.Section();
+    // The blocks are placed by action number; a block that would reach
+    // the bottom of the page goes whole to the next one.
+    for (int k = 1; k <= etude.Nbre_AM; ++k) {
+        const double y0 = c.Place(base - 1984 + k * PAS_ACTION + 1077, 910 + MARGE_BAS);
+        Bloc_Action(c, etude, d, mesure, k, y0);
+    }
+    return c.Sans_Coupure(base - 1984 + (etude.Nbre_AM + 1) * PAS_ACTION + 1077);
+}
+
+// The equations of the equations window from `cy`. Returns where they end.
+double Section_Equations(Composition& c, const Demande_Rapport& d, const Equations_PFS& e, const std::string& nom,
+                         double cy) {
+    c.Section();
+    const double base = c.Place(cy);
+    c.Texte(967, base, "Equations du P.F.S. appliqué à " + nom + " isolé(e) :", 12);
+    c.Section();
+    auto ligne = [&](double x, double dy, const std::string& t, double points) {
+        const double y = c.Place(base + dy);
+        c.Texte(x, y, t, points);
+        return y;
+    };
+    static const char* const axes[3] = {"/ X :", "/ Y :", "/ Z :"};
+    double dernier = ligne(1138, 340, "Théorème de la résultante :", 10);
+    for (int i = 0; i < 3; ++i) dernier = ligne(1705, 624 + i * 280, std::string(axes[i]) + "    " + e.lignes[i], 10);
+    dernier = ligne(1138, 1475, "Théorème du moment résultant en " + d.Nom_Ptcalcul + " :", 10);
+    for (int i = 3; i < 6; ++i) dernier = ligne(1705, 918 + i * 280, std::string(axes[i - 3]) + "    " + e.lignes[i], 10);
+    dernier = ligne(967, 2660, e.titre_sup, 12);
+    for (std::size_t j = 0; j < e.lignes_sup.size(); ++j)
+        dernier = ligne(2210, 2943 + static_cast<double>(j) * 280, e.lignes_sup[j], 10);
+    return dernier + 280;
+}
+
+// The results' text from `cy`. Returns where it ends.
+double Section_Resultats(Composition& c, const Demande_Rapport& d, double cy) {
+    c.Section();
+    const double base = c.Place(cy);
+    c.Texte(967, base, "RESULTATS :", 12);
+    c.Section();
+    const std::vector<std::string> lignes = Lignes_CRLF(d.texte_resultats);
+    double dernier = base;
+    for (std::size_t i = 1; i <= lignes.size(); ++i) {
+        std::string t = Sans_Espaces_Fin(lignes[i - 1]);
+        if (i == 1) t = Sans_Espaces_Debut(t);
+        dernier = c.Place(base + static_cast<double>(i) * 227 + 113);
+        c.Texte(1138, dernier, t, 10);
+    }
+    return dernier + 340;
+}
+
+// The place of the drawing from `cy`, kept whole on one page. Returns where it ends.
+double Section_Visualisation(Composition& c, double cy) {
+    c.Section();
+    const double base = c.Place(cy, MARGE_BAS + 8505);
+    c.Texte(967, base, "VISUALISATION :", 12);
+    c.Page().dessin = Dessin_Page{2268, base + 567, COTE_DESSIN};
+    return base + 567 + COTE_DESSIN;
+}
+
+// One pass of the report: on the canvas (no header, no breaks) or on the printer.
+std::vector<Page_Rapport> Passe(const Etude& etude, const Demande_Rapport& d, const Mesure_Texte& mesure,
+                                bool imprimante, bool coupures, double& hauteur) {
+    Composition c(etude, d, mesure, imprimante, coupures);
+    const std::string nom = Nom_Systeme(etude);
+    double fin = En_Tete(c, etude, d, mesure, nom);
+    auto note = [&](double y) { fin = std::max(fin, y); };
 
     double cy = 1984;
     if (d.bilan) {
-        c.Section();
-        const double base = c.Place(cy);
-        c.Texte(967, base, "BILAN des actions mécaniques extérieures exercées sur " + nom + " isolé(e) :", 12);
-        c.Section();
-        // The blocks are placed by action number; a block that would reach
-        // the bottom of the page goes whole to the next one.
-        for (int k = 1; k <= etude.Nbre_AM; ++k) {
-            const double y0 = c.Place(base - 1984 + k * PAS_ACTION + 1077, 910 + MARGE_BAS);
-            Bloc_Action(c, etude, d, mesure, k, y0);
-        }
-        cy = c.Sans_Coupure(base - 1984 + (etude.Nbre_AM + 1) * PAS_ACTION + 1077);
+        cy = Section_Bilan(c, etude, d, mesure, nom, cy);
         note(cy);
     }
     if (d.equations && d.incleq != 1 && d.equations_fenetre) {
-        const Equations_PFS& e = *d.equations_fenetre;
-        c.Section();
-        const double base = c.Place(cy);
-        c.Texte(967, base, "Equations du P.F.S. appliqué à " + nom + " isolé(e) :", 12);
-        c.Section();
-        auto ligne = [&](double x, double dy, const std::string& t, double points) {
-            const double y = c.Place(base + dy);
-            c.Texte(x, y, t, points);
-            return y;
-        };
-        static const char* const axes[3] = {"/ X :", "/ Y :", "/ Z :"};
-        double dernier = ligne(1138, 340, "Théorème de la résultante :", 10);
-        for (int i = 0; i < 3; ++i) dernier = ligne(1705, 624 + i * 280, std::string(axes[i]) + "    " + e.lignes[i], 10);
-        dernier = ligne(1138, 1475, "Théorème du moment résultant en " + d.Nom_Ptcalcul + " :", 10);
-        for (int i = 3; i < 6; ++i) dernier = ligne(1705, 918 + i * 280, std::string(axes[i - 3]) + "    " + e.lignes[i], 10);
-        dernier = ligne(967, 2660, e.titre_sup, 12);
-        for (std::size_t j = 0; j < e.lignes_sup.size(); ++j)
-            dernier = ligne(2210, 2943 + static_cast<double>(j) * 280, e.lignes_sup[j], 10);
-        cy = dernier + 280;
+        cy = Section_Equations(c, d, *d.equations_fenetre, nom, cy);
         note(cy);
     }
     if (d.detail && !d.detail->refus) {
@@ -305,27 +349,11 @@ std::vector<Page_Rapport> Passe(const Etude& etude, const Demande_Rapport& d, co
         note(cy);
     }
     if (d.resultats) {
-        c.Section();
-        const double base = c.Place(cy);
-        c.Texte(967, base, "RESULTATS :", 12);
-        c.Section();
-        const std::vector<std::string> lignes = Lignes_CRLF(d.texte_resultats);
-        double dernier = base;
-        for (std::size_t i = 1; i <= lignes.size(); ++i) {
-            std::string t = Sans_Espaces_Fin(lignes[i - 1]);
-            if (i == 1) t = Sans_Espaces_Debut(t);
-            dernier = c.Place(base + static_cast<double>(i) * 227 + 113);
-            c.Texte(1138, dernier, t, 10);
-        }
-        cy = dernier + 340;
+        cy = Section_Resultats(c, d, cy);
         note(cy);
     }
     if (d.visualisation) {
-        c.Section();
-        const double base = c.Place(cy, MARGE_BAS + 8505);
-        c.Texte(967, base, "VISUALISATION :", 12);
-        c.Page().dessin = Dessin_Page{2268, base + 567, COTE_DESSIN};
-        cy = base + 567 + COTE_DESSIN;
+        cy = Section_Visualisation(c, cy);
         note(cy);
     }
     hauteur = fin;

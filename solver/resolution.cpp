@@ -75,113 +75,159 @@ void Resout_Deux_Actions(const Etude& etude, const Recensement& rec, const std::
     if (r2.etape_sautee && Trace_Programme().Actif()) R.messages.push_back(Message_Erreur_Execution(13));
 }
 
-void Deroule(const Etude& etude, const Demande_Resolution& d, double tolerance, Resultat_Resolution& R) {
-    if (auto m = Val_Calcul(etude)) {
-        R.refus = m;
-        return;
-    }
-    R.complet = true;
-    const Recensement rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
-    R.Inconnues = rec.Inconnues;
-    R.Nb_Inconnues = rec.Nb_Inconnues;
-    if (rec.depasse) {
-        R.refus = Message_Trop_De_Noms();
-        return;
-    }
-    const int n = rec.Nb_Inconnues;
+// One solve, in its steps; what the steps share is kept here.
+class Deroulement {
+public:
+    Deroulement(const Etude& etude, const Demande_Resolution& d, double tolerance, Resultat_Resolution& R)
+        : etude(etude), d(d), tolerance(tolerance), R(R) {}
 
-    R.point = Choisit_Point(etude, d.Ind_Ptcalcul);
-    if (!R.point.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
-    bool arret = false;
-    {
-        Systeme au_point;
-        Construit(etude, rec, R.point.point, au_point, R, arret);
-        if (arret) return;
-        R.systeme = std::move(au_point);
-    }
-    // The system solved: the one at the calculation point, or in the
-    // two-action case the one at an action's point.
-    const Systeme* sys = &*R.systeme;
-    Systeme a_l_action;
+    void Deroule() {
+        if (!Recense()) return;
+        const int n = rec.Nb_Inconnues;
 
-    R.etape_equations = true;
-    std::string Texte_Equations;
-    if (d.Aff_Equat == 1) {
-        R.equations = Ecrit_Equations(etude, rec, *sys, R.point.Nom_Ptcalcul);
+        R.point = Choisit_Point(etude, d.Ind_Ptcalcul);
+        if (!R.point.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
+        bool arret = false;
+        {
+            Systeme au_point;
+            Construit(etude, rec, R.point.point, au_point, R, arret);
+            if (arret) return;
+            R.systeme = std::move(au_point);
+        }
+        // The system solved: the one at the calculation point, or in the
+        // two-action case the one at an action's point.
+        const Systeme* sys = &*R.systeme;
+        Systeme a_l_action;
+
+        Ecrit_Les_Equations();
+
+        // The theorem of two forces holds only when both moments are known and
+        // opposite: only then does the plane two-action solver apply.
+        const bool plan_deux_actions =
+            etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
+        if (etude.Nbre_AM == 2) {
+            if (!Construit_Au_Point_D_Une_Action(plan_deux_actions, a_l_action)) return;
+            sys = &a_l_action;
+        }
+        if (n == 0) return Refuse(Message_Pas_D_Inconnues());
+        if (etude.Type_Pb == Type_Probleme::Spatial && n - etude.Nb_EqSup > 6)
+            return Refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 6));
+        if (etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3) {
+            Trace_Debug("Btc_Resoudre Cas 2 AM (Resol)");
+            if (!plan_deux_actions) return Refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 3));
+            return Resout_Deux_Actions(etude, rec, Texte_Equations, R);
+        }
+        Resout_Et_Affiche(*sys);
+    }
+
+private:
+    // The study checked and its unknowns counted; false when refused.
+    bool Recense() {
+        if (auto m = Val_Calcul(etude)) {
+            R.refus = m;
+            return false;
+        }
+        R.complet = true;
+        rec = NbreInconnus(etude.Tab_AM, etude.Nbre_AM);
+        R.Inconnues = rec.Inconnues;
+        R.Nb_Inconnues = rec.Nb_Inconnues;
+        if (rec.depasse) {
+            R.refus = Message_Trop_De_Noms();
+            return false;
+        }
+        return true;
+    }
+
+    // The equations written when asked: into the results, or for their own window.
+    void Ecrit_Les_Equations() {
+        R.etape_equations = true;
+        if (d.Aff_Equat != 1) return;
+        R.equations = Ecrit_Equations(etude, rec, *R.systeme, R.point.Nom_Ptcalcul);
         if (d.incleq == 1) {
             Texte_Equations = R.equations->texte;
         } else {
             R.ouvrir_fenetre_equations = true;
         }
     }
-    auto refuse = [&](Message m) {
+
+    void Refuse(Message m) {
         R.refus = std::move(m);
         if (d.incleq == 1) R.equations_avant_refus = Texte_Equations;
-    };
+    }
 
-    // The theorem of two forces holds only when both moments are known and
-    // opposite: only then does the plane two-action solver apply.
-    const bool plan_deux_actions = etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3 && Deux_Forces(etude);
-    if (etude.Nbre_AM == 2) {
+    // Two actions: the system at the point of the action with more unknowns;
+    // false when the solve stops there.
+    bool Construit_Au_Point_D_Une_Action(bool plan_deux_actions, Systeme& a_l_action) {
         Trace_Debug("Btc_Resoudre Cas 2 AM (pt)");
         const int c1 = Composantes_Inconnues(etude.Tab_AM[1]);
         const int c2 = Composantes_Inconnues(etude.Tab_AM[2]);
-        if (n < c1 + c2 && plan_deux_actions) return refuse(Message_Inconnue_Partagee());
+        if (rec.Nb_Inconnues < c1 + c2 && plan_deux_actions) {
+            Refuse(Message_Inconnue_Partagee());
+            return false;
+        }
         // The moment theorem at the point of the action with more unknowns.
         const Point_De_Calcul p = Choisit_Point(etude, c1 < c2 ? 2 : 1);
         if (!p.lisible) throw Erreur_Execution{13, "Type incompatible (coordonnées du point de calcul)"};
+        bool arret = false;
         Construit(etude, rec, p.point, a_l_action, R, arret);
-        if (arret) return;
-        sys = &a_l_action;
-    }
-    if (n == 0) return refuse(Message_Pas_D_Inconnues());
-    if (etude.Type_Pb == Type_Probleme::Spatial && n - etude.Nb_EqSup > 6)
-        return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 6));
-    if (etude.Type_Pb == Type_Probleme::Plan && n - etude.Nb_EqSup > 3) {
-        Trace_Debug("Btc_Resoudre Cas 2 AM (Resol)");
-        if (!plan_deux_actions) return refuse(Message_Trop_D_Inconnues(n, etude.Nb_EqSup + 3));
-        return Resout_Deux_Actions(etude, rec, Texte_Equations, R);
+        return !arret;
     }
 
-    Trace_Debug("Btc_Resoudre zappe equations inutiles");
-    const Echelles echelles = Echelles_Systeme(*sys);
-    Lignes_Utiles utiles = Selectionne_Lignes_Utiles(*sys, echelles, tolerance);
-    if (utiles.equation_non_verifiee) return refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
-    // A system with no single solution: refused as contradictory when its
-    // useful rows contradict each other, whatever the point and the units.
-    auto sans_solution_unique = [&](Message m) {
-        const int k = Ligne_Contradictoire(*sys, utiles, echelles, n, tolerance);
-        refuse(k ? Message_Equation_Non_Verifiee(k) : std::move(m));
-    };
-    if (utiles.u < n) return sans_solution_unique(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
-    R.lignes_utiles = utiles.u;
+    // The useful rows solved, the solution checked against the other rows, then shown.
+    void Resout_Et_Affiche(const Systeme& sys) {
+        const int n = rec.Nb_Inconnues;
+        Trace_Debug("Btc_Resoudre zappe equations inutiles");
+        const Echelles echelles = Echelles_Systeme(sys);
+        Lignes_Utiles utiles = Selectionne_Lignes_Utiles(sys, echelles, tolerance);
+        if (utiles.equation_non_verifiee)
+            return Refuse(Message_Equation_Non_Verifiee(utiles.equation_non_verifiee));
+        // A system with no single solution: refused as contradictory when its
+        // useful rows contradict each other, whatever the point and the units.
+        auto sans_solution_unique = [&](Message m) {
+            const int k = Ligne_Contradictoire(sys, utiles, echelles, n, tolerance);
+            Refuse(k ? Message_Equation_Non_Verifiee(k) : std::move(m));
+        };
+        if (utiles.u < n) return sans_solution_unique(Message_Trop_Peu_D_Equations_Utiles(n, utiles.u));
+        R.lignes_utiles = utiles.u;
 
-    const Issue_Elimination el = Resout_Lignes_Utiles(*sys, utiles, echelles, n, tolerance);
-    if (!el.resolu) return sans_solution_unique(Message_Systeme_Impossible());
-    for (double v : el.Solution)
-        if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
-    if (Trace_Programme().Ecrit_Encore()) {
-        for (int j = 0; j < n; ++j)
-            if (rec.Inconnues[j] != "0") Trace_Debug(rec.Inconnues[j] + " = " + Texte_Nombre(el.Solution[j]));
-        Trace_Debug("");
+        const Issue_Elimination el = Resout_Lignes_Utiles(sys, utiles, echelles, n, tolerance);
+        if (!el.resolu) return sans_solution_unique(Message_Systeme_Impossible());
+        for (double v : el.Solution)
+            if (!std::isfinite(v)) throw Erreur_Execution{6, "Dépassement de capacité"};
+        if (Trace_Programme().Ecrit_Encore()) {
+            for (int j = 0; j < n; ++j)
+                if (rec.Inconnues[j] != "0") Trace_Debug(rec.Inconnues[j] + " = " + Texte_Nombre(el.Solution[j]));
+            Trace_Debug("");
+        }
+        R.rotation = el.rotation;
+
+        if (utiles.surplus > 0) {
+            if (const int e = Verifie_Solution(sys, el.Solution, tolerance, echelles))
+                return Refuse(Message_Equation_Non_Verifiee(e));
+        }
+        Affiche(el, utiles.u);
     }
-    R.rotation = el.rotation;
 
-    if (utiles.surplus > 0) {
-        if (const int e = Verifie_Solution(*sys, el.Solution, tolerance, echelles)) return refuse(Message_Equation_Non_Verifiee(e));
+    void Affiche(const Issue_Elimination& el, int u) {
+        Trace_Debug("Btc_Resoudre fenetre resultats");
+        Affichage_Resultats aff = Affiche_Resultats(etude, rec, el.Solution, u, el.rotation, Texte_Equations,
+                                                    d.Aff_Equat, R.Meme_Support);
+        R.texte_resultats = std::move(aff.texte);
+        R.Res_Resultante = std::move(aff.Res_Resultante);
+        R.Res_Moment = std::move(aff.Res_Moment);
+        R.Meme_Support = aff.Meme_Support;
+        R.Solution = el.Solution;
+        R.visualiser = true;
+        if (aff.etape_sautee && Trace_Programme().Actif()) R.messages.push_back(Message_Erreur_Execution(13));
     }
 
-    Trace_Debug("Btc_Resoudre fenetre resultats");
-    Affichage_Resultats aff = Affiche_Resultats(etude, rec, el.Solution, utiles.u, el.rotation, Texte_Equations,
-                                                d.Aff_Equat, R.Meme_Support);
-    R.texte_resultats = std::move(aff.texte);
-    R.Res_Resultante = std::move(aff.Res_Resultante);
-    R.Res_Moment = std::move(aff.Res_Moment);
-    R.Meme_Support = aff.Meme_Support;
-    R.Solution = el.Solution;
-    R.visualiser = true;
-    if (aff.etape_sautee && Trace_Programme().Actif()) R.messages.push_back(Message_Erreur_Execution(13));
-}
+    const Etude& etude;
+    const Demande_Resolution& d;
+    const double tolerance;
+    Resultat_Resolution& R;
+    Recensement rec;
+    std::string Texte_Equations;
+};
 
 }  // namespace
 
@@ -227,7 +273,7 @@ Resultat_Resolution Resoudre(const Etude& etude, const Demande_Resolution& deman
         R.visualiser = false;
     };
     try {
-        Deroule(etude, demande, tolerance, R);
+        Deroulement(etude, demande, tolerance, R).Deroule();
     } catch (const Erreur_Execution& e) {
         echec(e.numero, e.description);
     } catch (const std::bad_alloc&) {
