@@ -110,22 +110,29 @@ public:
         const QString dossier = fichier_aide.left(fichier_aide.lastIndexOf('/') + 1);
         QUrl url = QUrl::fromLocalFile(dossier + QString::fromStdString(p.page));
         if (!p.ancre.empty()) url.setFragment(QString::fromStdString(p.ancre));
-        if (!fenetre_) fenetre_ = new Fenetre_Aide;
-        const bool ouverte = fenetre_->isVisible();
-        fenetre_->Rattache(QApplication::activeModalWidget());
-        fenetre_->navigateur->setSource(url);
-        fenetre_->show();
+        Fenetre_Aide* fenetre = Visionneuse();
+        if (!fenetre) fenetre = new Fenetre_Aide;
+        const bool ouverte = fenetre->isVisible();
+        fenetre->Rattache(QApplication::activeModalWidget());
+        fenetre->navigateur->setSource(url);
+        fenetre->show();
         // Opened over a small dialog near the top, its title bar would be off the screen.
-        if (!ouverte) Garde_Sur_L_Ecran(*fenetre_);
-        fenetre_->raise();
-        fenetre_->activateWindow();
+        if (!ouverte) Garde_Sur_L_Ecran(*fenetre);
+        fenetre->raise();
+        fenetre->activateWindow();
     }
     void Ferme_Aide() override {
-        if (fenetre_) fenetre_->close();
+        if (Fenetre_Aide* fenetre = Visionneuse()) fenetre->close();
     }
 
 private:
-    QPointer<Fenetre_Aide> fenetre_;
+    // The program's one help viewer, found among its windows: the dialogs
+    // keep no window of their own.
+    static Fenetre_Aide* Visionneuse() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<Fenetre_Aide*>(w)) return f;
+        return nullptr;
+    }
 };
 
 }  // namespace
