@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace solidor {
 
@@ -16,6 +17,11 @@ enum class Icone_Msg : std::uint8_t { Aucune, Attention, Question, Erreur, Infor
 enum class Reponse_Msg : std::uint8_t { OK, Annuler, Oui, Non };
 
 struct Message {
+    Message() = default;
+    Message(std::string t, Boutons_Msg b = Boutons_Msg::OK, int d = 0, Icone_Msg i = Icone_Msg::Attention,
+            std::string ti = {})
+        : texte(std::move(t)), boutons(b), defaut(d), icone(i), titre(std::move(ti)) {}
+
     std::string texte;
     Boutons_Msg boutons = Boutons_Msg::OK;
     int defaut = 0;  // index of the default button (0 for the first)

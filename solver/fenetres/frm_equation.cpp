@@ -29,7 +29,7 @@ QLabel* Gras(const QString& t) {
 
 }  // namespace
 
-frmequation::frmequation(const Etude& etude, const Equations_PFS& eq, const std::string& nom_systeme,
+frmequation::frmequation(const Equations_PFS& eq, const std::string& nom_systeme,
                          const std::string& Nom_Ptcalcul, Magasin_Reglages& magasin, std::int16_t& aff_eq,
                          QWidget* principale)
     : QWidget(principale, Qt::Window), magasin_(magasin), aff_eq_(aff_eq) {

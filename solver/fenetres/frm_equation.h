@@ -23,7 +23,7 @@ class frmequation : public QWidget {
     Q_OBJECT
 public:
     // `aff_eq` is set to 1 while the window is open (the study's Aff_Eq).
-    frmequation(const Etude& etude, const Equations_PFS& equations, const std::string& nom_systeme,
+    frmequation(const Equations_PFS& equations, const std::string& nom_systeme,
                 const std::string& Nom_Ptcalcul, Magasin_Reglages& magasin, std::int16_t& aff_eq,
                 QWidget* principale = nullptr);
     ~frmequation() override;

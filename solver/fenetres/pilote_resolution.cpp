@@ -51,7 +51,7 @@ bool Resoudre_Depuis_Fenetre(Etude& etude, Resultats_Etude& resultats, const Reg
     }
     if (r.etape_equations && r.ouvrir_fenetre_equations && r.equations) {
         const std::string nom = fenetre.nom_systeme ? fenetre.nom_systeme() : std::string();
-        auto* f = new frmequation(etude, *r.equations, nom, r.point.Nom_Ptcalcul, magasin, etude.Aff_Eq,
+        auto* f = new frmequation(*r.equations, nom, r.point.Nom_Ptcalcul, magasin, etude.Aff_Eq,
                                   fenetre.principale);
         resultats.Montre_Equations(f);
         f->show();

@@ -74,7 +74,7 @@ TEST(FrmEquation, TextesEtToujoursVisible) {
     Magasin_Memoire m;
     std::int16_t aff_eq = 0;
     {
-        auto* f = new frmequation(e, eq, "S", "A", m, aff_eq);
+        auto* f = new frmequation(eq, "S", "A", m, aff_eq);
         EXPECT_EQ(aff_eq, 1);
         EXPECT_EQ(f->windowTitle(), "Equations pour S isolé(e)");
         EXPECT_EQ(f->Label2()->text(), "Théorème du moment résultant en A :");
@@ -90,7 +90,7 @@ TEST(FrmEquation, TextesEtToujoursVisible) {
     }
     EXPECT_EQ(aff_eq, 0);
     // Reopened on top.
-    auto* g = new frmequation(e, eq, "S", "A", m, aff_eq);
+    auto* g = new frmequation(eq, "S", "A", m, aff_eq);
     EXPECT_TRUE(g->Check1()->isChecked());
     EXPECT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
     delete g;
@@ -107,7 +107,7 @@ TEST(FrmEquation, UnePlaceRetenueHorsDeLEcranEstRameneeDessus) {
         Magasin_Memoire m;
         m.Ecrit_Registre(Ruche::Utilisateur, CLE_FENETRE, "fen_equat", place);
         std::int16_t aff_eq = 0;
-        frmequation f(e, eq, "S", "A", m, aff_eq);
+        frmequation f(eq, "S", "A", m, aff_eq);
         const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(ecran.contains(f.geometry())) << place;
     }
