@@ -24,8 +24,8 @@
 #include "core/texte.h"
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
-#include "entry/fenetres/frm_supprimer.h"
 #include "solver/fenetres/frm_eqsup.h"
+#include "tests/app/fenetres/suppressions.h"
 #include "tests/outils/banc_saisie.h"
 #include "tests/outils/gestes.h"
 
@@ -134,20 +134,13 @@ const Changement CHANGEMENTS[] = {
      [](const Etude&) { return QString("&Annuler l'ajout d'une action mécanique"); }},
     {"SuppressionParLeMenu", "arbre_spatial.sdr",
      [](Banc& b, frmSolidor& f) {
-         b.Sur<frmsupprimer>([](frmsupprimer& s) {
-             s.Option1[2]->click();
-             s.btcoksup->click();
-             return s.result();
-         });
-         f.mnuSupam()->trigger();
+         Supprime_Par_Le_Menu(b, f, 2);
          EXPECT_EQ(b.etude.Nbre_AM, 3);
      },
      [](const Etude& e) { return "&Annuler la suppression de " + Action_De(e, 2); }},
     {"SuppressionParLeTableau", "arbre_spatial.sdr",
      [](Banc& b, frmSolidor& f) {
-         b.popups = {2};
-         b.dialogues.boutons = {0};
-         f.lblnom_Clic_Droit(4);
+         Supprime_Par_Le_Tableau(b, f, 4);
          EXPECT_EQ(b.etude.Nbre_AM, 3);
      },
      [](const Etude& e) { return "&Annuler la suppression de " + Action_De(e, 4); }},

@@ -16,12 +16,12 @@
 
 #include "app/fenetres/frm_units.h"
 #include "entry/fenetres/frm_am.h"
-#include "entry/fenetres/frm_supprimer.h"
 #include "geometry/fenetres/frm_graph.h"
 #include "solver/fenetres/frm_choix_print.h"
 #include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/frm_eqsup.h"
 #include "solver/fenetres/frm_equation.h"
+#include "tests/app/fenetres/suppressions.h"
 #include "tests/outils/banc_saisie.h"
 #include "tests/outils/lance_solidor.h"
 
@@ -98,19 +98,12 @@ void PrintTo(const Changement& c, std::ostream* os) { *os << c.nom; }
 const Changement CHANGEMENTS[] = {
     {"SuppressionParLeMenu",
      [](Banc& b, frmSolidor& f) {
-         b.Sur<frmsupprimer>([](frmsupprimer& s) {
-             s.Option1[1]->click();
-             s.btcoksup->click();
-             return s.result();
-         });
-         f.mnuSupam()->trigger();
+         Supprime_Par_Le_Menu(b, f, 1);
          EXPECT_EQ(b.etude.Nbre_AM, 2);
      }},
     {"SuppressionParLeTableau",
      [](Banc& b, frmSolidor& f) {
-         b.popups = {2};
-         b.dialogues.boutons = {0};
-         f.lblnom_Clic_Droit(1);
+         Supprime_Par_Le_Tableau(b, f, 1);
          EXPECT_EQ(b.etude.Nbre_AM, 2);
      }},
     {"TermineDansLEditeur",
