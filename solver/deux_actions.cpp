@@ -84,10 +84,10 @@ struct Deux_Actions {
     // Components 1 to 6 = X, Y, Z, L, M, N: the plane's first and second
     // axes and the moment normal to it.
     int premier = 0, second = 0, normal = 0;
-    std::string etiquette[2][7];
+    std::string etiquette[2][7] = {};
     bool connu[2][7] = {};
     double valeur[2][7] = {};
-    std::string pt[2];
+    std::string pt[2] = {};
     bool resultante_indeterminee = false, moment_indetermine = false;
     double theta = 0;
 
