@@ -172,20 +172,20 @@ void frmSolidor::Cree_Menus() {
     connect(mnuAjam_, &QAction::triggered, this, [this] { mnuAjam_Click(); });
     mnuAm_->setEnabled(false);
 
-    mnueqsup_ = m->addAction("&Equations suppl...");
+    mnueqsup_ = Action_De_Barre("&Equations suppl...");
     mnueqsup_->setEnabled(false);
     connect(mnueqsup_, &QAction::triggered, this, [this] {
         const Modification m(*this, Changement_Etude::Equations_Supplementaires);
         if (branchements_.equations_supplementaires) branchements_.equations_supplementaires(*this);
     });
-    mnuUnits_ = m->addAction("&Unités...");
+    mnuUnits_ = Action_De_Barre("&Unités...");
     connect(mnuUnits_, &QAction::triggered, this, [this] { mnuUnits_Click(); });
-    mnuvisual_ = m->addAction("&Visualiser...");
+    mnuvisual_ = Action_De_Barre("&Visualiser...");
     mnuvisual_->setEnabled(false);
     connect(mnuvisual_, &QAction::triggered, this, [this] {
         if (branchements_.dessin) branchements_.dessin(*this);
     });
-    mnuPreferences_ = m->addAction("P&références...");
+    mnuPreferences_ = Action_De_Barre("P&références...");
     mnuPreferences_->setShortcut(QKeySequence(Qt::Key_F2));
     connect(mnuPreferences_, &QAction::triggered, this, [this] {
         // The defaults chosen there are also the units of a study not set up yet.
@@ -207,6 +207,15 @@ void frmSolidor::Cree_Menus() {
     aide->addSeparator();
     QAction* apropos = aide->addAction("&A propos de...");
     connect(apropos, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+}
+
+QAction* frmSolidor::Action_De_Barre(const QString& texte) {
+    QMenuBar* barre = menuBar();
+    QAction* a = barre->addAction(texte);
+    // Chosen by its Alt+letter, the bar would keep the entry highlighted for
+    // as long as the window it opens stays open: it lets go of it first.
+    connect(a, &QAction::triggered, barre, [barre] { barre->setActiveAction(nullptr); });
+    return a;
 }
 
 void frmSolidor::Cree_Zone() {

@@ -257,6 +257,8 @@ private:
     void Cree_Boutons_Zone();
     void Cree_Boite_Resultats();
     void Cree_Menus();
+    // An entry placed directly on the menu bar, after its last one.
+    QAction* Action_De_Barre(const QString& texte);
     // The results box and "&Visualiser..." follow the results of the study.
     void Suit_Resultats();
     void Cree_Colonne();

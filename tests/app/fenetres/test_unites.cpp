@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTextEdit>
 
 #include <QComboBox>
@@ -50,6 +51,25 @@ TEST(Unites, ModeEtudeChiffresSignificatifs) {
     EXPECT_EQ(b.etude.Precis_Affichage, "19");
     EXPECT_EQ(b.etude.Unit_Force, "kN");
     EXPECT_EQ(b.etude.Compteur_Modif, 1);
+}
+
+// Chosen by its Alt+letter, the entry of the menu bar is not left
+// highlighted behind the window it opens.
+TEST(Unites, AltULaisseLaBarreDeMenusAuRepos) {
+    Banc b(true);
+    frmSolidor& f = b.Charge_Seulement();
+    ASSERT_TRUE(Devant(f));
+    bool vu = false;
+    QAction* en_surbrillance = f.mnuUnits();
+    b.Sur<frmUnits>([&](frmUnits& u) {
+        vu = true;
+        en_surbrillance = f.menuBar()->activeAction();
+        u.reject();
+        return u.result();
+    });
+    QTest::keyClick(&f, Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(en_surbrillance, nullptr);
 }
 
 TEST(Unites, LigneDeSeparationLaisseLeDialogueOuvert) {
