@@ -25,7 +25,7 @@
 #include "entry/fenetres/boite_saisie.h"
 #include "entry/fenetres/frm_am.h"
 #include "solver/fenetres/frm_eqsup.h"
-#include "tests/app/fenetres/suppressions.h"
+#include "tests/app/fenetres/gestes_principale.h"
 #include "tests/outils/banc_saisie.h"
 #include "tests/outils/gestes.h"
 
@@ -159,12 +159,7 @@ const Changement CHANGEMENTS[] = {
      [](const Etude&) { return QString("&Annuler la modification des équations supplémentaires"); }},
     {"Unites", "poutre_plane.sdr",
      [](Banc& b, frmSolidor& f) {
-         b.Sur<frmUnits>([](frmUnits& u) {
-             u.Option1[1]->click();
-             u.btcOkUnits->click();
-             return u.result();
-         });
-         f.mnuUnits()->trigger();
+         Passe_Les_Forces_En_DaN(b, f);
          EXPECT_EQ(b.etude.Unit_Force, "daN");
      },
      [](const Etude&) { return QString("&Annuler le changement d'unités"); }},

@@ -21,7 +21,7 @@
 #include "solver/fenetres/frm_detail_calcul.h"
 #include "solver/fenetres/frm_eqsup.h"
 #include "solver/fenetres/frm_equation.h"
-#include "tests/app/fenetres/suppressions.h"
+#include "tests/app/fenetres/gestes_principale.h"
 #include "tests/outils/banc_saisie.h"
 #include "tests/outils/lance_solidor.h"
 
@@ -131,12 +131,7 @@ const Changement CHANGEMENTS[] = {
      }},
     {"Unites",
      [](Banc& b, frmSolidor& f) {
-         b.Sur<frmUnits>([](frmUnits& u) {
-             u.Option1[1]->click();
-             u.btcOkUnits->click();
-             return u.result();
-         });
-         f.mnuUnits()->trigger();
+         Passe_Les_Forces_En_DaN(b, f);
          EXPECT_EQ(b.etude.Unit_Force, "daN");
      }},
     {"EquationsSupplementaires",
